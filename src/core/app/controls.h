@@ -1,0 +1,49 @@
+#pragma once
+#include <string_view>
+
+namespace orvex {
+
+// Every control of the main window that the model reads or writes, by its name in the window's
+// design. The Qt front end finds the widget with the same objectName.
+#define ORVEX_CONTROLS(X)                                                                        \
+  X(MainForm) X(LoadProject) X(SaveProject) X(AboutMenuItem)                                     \
+  X(GPSByDegree) X(GPSByNumber) X(LatitudeType) X(LatitudeDegree) X(LatitudeMinute)              \
+  X(LatitudeSecond) X(Latitude) X(LongitudeType) X(LongitudeDegree) X(LongitudeMinute)           \
+  X(LongitudeSecond) X(Longitude) X(ShowOnMapButton) X(Address) X(SearchByAddressButton)         \
+  X(DatabaseName) X(DatabaseDescription) X(GetMetDataButton) X(DailyData) X(MonthAverage)       \
+  X(FromYear) X(ToYear) X(Year) X(Month) X(Day) X(PageControl1)                                  \
+  X(TabSheet1) X(Chart1) X(Series1) X(Series2) X(Chart3) X(Series6) X(Series7) X(Series8)        \
+  X(MonthAverageRadiation) X(MonthAverageTemperature) X(SelectedDay) X(DailyRadiation)           \
+  X(DailyAverageTemperature)                                                                     \
+  X(TabSheet3) X(Chart2) X(Series3) X(Series4) X(Series5) X(DailyRadiation2)                     \
+  X(DailyAverageTemperature2) X(CopySrcDataButton)                                               \
+  X(TabSheet2) X(DayData) X(GenerateDataButton) X(CopyTableButton) X(ExportForTermoplan)         \
+  X(TabSheet5) X(Compass) X(Gradient) X(GetPlaneDataButton) X(PlaneDateCopyButton) X(DateList)   \
+  X(PlaneData)                                                                                   \
+  X(TabSheet6) X(DateList2) X(DayData2) X(GetHorisontalDataButton) X(TempGradType) X(LimitType)  \
+  X(FromMonth) X(FromDay) X(ToMonth) X(ToDay) X(RoomTemp) X(LimitTemp) X(CalcTempGradButton)     \
+  X(TempGrad) X(Hours) X(TimeCorrection) X(DataName) X(MetXMLSaveButton)                         \
+  X(TabSheet4) X(SrcData) X(ImportSrcData) X(ExportSrcData) X(Month2) X(Day2) X(SrcDataType)     \
+  X(GenerateData2Button) X(CalcErrorResult) X(ErrorCalculationButton) X(ExportGeneratedData)     \
+  X(MinimalCorrectionButton) X(GeneratedData) X(Chart4) X(Series9) X(Series10) X(ChartTypes)     \
+  X(ChartValue)
+
+enum class TControl {
+#define ORVEX_CONTROL_ENUM(name) name,
+  ORVEX_CONTROLS(ORVEX_CONTROL_ENUM)
+#undef ORVEX_CONTROL_ENUM
+};
+
+inline constexpr std::string_view ControlNames[] = {
+#define ORVEX_CONTROL_NAME(name) #name,
+    ORVEX_CONTROLS(ORVEX_CONTROL_NAME)
+#undef ORVEX_CONTROL_NAME
+};
+
+inline constexpr int ControlCount = static_cast<int>(std::size(ControlNames));
+
+inline constexpr std::string_view ControlName(TControl control) {
+  return ControlNames[static_cast<int>(control)];
+}
+
+}  // namespace orvex

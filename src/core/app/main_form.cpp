@@ -1,0 +1,92 @@
+#include "app/main_form.h"
+
+#include <string>
+
+#include "app/databases.h"
+#include "app/version.h"
+#include "base/parse.h"
+
+namespace orvex {
+
+namespace {
+
+std::vector<std::string> NumberItems(int from, int to) {
+  std::vector<std::string> items;
+  for (int i = from; i <= to; ++i) items.push_back(std::to_string(i));
+  return items;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings)
+    : View_(view), Locale_(std::move(locale)), Settings_(std::move(settings)) {
+  View_.SetText(TControl::MainForm, View_.Text(TControl::MainForm) + " " + VersionText());
+
+  Position.Latitude().FromDecimal(DefaultLatitude);
+  Position.Longitude().FromDecimal(DefaultLongitude);
+  ShowComponent(Position.Latitude(), TControl::LatitudeType, TControl::LatitudeDegree,
+                TControl::LatitudeMinute, TControl::LatitudeSecond);
+  ShowComponent(Position.Longitude(), TControl::LongitudeType, TControl::LongitudeDegree,
+                TControl::LongitudeMinute, TControl::LongitudeSecond);
+  View_.SetText(TControl::Latitude, Position.Latitude().DecimalText());
+  View_.SetText(TControl::Longitude, Position.Longitude().DecimalText());
+  GPSModeChange();
+
+  std::vector<std::string> names;
+  for (const TDatabaseInfo& entry : Databases) names.emplace_back(entry.Name);
+  View_.SetItems(TControl::DatabaseName, std::move(names));
+  View_.SetItemIndex(TControl::DatabaseName, 0);
+  DatabaseNameChange();
+
+  View_.SetItems(TControl::Month, NumberItems(1, 12));
+  View_.SetItems(TControl::Month2, NumberItems(1, 12));
+  View_.SetItems(TControl::Day, NumberItems(1, 31));
+  View_.SetItems(TControl::Day2, NumberItems(1, 31));
+  View_.SetItemIndex(TControl::Day2, 14);
+
+  SetDayDataHeader();
+  const std::pair<TControl, std::vector<std::string>> headers[] = {
+      {TControl::SrcData, {"tájolás", "dőlésszög", "érték", "számított", "hiba"}},
+      {TControl::GeneratedData, {"azimut", "napmagasság", "napirányú", "diffúz"}},
+      {TControl::PlaneData, {"T", "h", "t", "IDir", "IDiff", "IRefl", "ISum"}},
+      {TControl::DayData2, {"T", "h", "t", "IDir", "IDiff", "IRefl", "ISum"}},
+  };
+  for (const auto& [grid, texts] : headers)
+    for (size_t column = 0; column < texts.size(); ++column)
+      View_.SetCell(grid, static_cast<int>(column), 0, texts[column]);
+
+  const std::vector<std::string> months(Locale_.LongMonthNames.begin(),
+                                        Locale_.LongMonthNames.end());
+  View_.SetItems(TControl::FromMonth, months);
+  View_.SetItems(TControl::ToMonth, months);
+  View_.SetItemIndex(TControl::FromMonth, 0);
+  View_.SetItemIndex(TControl::ToMonth, 11);
+  FromMonthChange();
+  ToMonthChange();
+  View_.SetItemIndex(TControl::FromDay, 0);
+  View_.SetItemIndex(TControl::ToDay, View_.ItemCount(TControl::ToDay) - 1);
+
+  View_.SetEnabled(TControl::SaveProject, false);
+}
+
+void TMainForm::SetDayDataHeader() {
+  static const char* const Header[] = {"idő",    "h",      "Azimut",  "t",      "DIR",    "DIFF_f",
+                                       "DIFF_i", "DIFF_v", "DIFF_f2", "h(DIR)", "h(DIFF)"};
+  for (int column = 0; column < 11; ++column)
+    View_.SetCell(TControl::DayData, column, 0, Header[column]);
+}
+
+void TMainForm::FillSeasonDays(TControl month, TControl day) {
+  const int monthIndex = View_.ItemIndex(month);
+  if (monthIndex < 0 || monthIndex >= 12) return;
+  const int dayIndex = View_.ItemIndex(day);
+  View_.SetItems(day, NumberItems(1, MonthDays[static_cast<size_t>(monthIndex)]));
+  View_.SetItemIndex(day, dayIndex < View_.ItemCount(day) ? dayIndex : -1);
+}
+
+void TMainForm::FromMonthChange() { FillSeasonDays(TControl::FromMonth, TControl::FromDay); }
+void TMainForm::ToMonthChange() { FillSeasonDays(TControl::ToMonth, TControl::ToDay); }
+
+void TMainForm::AboutMenuItemClick() { View_.ShowAboutBox(); }
+
+}  // namespace orvex

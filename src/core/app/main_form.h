@@ -1,0 +1,96 @@
+#pragma once
+#include <vector>
+
+#include "app/main_view.h"
+#include "app/settings.h"
+#include "base/locale_info.h"
+#include "data/metdata.h"
+#include "data/plane.h"
+#include "geo/gpspos.h"
+
+namespace orvex {
+
+// The main window's model: it owns what the window owns and runs the window's event handlers
+// against an abstract view. Handlers live in one file per topic (position_actions.cpp, ...).
+class TMainForm {
+public:
+  TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings);
+
+  // State owned by the window, in the order of creation.
+  TGPSPos Position;
+  TPVGISMetData MetData;
+  std::vector<float> SunAzimuths;
+  std::vector<float> SunHeights;
+  std::vector<TPlane> Planes;
+  float ValueFactor = 0;
+  std::vector<double> DirectValues;
+  double DiffuseSky = 0;
+  double DiffuseTilt = 0;
+  std::vector<TPVGISPlaneDay> PlaneDays;
+
+  const TLocaleInfo& Locale() const { return Locale_; }
+  const TSettings& Settings() const { return Settings_; }
+  TMainView& View() { return View_; }
+
+  // Position (geographic coordinates).
+  void GPSModeChange();
+  void ShowComponent(const TGPSPosComponent& component, TControl type, TControl degree,
+                     TControl minute, TControl second);
+  void ReadComponent(TGPSPosComponent& component, TControl type, TControl degree,
+                     TControl minute, TControl second);
+  void ReadPosition();
+  void ShowOnMapButtonClick();
+  void SearchByAddressButtonClick();
+
+  // Database catalogue and period.
+  void DatabaseNameChange();
+  void FillDatabaseYears(std::string_view firstYear, std::string_view lastYear);
+
+  // Season day lists.
+  void FromMonthChange();
+  void ToMonthChange();
+
+  // Download, files, views and calculations.
+  void GetMetDataButtonClick();
+  void LoadProjectClick();
+  void SaveProjectClick();
+  void AboutMenuItemClick();
+  void Chart1ClickSeries(int pointIndex);
+  void Chart1MouseMove(int pointIndex);
+  void ShowDataButtonClick();
+  void CopySrcDataButtonClick();
+  void CopyTableButtonClick();
+  void ExportForTermoplanClick();
+  void GetPlaneDataButtonClick();
+  void DateListClick();
+  void PlaneDateCopyButtonClick();
+  void GetHorisontalDataButtonClick();
+  void DateList2Click();
+  void CalcTempGradButtonClick();
+  void MetXMLSaveButtonClick();
+  void ImportSrcDataClick();
+  void ExportSrcDataClick();
+  void GenerateData2ButtonClick();
+  void ErrorCalculationButtonClick();
+  void MinimalCorrectionButtonClick();
+  void ChartTypesChange();
+  void ChartValueChange();
+  void ExportGeneratedDataClick();
+
+  // The default position of a new window.
+  static constexpr float DefaultLatitude = 47.433334f;
+  static constexpr float DefaultLongitude = 19.183332f;
+
+private:
+  TMainView& View_;
+  TLocaleInfo Locale_;
+  TSettings Settings_;
+
+  void SetDayDataHeader();
+  void FillSeasonDays(TControl month, TControl day);
+};
+
+// Reads a number from an edit; on failure the focus goes to the edit and the error goes on.
+float ParseEditNumber(TMainView& view, TControl edit);
+
+}  // namespace orvex

@@ -1,0 +1,69 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/controls.h"
+
+namespace orvex {
+
+struct TChartPoint {
+  double X = 0;
+  double Y = 0;
+  std::string Label;  // axis or mark label; empty when the series shows none
+};
+
+// What the main-window model needs of a window. The Qt front end implements it over real
+// widgets; tests use TFakeView. Writes made through it never fire the window's own events.
+class TMainView {
+public:
+  virtual ~TMainView() = default;
+
+  // Edits, drop-downs, labels, buttons, menu items; MainForm's text is the window caption.
+  virtual std::string Text(TControl control) const = 0;
+  virtual void SetText(TControl control, std::string_view text) = 0;
+
+  // Drop-downs, list boxes and radio groups. -1: nothing chosen.
+  virtual int ItemIndex(TControl control) const = 0;
+  virtual void SetItemIndex(TControl control, int index) = 0;
+  virtual void SetItems(TControl control, std::vector<std::string> items) = 0;
+  virtual int ItemCount(TControl control) const = 0;
+  virtual std::string ItemText(TControl control, int index) const = 0;
+
+  // Radio buttons and check boxes.
+  virtual bool Checked(TControl control) const = 0;
+  virtual void SetChecked(TControl control, bool checked) = 0;
+
+  // Any control; a tab sheet's visibility is its tab's.
+  virtual void SetEnabled(TControl control, bool enabled) = 0;
+  virtual void SetVisible(TControl control, bool visible) = 0;
+  virtual void Focus(TControl control) = 0;
+
+  // String grids, row 0 being the header row.
+  virtual std::string Cell(TControl grid, int column, int row) const = 0;
+  virtual void SetCell(TControl grid, int column, int row, std::string_view text) = 0;
+  virtual int RowCount(TControl grid) const = 0;
+  virtual void SetRowCount(TControl grid, int rows) = 0;
+
+  // Chart series: replaces the points of one series in place.
+  virtual void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) = 0;
+
+  // The program's own messages: a modal warning box with an OK button.
+  virtual void ShowMessage(std::string_view text, std::string_view caption) = 0;
+
+  // File dialogs (filter "XML fájlok (*.xml)", "Minden fájl (*)", default suffix xml).
+  // The save dialog asks before overwriting; the open dialog wants an existing file.
+  virtual std::optional<std::string> AskSaveFileName() = 0;
+  virtual std::optional<std::string> AskOpenFileName() = 0;
+
+  // Plain-text clipboard and the desktop's handler for web and mail addresses.
+  virtual void ClipboardPutText(std::string_view text) = 0;
+  virtual std::string ClipboardGetText() = 0;
+  virtual void OpenUrl(std::string_view url) = 0;
+
+  // The About box, modal.
+  virtual void ShowAboutBox() = 0;
+};
+
+}  // namespace orvex

@@ -1,0 +1,33 @@
+#include "app/main_form.h"
+
+namespace orvex {
+
+// Handlers wired in the window whose features are not built yet; they do nothing on purpose.
+void TMainForm::ShowOnMapButtonClick() {}
+void TMainForm::SearchByAddressButtonClick() {}
+void TMainForm::GetMetDataButtonClick() {}
+void TMainForm::LoadProjectClick() {}
+void TMainForm::SaveProjectClick() {}
+void TMainForm::Chart1ClickSeries(int) {}
+void TMainForm::Chart1MouseMove(int) {}
+void TMainForm::ShowDataButtonClick() {}
+void TMainForm::CopySrcDataButtonClick() {}
+void TMainForm::CopyTableButtonClick() {}
+void TMainForm::ExportForTermoplanClick() {}
+void TMainForm::GetPlaneDataButtonClick() {}
+void TMainForm::DateListClick() {}
+void TMainForm::PlaneDateCopyButtonClick() {}
+void TMainForm::GetHorisontalDataButtonClick() {}
+void TMainForm::DateList2Click() {}
+void TMainForm::CalcTempGradButtonClick() {}
+void TMainForm::MetXMLSaveButtonClick() {}
+void TMainForm::ImportSrcDataClick() {}
+void TMainForm::ExportSrcDataClick() {}
+void TMainForm::GenerateData2ButtonClick() {}
+void TMainForm::ErrorCalculationButtonClick() {}
+void TMainForm::MinimalCorrectionButtonClick() {}
+void TMainForm::ChartTypesChange() {}
+void TMainForm::ChartValueChange() {}
+void TMainForm::ExportGeneratedDataClick() {}
+
+}  // namespace orvex

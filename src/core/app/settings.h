@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace orvex {
+
+// Configuration handed to core by the front end (INI file ~/.config/orvex/orvex.ini).
+// There is no built-in geocoding key: an empty key means "not configured".
+struct TSettings {
+  std::string PVGISBaseAddress = "https://re.jrc.ec.europa.eu";
+  std::string GeocodingBaseAddress = "https://www.mapquestapi.com";
+  std::string GeocodingAccessKey;
+  std::string MapBaseAddress = "https://www.google.com";
+  int ConnectTimeoutSeconds = 30;
+  int TransferTimeoutSeconds = 600;
+  std::string CAFile;  // empty: the system's certificate store
+  int ParallelTransfers = 4;
+  std::string SettingsFilePath;  // where the front end read the settings from, for messages
+};
+
+}  // namespace orvex

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace orvex {
+
+// "major.minor" with the minor number in at least two digits: 1.1 gives "1.01".
+std::string VersionText(unsigned major, unsigned minor);
+// The program's own version; empty for a build without version information.
+std::string VersionText();
+
+}  // namespace orvex

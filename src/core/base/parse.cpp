@@ -1,0 +1,126 @@
+#include "base/parse.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "base/error.h"
+
+namespace orvex {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest prefix of `s` that has the shape sign? digits* (. digits*)? (e sign? digits+)?
+// with at least one digit in the mantissa; 0 when there is none.
+size_t NumberPrefixLength(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    size_t expDigits = 0;
+    while (j < s.size() && IsDigit(s[j])) ++j, ++expDigits;
+    if (expDigits > 0) i = j;
+  }
+  return i;
+}
+
+TOrvexError NotAnInteger(std::string_view text) {
+  return TOrvexError("„" + std::string(text) + "” nem érvényes egész szám.");
+}
+
+}  // namespace
+
+float ParseNumber(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c == ',') c = '.';
+  if (!s.empty()) {
+    const char c = s.front();
+    if (!IsDigit(c) && c != '.' && c != '+' && c != '-') throw TOrvexError("Hibás érték " + s);
+  }
+  const size_t len = NumberPrefixLength(s);
+  if (len == 0) return 0.0f;
+  size_t start = (s[0] == '+') ? 1 : 0;  // from_chars takes no plus sign
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(s.data() + start, s.data() + len, value);
+  (void)end;
+  if (ec == std::errc::result_out_of_range) {
+    // Underflow reads as 0; overflow has no float32 value and is refused like a bad text.
+    const std::string_view number(s.data() + start, len - start);
+    const size_t e = number.find_first_of("eE");
+    const bool negativeExponent = e != std::string_view::npos && number.substr(e + 1, 1) == "-";
+    const std::string_view integerPart = number.substr(0, number.find_first_of(".eE"));
+    const bool smallMantissa = integerPart.find_first_not_of("+-0") == std::string_view::npos;
+    if (negativeExponent || (smallMantissa && e == std::string_view::npos)) return 0.0f;
+    throw TOrvexError("Hibás érték " + s);
+  }
+  if (ec != std::errc() || std::fabs(value) > std::numeric_limits<float>::max())
+    throw TOrvexError("Hibás érték " + s);
+  return static_cast<float>(value);
+}
+
+long long ParseInteger(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) throw NotAnInteger(text);
+  long long value = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) throw NotAnInteger(text);
+    if (value > (std::numeric_limits<long long>::max() - 9) / 10) throw NotAnInteger(text);
+    value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+int16_t ParseInt16(std::string_view text) {
+  const long long value = ParseInteger(text);
+  if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+    throw TOrvexError("A(z) „" + std::string(text) +
+                      "” érték kívül esik a megengedett tartományon (-32768 … 32767).");
+  return static_cast<int16_t>(value);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
+  return text.substr(b, e - b);
+}
+
+std::string_view CutFieldView(std::string_view& text, std::string_view separator, bool trim) {
+  const size_t pos = separator.empty() ? std::string_view::npos : text.find(separator);
+  if (pos == std::string_view::npos) {
+    const std::string_view field = text;
+    text = {};
+    return field;
+  }
+  std::string_view field = text.substr(0, pos);
+  std::string_view rest = text.substr(pos + separator.size());
+  if (trim) {
+    field = TrimBlanks(field);
+    rest = TrimBlanks(rest);
+  }
+  text = rest;
+  return field;
+}
+
+std::string CutField(std::string& text, std::string_view separator, bool trim) {
+  std::string_view view(text);
+  const std::string field(CutFieldView(view, separator, trim));
+  text = std::string(view);
+  return field;
+}
+
+}  // namespace orvex

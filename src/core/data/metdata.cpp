@@ -1,0 +1,70 @@
+#include "data/metdata.h"
+
+#include "base/error.h"
+#include "base/parse.h"
+
+#include <utility>
+
+namespace orvex {
+
+namespace {
+
+int DatePart(const std::string& date, size_t from, size_t length) {
+  if (date.size() < from) throw TOrvexError("„" + date + "” nem érvényes dátum.");
+  return static_cast<int>(ParseInteger(std::string_view(date).substr(from, length)));
+}
+
+}  // namespace
+
+void TPVGISMetDay::Reset() {
+  Date.clear();
+  for (TPVGISMetHour& hour : HourRecords) hour.Clear();
+}
+
+void TPVGISMetDay::ComputeDaySums() {
+  float irradiation = 0, temperature = 0;
+  for (const TPVGISMetHour& hour : HourRecords) {
+    irradiation += hour.IDIR[HorizontalPlane] + hour.IDIFF[HorizontalPlane] +
+                   hour.IReflected[HorizontalPlane];
+    temperature += hour.AirTemp;
+  }
+  IrradiationProDay = irradiation;
+  AverageAirTemp = temperature / 24;
+}
+
+void TPVGISPlaneDay::Reset() {
+  Date.clear();
+  for (TPVGISPlaneHour& hour : HourRecords) hour.Clear();
+}
+
+void TPVGISPlaneDay::ComputeDaySums() {
+  float irradiation = 0, temperature = 0;
+  for (const TPVGISPlaneHour& hour : HourRecords) {
+    irradiation += hour.IDIR + hour.IDIFF + hour.IReflected;
+    temperature += hour.AirTemp;
+  }
+  IrradiationProDay = irradiation;
+  AverageAirTemp = temperature / 24;
+}
+
+int DateYear(const std::string& date) { return DatePart(date, 0, 4); }
+int DateMonth(const std::string& date) { return DatePart(date, 4, 2); }
+int DateDay(const std::string& date) { return DatePart(date, 6, 2); }
+
+const TPVGISMetDay* TPVGISMetData::FindDay(int year, int month, int day) const {
+  // Compared as 16-bit numbers, as the dates are stored.
+  const auto y = static_cast<int16_t>(year), m = static_cast<int16_t>(month),
+             d = static_cast<int16_t>(day);
+  for (const TPVGISMetDay& candidate : Days)
+    if (static_cast<int16_t>(DateYear(candidate.Date)) == y &&
+        static_cast<int16_t>(DateMonth(candidate.Date)) == m &&
+        static_cast<int16_t>(DateDay(candidate.Date)) == d)
+      return &candidate;
+  return nullptr;
+}
+
+TPVGISMetDay* TPVGISMetData::FindDay(int year, int month, int day) {
+  return const_cast<TPVGISMetDay*>(std::as_const(*this).FindDay(year, month, day));
+}
+
+}  // namespace orvex

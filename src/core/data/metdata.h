@@ -1,0 +1,87 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvex {
+
+// Planes of a downloaded hour: 0..11 vertical, facing the compass bearing index x 30 degrees;
+// 12 the horizontal plane (downloaded first, stored last).
+inline constexpr int PlaneCount = 13;
+inline constexpr int HorizontalPlane = 12;
+inline constexpr int16_t DataTypeDaily = 0;
+inline constexpr int16_t DataTypeMonthly = 1;
+
+struct TPVGISMetHour {
+  float Time = 0;       // decimal hours as stamped by the service
+  float SunHeight = 0;  // degrees
+  float Azimut = 0;     // degrees, 0 south, negative east
+  std::array<float, PlaneCount> IDIR{};
+  std::array<float, PlaneCount> IDIFF{};
+  std::array<float, PlaneCount> IReflected{};
+  float AirTemp = 0;  // degrees Celsius
+
+  void Clear() { *this = TPVGISMetHour{}; }
+  float Direct(int plane) const { return IDIR.at(static_cast<size_t>(plane)); }
+  float Diffuse(int plane) const { return IDIFF.at(static_cast<size_t>(plane)); }
+  float Reflected(int plane) const { return IReflected.at(static_cast<size_t>(plane)); }
+};
+
+struct TPVGISMetDay {
+  std::string Date;        // YYYYMMDD
+  float Declination = 0;   // radians
+  float TimeOffset = 0;    // degrees added to the hour angle
+  std::array<TPVGISMetHour, 24> HourRecords{};
+  float IrradiationProDay = 0;  // Wh/m2 on the horizontal plane
+  float AverageAirTemp = 0;     // degrees Celsius
+
+  // Empties the date and the hours; the day's numbers stay for the reader to overwrite.
+  void Reset();
+  void ComputeDaySums();
+};
+
+struct TPVGISMetData {
+  float Latitude = 0;
+  float Longitude = 0;
+  std::string DatabaseName;
+  std::string FromYear;
+  std::string ToYear;
+  int16_t DataType = DataTypeDaily;
+  std::vector<TPVGISMetDay> Days;
+
+  int DayCount() const { return static_cast<int>(Days.size()); }
+  const TPVGISMetDay& DayAt(int k) const { return Days.at(static_cast<size_t>(k)); }
+  TPVGISMetDay& DayAt(int k) { return Days.at(static_cast<size_t>(k)); }
+  // The first day with that year, month and day number; nullptr when there is none.
+  const TPVGISMetDay* FindDay(int year, int month, int day) const;
+  TPVGISMetDay* FindDay(int year, int month, int day);
+};
+
+struct TPVGISPlaneHour {
+  float Time = 0;
+  float SunHeight = 0;
+  float IDIR = 0;
+  float IDIFF = 0;
+  float IReflected = 0;
+  float AirTemp = 0;
+
+  void Clear() { *this = TPVGISPlaneHour{}; }
+};
+
+struct TPVGISPlaneDay {
+  std::string Date;
+  std::array<TPVGISPlaneHour, 24> HourRecords{};
+  float IrradiationProDay = 0;
+  float AverageAirTemp = 0;
+
+  void Reset();
+  void ComputeDaySums();
+};
+
+// Parts of a YYYYMMDD date; a text whose characters there are not digits is an error.
+int DateYear(const std::string& date);
+int DateMonth(const std::string& date);
+int DateDay(const std::string& date);
+
+}  // namespace orvex

@@ -1,0 +1,218 @@
+#include "app/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include "app/version.h"
+#include "base/error.h"
+#include "support/fake_view.h"
+
+namespace orvex {
+namespace {
+
+class MainFormTest : public ::testing::Test {
+protected:
+  TFakeView View;
+  TMainForm Form{View, HungarianLocale(), TSettings{}};
+
+  std::string ErrorOf(void (TMainForm::*handler)()) {
+    try {
+      (Form.*handler)();
+    } catch (const TOrvexError& e) {
+      return e.what();
+    }
+    return "";
+  }
+};
+
+TEST_F(MainFormTest, InitialState) {
+  EXPECT_EQ(View.Text(TControl::MainForm), "Orvex 1.00");
+  // Position in both notations; 59.9968 seconds shown rounded, no carry.
+  EXPECT_EQ(View.ItemIndex(TControl::LatitudeType), 0);
+  EXPECT_EQ(View.Text(TControl::LatitudeDegree), "47");
+  EXPECT_EQ(View.Text(TControl::LatitudeMinute), "26");
+  EXPECT_EQ(View.Text(TControl::LatitudeSecond), "0,00");
+  EXPECT_EQ(View.Text(TControl::LongitudeDegree), "19");
+  EXPECT_EQ(View.Text(TControl::LongitudeMinute), "10");
+  EXPECT_EQ(View.Text(TControl::LongitudeSecond), "60,00");
+  EXPECT_EQ(View.Text(TControl::Latitude), "47.433334");
+  EXPECT_EQ(View.Text(TControl::Longitude), "19.183332");
+  EXPECT_TRUE(View.State(TControl::LatitudeDegree).Enabled);
+  EXPECT_FALSE(View.State(TControl::Latitude).Enabled);
+  EXPECT_FALSE(View.State(TControl::Longitude).Enabled);
+
+  // Database and period.
+  EXPECT_EQ(View.ItemCount(TControl::DatabaseName), 5);
+  EXPECT_EQ(View.Text(TControl::DatabaseName), "PVGIS-SARAH");
+  EXPECT_EQ(View.Text(TControl::DatabaseDescription),
+            "Európa, Ázsia, Afrika és Dél-Amerika a 20. déli szélességtől délre");
+  EXPECT_EQ(View.State(TControl::FromYear).Items.front(), "2005");
+  EXPECT_EQ(View.State(TControl::FromYear).Items.back(), "2016");
+  EXPECT_EQ(View.Text(TControl::FromYear), "2010");
+  EXPECT_EQ(View.Text(TControl::ToYear), "2010");
+
+  // Time strip and generation date.
+  EXPECT_EQ(View.ItemCount(TControl::Year), 0);
+  EXPECT_EQ(View.ItemCount(TControl::Month), 12);
+  EXPECT_EQ(View.ItemCount(TControl::Day), 31);
+  EXPECT_EQ(View.ItemIndex(TControl::Month), -1);
+  EXPECT_EQ(View.ItemIndex(TControl::Day), -1);
+  EXPECT_EQ(View.ItemIndex(TControl::Month2), -1);
+  EXPECT_EQ(View.Text(TControl::Day2), "15");
+
+  // Grid headers.
+  EXPECT_EQ(View.Cell(TControl::DayData, 0, 0), "idő");
+  EXPECT_EQ(View.Cell(TControl::DayData, 10, 0), "h(DIFF)");
+  EXPECT_EQ(View.Cell(TControl::SrcData, 4, 0), "hiba");
+  EXPECT_EQ(View.Cell(TControl::GeneratedData, 1, 0), "napmagasság");
+  EXPECT_EQ(View.Cell(TControl::PlaneData, 6, 0), "ISum");
+  EXPECT_EQ(View.Cell(TControl::DayData2, 3, 0), "IDir");
+
+  // Season: 1 January to 31 December with the locale's month names.
+  EXPECT_EQ(View.Text(TControl::FromMonth), "január");
+  EXPECT_EQ(View.Text(TControl::ToMonth), "december");
+  EXPECT_EQ(View.Text(TControl::FromDay), "1");
+  EXPECT_EQ(View.Text(TControl::ToDay), "31");
+
+  EXPECT_FALSE(View.State(TControl::SaveProject).Enabled);
+  EXPECT_TRUE(Form.MetData.Days.empty());
+  EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST(MainFormLocale, EnglishLocaleShowsPoint) {
+  TFakeView view;
+  TMainForm form(view, EnglishLocale(), TSettings{});
+  EXPECT_EQ(view.Text(TControl::LongitudeSecond), "60.00");
+  EXPECT_EQ(view.Text(TControl::FromMonth), "January");
+}
+
+TEST(VersionText, MinorHasTwoDigits) {
+  EXPECT_EQ(VersionText(1, 1), "1.01");
+  EXPECT_EQ(VersionText(2, 10), "2.10");
+  EXPECT_EQ(VersionText(1, 0), "1.00");
+}
+
+TEST_F(MainFormTest, SeasonDayListsFollowTheMonth) {
+  View.Choose(TControl::FromDay, "31");
+  View.Choose(TControl::FromMonth, "február");
+  Form.FromMonthChange();
+  EXPECT_EQ(View.ItemCount(TControl::FromDay), 28);
+  EXPECT_EQ(View.ItemIndex(TControl::FromDay), -1);
+
+  View.SetItemIndex(TControl::ToDay, 9);
+  View.SetItemIndex(TControl::ToMonth, 3);
+  Form.ToMonthChange();
+  EXPECT_EQ(View.ItemCount(TControl::ToDay), 30);
+  EXPECT_EQ(View.Text(TControl::ToDay), "10");
+
+  View.SetItemIndex(TControl::ToMonth, -1);
+  Form.ToMonthChange();  // no month: nothing changes
+  EXPECT_EQ(View.ItemCount(TControl::ToDay), 30);
+}
+
+TEST_F(MainFormTest, DatabaseChangeKeepsYearsWherePossible) {
+  const struct {
+    const char* From;
+    const char* To;
+    const char* Database;
+    const char* ExpectedFrom;
+    const char* ExpectedTo;
+  } cases[] = {
+      {"2005", "2016", "PVGIS-CMSAF", "2010", "2016"},
+      {"2010", "2016", "PVGIS-COSMO", "2010", "2010"},
+      {"2015", "2006", "PVGIS-SARAH", "2015", "2006"},  // no order is enforced
+      {"2008", "2012", "PVGIS-SARAH", "2008", "2012"},  // same database again
+  };
+  for (const auto& c : cases) {
+    View.Choose(TControl::DatabaseName, "PVGIS-SARAH");
+    Form.DatabaseNameChange();
+    View.Choose(TControl::FromYear, c.From);
+    View.Choose(TControl::ToYear, c.To);
+    View.Choose(TControl::DatabaseName, c.Database);
+    Form.DatabaseNameChange();
+    EXPECT_EQ(View.Text(TControl::FromYear), c.ExpectedFrom) << c.Database;
+    EXPECT_EQ(View.Text(TControl::ToYear), c.ExpectedTo) << c.Database;
+    EXPECT_TRUE(View.Messages.empty());
+  }
+  EXPECT_EQ(View.State(TControl::ToYear).Items.back(), "2016");
+  View.Choose(TControl::DatabaseName, "PVGIS-NSRDB");
+  Form.DatabaseNameChange();
+  EXPECT_EQ(View.State(TControl::ToYear).Items.back(), "2015");
+  EXPECT_EQ(View.Text(TControl::DatabaseDescription), "Amerika a 20. déli szélességtől északra");
+
+  View.SetItemIndex(TControl::FromYear, -1);
+  View.Choose(TControl::ToYear, "2013");
+  Form.DatabaseNameChange();  // nothing chosen in FromYear: the default year
+  EXPECT_EQ(View.Text(TControl::FromYear), "2010");
+  EXPECT_EQ(View.Text(TControl::ToYear), "2013");
+}
+
+TEST_F(MainFormTest, ReadPositionFromDecimalNotation) {
+  View.SetChecked(TControl::GPSByNumber, true);
+  Form.GPSModeChange();
+  EXPECT_TRUE(View.State(TControl::Latitude).Enabled);
+  EXPECT_FALSE(View.State(TControl::LatitudeSecond).Enabled);
+
+  View.SetText(TControl::Latitude, "-47,5");
+  Form.ReadPosition();
+  EXPECT_EQ(View.ItemIndex(TControl::LatitudeType), 1);
+  EXPECT_EQ(View.Text(TControl::LatitudeDegree), "47");
+  EXPECT_EQ(View.Text(TControl::LatitudeMinute), "30");
+  EXPECT_EQ(View.Text(TControl::LatitudeSecond), "0,00");
+  EXPECT_EQ(Form.Position.Latitude().DecimalText(), "-47.500000");
+  // The decimal edits are read, not rewritten.
+  EXPECT_EQ(View.Text(TControl::Latitude), "-47,5");
+}
+
+TEST_F(MainFormTest, ReadPositionFromDegreeNotationRewritesDecimals) {
+  View.SetText(TControl::LatitudeDegree, "47");
+  View.SetText(TControl::LatitudeMinute, "26");
+  View.SetText(TControl::LatitudeSecond, "0");
+  View.SetText(TControl::LongitudeDegree, "10");
+  View.SetText(TControl::LongitudeMinute, "75");
+  View.SetText(TControl::LongitudeSecond, "0");
+  View.SetItemIndex(TControl::LongitudeType, 1);
+  Form.ReadPosition();
+  EXPECT_EQ(View.Text(TControl::Latitude), "47.433334");
+  EXPECT_EQ(View.Text(TControl::Longitude), "-11.250000");
+}
+
+TEST_F(MainFormTest, SwitchingNotationConvertsNothing) {
+  View.SetText(TControl::LatitudeDegree, "40");
+  View.SetChecked(TControl::GPSByNumber, true);
+  Form.GPSModeChange();
+  EXPECT_EQ(View.Text(TControl::Latitude), "47.433334");
+  Form.ReadPosition();  // the decimal edits win and overwrite the degree fields
+  EXPECT_EQ(View.Text(TControl::LatitudeDegree), "47");
+}
+
+TEST_F(MainFormTest, BadPositionStopsAtTheFirstBadField) {
+  // A bad second: its message, focus on it, the fields before it stored.
+  View.SetText(TControl::LatitudeDegree, "50");
+  View.SetText(TControl::LatitudeMinute, "5");
+  View.SetText(TControl::LatitudeSecond, "x");
+  EXPECT_EQ(ErrorOf(&TMainForm::ReadPosition), "Hibás érték x");
+  ASSERT_FALSE(View.FocusHistory.empty());
+  EXPECT_EQ(View.FocusHistory.back(), TControl::LatitudeSecond);
+  EXPECT_EQ(Form.Position.Latitude().Degree, 50);
+  EXPECT_EQ(Form.Position.Latitude().Minute, 5);
+  EXPECT_EQ(View.Text(TControl::Latitude), "47.433334");  // the other notation is untouched
+
+  // Degrees that are not whole numbers, or beyond the 16-bit range.
+  View.SetText(TControl::LatitudeSecond, "0");
+  for (const char* bad : {"", "4x", "40000"}) {
+    View.SetText(TControl::LongitudeDegree, bad);
+    EXPECT_NE(ErrorOf(&TMainForm::ReadPosition), "") << bad;
+  }
+
+  // Decimal notation: an empty latitude reads as 0, a letter fails with focus.
+  View.SetChecked(TControl::GPSByNumber, true);
+  View.SetText(TControl::Latitude, "");
+  View.SetText(TControl::Longitude, "abc");
+  EXPECT_EQ(ErrorOf(&TMainForm::ReadPosition), "Hibás érték abc");
+  EXPECT_EQ(View.FocusHistory.back(), TControl::Longitude);
+  EXPECT_EQ(Form.Position.Latitude().ToDecimal(), 0.0f);  // stored before the failure
+  EXPECT_EQ(View.Text(TControl::LatitudeDegree), "50");   // not rewritten
+}
+
+}  // namespace
+}  // namespace orvex

@@ -1,0 +1,84 @@
+#include "base/parse.h"
+
+#include <gtest/gtest.h>
+
+#include "base/error.h"
+
+namespace orvex {
+namespace {
+
+TEST(ParseNumber, ReadsLeadingNumberWithEitherSeparator) {
+  const struct {
+    const char* Text;
+    float Expected;
+  } cases[] = {
+      {"12,5", 12.5f}, {"3.7abc", 3.7f}, {"", 0.0f},    {"-2.5", -2.5f}, {"+4", 4.0f},
+      {".5", 0.5f},    {"1e3", 1000.0f}, {"1e", 1.0f},  {"-", 0.0f},     {"+x", 0.0f},
+      {"7.", 7.0f},    {"1E-2x", 0.01f}, {"-inf", 0.0f}, {"0x10", 0.0f},
+  };
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(ParseNumber(c.Text), c.Expected) << c.Text;
+}
+
+TEST(ParseNumber, RoundsToFloat32) {
+  EXPECT_EQ(ParseNumber("19.183332"), 19.183332f);
+  EXPECT_EQ(ParseNumber("0.1"), 0.1f);
+}
+
+TEST(ParseNumber, RefusesTextsThatCannotStartANumber) {
+  const struct {
+    const char* Text;
+    const char* Message;
+  } cases[] = {
+      {"abc", "Hibás érték abc"},
+      {"x,5", "Hibás érték x.5"},  // the comma is already replaced in the message
+      {" 5", "Hibás érték  5"},    // a leading blank is not skipped
+      {"1e999", "Hibás érték 1e999"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseNumber(c.Text);
+      ADD_FAILURE() << "no error for " << c.Text;
+    } catch (const TOrvexError& e) {
+      EXPECT_STREQ(e.what(), c.Message);
+    }
+  }
+}
+
+TEST(ParseInt16, ReadsWholeNumbersAndRefusesTheRest) {
+  EXPECT_EQ(ParseInt16("47"), 47);
+  EXPECT_EQ(ParseInt16("-32768"), -32768);
+  EXPECT_EQ(ParseInt16("  +12"), 12);
+  for (const char* bad : {"", "12a", "1.5", "-", "abc", "12 "})
+    EXPECT_THROW(ParseInt16(bad), TOrvexError) << bad;
+  try {
+    ParseInt16("70000");
+    ADD_FAILURE() << "70000 accepted";
+  } catch (const TOrvexError& e) {
+    EXPECT_NE(std::string(e.what()).find("tartomány"), std::string::npos) << e.what();
+  }
+}
+
+TEST(CutField, CutsAtTheFirstSeparator) {
+  const struct {
+    const char* Text;
+    const char* Separator;
+    bool Trim;
+    const char* Field;
+    const char* Rest;
+  } cases[] = {
+      {"a; b; c", ";", true, "a", "b; c"},
+      {" a b ", ";", true, " a b ", ""},  // no separator: whole text, untrimmed
+      {"a;;b", ";", false, "a", ";b"},
+      {"x\t\ty\t\tz", "\t\t", true, "x", "y\t\tz"},
+      {" 1 , 2 ", ",", false, " 1 ", " 2 "},
+      {";", ";", true, "", ""},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.Text;
+    EXPECT_EQ(CutField(text, c.Separator, c.Trim), c.Field) << c.Text;
+    EXPECT_EQ(text, c.Rest) << c.Text;
+  }
+}
+
+}  // namespace
+}  // namespace orvex

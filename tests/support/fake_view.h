@@ -1,0 +1,73 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/main_view.h"
+
+namespace orvex {
+
+// A window in plain containers: tests drive the model through it and read back what the
+// model wrote. Unknown grid cells read as empty text, lists start empty, nothing is chosen.
+class TFakeView : public TMainView {
+public:
+  struct TControlState {
+    std::string Text;
+    std::vector<std::string> Items;
+    int ItemIndex = -1;
+    bool Checked = false;
+    bool Enabled = true;
+    bool Visible = true;
+    std::map<std::pair<int, int>, std::string> Cells;  // (column, row)
+    int RowCount = 0;
+    std::vector<TChartPoint> Points;
+  };
+  struct TMessage {
+    std::string Text;
+    std::string Caption;
+  };
+
+  TFakeView();
+
+  std::string Text(TControl control) const override;
+  void SetText(TControl control, std::string_view text) override;
+  int ItemIndex(TControl control) const override;
+  void SetItemIndex(TControl control, int index) override;
+  void SetItems(TControl control, std::vector<std::string> items) override;
+  int ItemCount(TControl control) const override;
+  std::string ItemText(TControl control, int index) const override;
+  bool Checked(TControl control) const override;
+  void SetChecked(TControl control, bool checked) override;
+  void SetEnabled(TControl control, bool enabled) override;
+  void SetVisible(TControl control, bool visible) override;
+  void Focus(TControl control) override;
+  std::string Cell(TControl grid, int column, int row) const override;
+  void SetCell(TControl grid, int column, int row, std::string_view text) override;
+  int RowCount(TControl grid) const override;
+  void SetRowCount(TControl grid, int rows) override;
+  void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) override;
+  void ShowMessage(std::string_view text, std::string_view caption) override;
+  std::optional<std::string> AskSaveFileName() override;
+  std::optional<std::string> AskOpenFileName() override;
+  void ClipboardPutText(std::string_view text) override;
+  std::string ClipboardGetText() override;
+  void OpenUrl(std::string_view url) override;
+  void ShowAboutBox() override;
+
+  // Direct access for tests.
+  TControlState& State(TControl control) { return Controls[control]; }
+  const TControlState& State(TControl control) const;
+  // Chooses the item with that text, as a user would; fails the test when there is none.
+  void Choose(TControl control, std::string_view itemText);
+
+  std::map<TControl, TControlState> Controls;
+  std::vector<TMessage> Messages;
+  std::vector<TControl> FocusHistory;
+  std::optional<std::string> NextSaveFileName;
+  std::optional<std::string> NextOpenFileName;
+  std::string Clipboard;
+  std::vector<std::string> OpenedUrls;
+  int AboutBoxShown = 0;
+};
+
+}  // namespace orvex
