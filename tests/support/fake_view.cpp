@@ -95,6 +95,19 @@ std::string TFakeView::ClipboardGetText() { return Clipboard; }
 void TFakeView::OpenUrl(std::string_view url) { OpenedUrls.emplace_back(url); }
 void TFakeView::ShowAboutBox() { ++AboutBoxShown; }
 
+void TFakeView::RunWithProgress(std::string_view, int,
+                                const std::function<void(TProgress&)>& work) {
+  struct TFakeProgress : TProgress {
+    int Reports = 0;
+    int CancelAfter;
+    explicit TFakeProgress(int cancelAfter) : CancelAfter(cancelAfter) {}
+    void Report(int) override { ++Reports; }
+    bool Cancelled() const override { return CancelAfter >= 0 && Reports >= CancelAfter; }
+  } progress(CancelAfterReports);
+  ++ProgressRuns;
+  work(progress);
+}
+
 void TFakeView::Choose(TControl control, std::string_view itemText) {
   TControlState& s = State(control);
   for (size_t i = 0; i < s.Items.size(); ++i)

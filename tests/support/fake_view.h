@@ -53,6 +53,8 @@ public:
   std::string ClipboardGetText() override;
   void OpenUrl(std::string_view url) override;
   void ShowAboutBox() override;
+  void RunWithProgress(std::string_view text, int total,
+                       const std::function<void(TProgress&)>& work) override;
 
   // Direct access for tests.
   TControlState& State(TControl control) { return Controls[control]; }
@@ -68,6 +70,8 @@ public:
   std::string Clipboard;
   std::vector<std::string> OpenedUrls;
   int AboutBoxShown = 0;
+  int ProgressRuns = 0;
+  int CancelAfterReports = -1;  // >= 0: the user presses "Mégse" after that many reports
 };
 
 }  // namespace orvex

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,14 @@ struct TChartPoint {
   double X = 0;
   double Y = 0;
   std::string Label;  // axis or mark label; empty when the series shows none
+};
+
+// Progress of a long operation as the model reports it; the operation polls Cancelled().
+class TProgress {
+public:
+  virtual ~TProgress() = default;
+  virtual void Report(int done) = 0;  // thread-safe
+  virtual bool Cancelled() const = 0;  // thread-safe
 };
 
 // What the main-window model needs of a window. The Qt front end implements it over real
@@ -61,6 +70,12 @@ public:
   virtual void ClipboardPutText(std::string_view text) = 0;
   virtual std::string ClipboardGetText() = 0;
   virtual void OpenUrl(std::string_view url) = 0;
+
+  // Runs `work` while a modal progress dialog ("done of total" and a "Mégse" button) keeps the
+  // window painted; `work` may run on another thread and must not touch the view. Returns
+  // when `work` has returned.
+  virtual void RunWithProgress(std::string_view text, int total,
+                               const std::function<void(TProgress&)>& work) = 0;
 
   // The About box, modal.
   virtual void ShowAboutBox() = 0;

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+
+namespace orvex {
+
+// The outcome of one transfer. On failure `Error` holds a short human-readable message (never
+// the request URL, which may carry an access key) and `Body` what arrived before the failure.
+struct THttpResult {
+  bool Ok = false;
+  bool Cancelled = false;
+  long Status = 0;  // HTTP status, 0 when none arrived
+  std::string Body;
+  std::string Error;
+};
+
+// Called after each finished transfer with the number finished so far; returning false cancels
+// the transfers still running or waiting.
+using TTransferProgress = std::function<bool(int finished)>;
+
+// Moves bytes; knows nothing of PVGIS or of the window. Implementations must be safe to call
+// from a worker thread (one call at a time per client).
+class THttpClient {
+public:
+  virtual ~THttpClient() = default;
+
+  virtual THttpResult Get(const std::string& url) = 0;
+  // POST of an empty multipart form.
+  virtual THttpResult PostEmptyForm(const std::string& url) = 0;
+  // All URLs, at most `parallel` at once; results in the order of `urls`.
+  virtual std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
+                                          const TTransferProgress& progress) = 0;
+};
+
+struct THttpOptions {
+  long ConnectTimeoutSeconds = 30;
+  long TransferTimeoutSeconds = 600;
+  std::string CAFile;                                  // empty: the system store
+  std::size_t MaxResponseBytes = std::size_t{256} << 20;  // larger bodies end the transfer
+  int MaxRetries = 3;                                  // for 429 and 529 only
+  long FirstRetryWaitMilliseconds = 1000;              // doubled each time, unless Retry-After
+  std::string UserAgent;                               // default "Orvex/" + version
+  std::string Accept = "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8";
+};
+
+THttpOptions HttpOptionsFrom(const TSettings& settings);
+
+// The libcurl client (TLS with certificate and host-name verification, proxy environment
+// honoured).
+std::unique_ptr<THttpClient> MakeCurlHttpClient(const THttpOptions& options);
+
+}  // namespace orvex
