@@ -18,8 +18,9 @@ std::vector<std::string> NumberItems(int from, int to) {
 
 }  // namespace
 
-TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings)
-    : View_(view), Locale_(std::move(locale)), Settings_(std::move(settings)) {
+TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings,
+                     THttpClient* client)
+    : View_(view), Locale_(std::move(locale)), Settings_(std::move(settings)), Client_(client) {
   View_.SetText(TControl::MainForm, View_.Text(TControl::MainForm) + " " + VersionText());
 
   Position.Latitude().FromDecimal(DefaultLatitude);
@@ -67,6 +68,36 @@ TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings)
   View_.SetItemIndex(TControl::ToDay, View_.ItemCount(TControl::ToDay) - 1);
 
   View_.SetEnabled(TControl::SaveProject, false);
+}
+
+TMainForm::~TMainForm() = default;
+
+THttpClient& TMainForm::Client() {
+  if (!Client_) {
+    OwnClient_ = MakeCurlHttpClient(HttpOptionsFrom(Settings_));
+    Client_ = OwnClient_.get();
+  }
+  return *Client_;
+}
+
+TMessageFn TMainForm::MessageBox() {
+  return [this](std::string_view text, std::string_view caption) {
+    View_.ShowMessage(text, caption);
+  };
+}
+
+TTransferAll TMainForm::ProgressTransfer(std::string text) {
+  return [this, text = std::move(text)](const std::vector<std::string>& urls) {
+    std::vector<THttpResult> results;
+    THttpClient& client = Client();
+    View_.RunWithProgress(text, static_cast<int>(urls.size()), [&](TProgress& progress) {
+      results = client.GetAll(urls, Settings_.ParallelTransfers, [&progress](int finished) {
+        progress.Report(finished);
+        return !progress.Cancelled();
+      });
+    });
+    return results;
+  };
 }
 
 void TMainForm::SetDayDataHeader() {

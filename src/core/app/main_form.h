@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "app/main_view.h"
@@ -7,6 +8,8 @@
 #include "data/metdata.h"
 #include "data/plane.h"
 #include "geo/gpspos.h"
+#include "net/http_client.h"
+#include "pvgis/fetch.h"
 
 namespace orvex {
 
@@ -14,7 +17,10 @@ namespace orvex {
 // against an abstract view. Handlers live in one file per topic (position_actions.cpp, ...).
 class TMainForm {
 public:
-  TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings);
+  // Without a client the model makes the libcurl one from the settings when first needed.
+  TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings,
+            THttpClient* client = nullptr);
+  ~TMainForm();
 
   // State owned by the window, in the order of creation.
   TGPSPos Position;
@@ -50,8 +56,12 @@ public:
   void FromMonthChange();
   void ToMonthChange();
 
-  // Download, files, views and calculations.
+  // Download of the 13-plane data set.
   void GetMetDataButtonClick();
+  void RefreshDataSetControls();
+  TDataSetCache DataSetCache;  // for the whole program run
+
+  // Files, views and calculations.
   void LoadProjectClick();
   void SaveProjectClick();
   void AboutMenuItemClick();
@@ -85,7 +95,13 @@ private:
   TMainView& View_;
   TLocaleInfo Locale_;
   TSettings Settings_;
+  THttpClient* Client_;
+  std::unique_ptr<THttpClient> OwnClient_;
 
+  THttpClient& Client();
+  // Transfers under the window's progress dialog, as many at once as the settings allow.
+  TTransferAll ProgressTransfer(std::string text);
+  TMessageFn MessageBox();
   void SetDayDataHeader();
   void FillSeasonDays(TControl month, TControl day);
 };

@@ -5,7 +5,6 @@ namespace orvex {
 // Handlers wired in the window whose features are not built yet; they do nothing on purpose.
 void TMainForm::ShowOnMapButtonClick() {}
 void TMainForm::SearchByAddressButtonClick() {}
-void TMainForm::GetMetDataButtonClick() {}
 void TMainForm::LoadProjectClick() {}
 void TMainForm::SaveProjectClick() {}
 void TMainForm::Chart1ClickSeries(int) {}

@@ -40,48 +40,67 @@ TOrvexError NotAnInteger(std::string_view text) {
 
 }  // namespace
 
-float ParseNumber(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c == ',') c = '.';
-  if (!s.empty()) {
-    const char c = s.front();
-    if (!IsDigit(c) && c != '.' && c != '+' && c != '-') throw TOrvexError("Hibás érték " + s);
+std::optional<float> TryParseNumber(std::string_view text) {
+  if (text.empty()) return 0.0f;
+  const char first = text.front();
+  if (!IsDigit(first) && first != '.' && first != ',' && first != '+' && first != '-')
+    return std::nullopt;
+  // Commas are decimal points; copy only when there is one to replace.
+  std::string withPoints;
+  std::string_view s = text;
+  if (text.find(',') != std::string_view::npos) {
+    withPoints.assign(text);
+    for (char& c : withPoints)
+      if (c == ',') c = '.';
+    s = withPoints;
   }
   const size_t len = NumberPrefixLength(s);
   if (len == 0) return 0.0f;
-  size_t start = (s[0] == '+') ? 1 : 0;  // from_chars takes no plus sign
+  const size_t start = (s[0] == '+') ? 1 : 0;  // from_chars takes no plus sign
   double value = 0.0;
   const auto [end, ec] = std::from_chars(s.data() + start, s.data() + len, value);
   (void)end;
   if (ec == std::errc::result_out_of_range) {
     // Underflow reads as 0; overflow has no float32 value and is refused like a bad text.
-    const std::string_view number(s.data() + start, len - start);
+    const std::string_view number = s.substr(start, len - start);
     const size_t e = number.find_first_of("eE");
     const bool negativeExponent = e != std::string_view::npos && number.substr(e + 1, 1) == "-";
     const std::string_view integerPart = number.substr(0, number.find_first_of(".eE"));
     const bool smallMantissa = integerPart.find_first_not_of("+-0") == std::string_view::npos;
     if (negativeExponent || (smallMantissa && e == std::string_view::npos)) return 0.0f;
-    throw TOrvexError("Hibás érték " + s);
+    return std::nullopt;
   }
   if (ec != std::errc() || std::fabs(value) > std::numeric_limits<float>::max())
-    throw TOrvexError("Hibás érték " + s);
+    return std::nullopt;
   return static_cast<float>(value);
 }
 
-long long ParseInteger(std::string_view text) {
+float ParseNumber(std::string_view text) {
+  if (const std::optional<float> value = TryParseNumber(text)) return *value;
+  std::string s(text);
+  for (char& c : s)
+    if (c == ',') c = '.';
+  throw TOrvexError("Hibás érték " + s);
+}
+
+std::optional<long long> TryParseInteger(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) throw NotAnInteger(text);
+  if (i == text.size()) return std::nullopt;
   long long value = 0;
   for (; i < text.size(); ++i) {
-    if (!IsDigit(text[i])) throw NotAnInteger(text);
-    if (value > (std::numeric_limits<long long>::max() - 9) / 10) throw NotAnInteger(text);
+    if (!IsDigit(text[i])) return std::nullopt;
+    if (value > (std::numeric_limits<long long>::max() - 9) / 10) return std::nullopt;
     value = value * 10 + (text[i] - '0');
   }
   return negative ? -value : value;
+}
+
+long long ParseInteger(std::string_view text) {
+  if (const std::optional<long long> value = TryParseInteger(text)) return *value;
+  throw NotAnInteger(text);
 }
 
 int16_t ParseInt16(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,14 @@ inline constexpr std::array<int, 12> MonthDays{31, 28, 31, 30, 31, 30, 31, 31, 3
 // character that cannot begin a number; an empty or unreadable text gives 0.
 float ParseNumber(std::string_view text);
 
+// ParseNumber without the exception: nullopt where ParseNumber would fail. The response
+// readers use it on every field of large downloads.
+std::optional<float> TryParseNumber(std::string_view text);
+
 // Reads a whole number the way the platform's integer conversion does: optional blanks, an
 // optional sign and decimal digits, nothing else. Throws TOrvexError with a Hungarian message.
 long long ParseInteger(std::string_view text);
+std::optional<long long> TryParseInteger(std::string_view text);
 
 // As ParseInteger, but refuses values outside the 16-bit signed range.
 int16_t ParseInt16(std::string_view text);

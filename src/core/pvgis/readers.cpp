@@ -1,0 +1,276 @@
+#include "pvgis/readers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <optional>
+
+#include "base/parse.h"
+#include "pvgis/response_lines.h"
+#include "solar/sun_position.h"
+
+namespace orvex {
+
+namespace {
+
+constexpr std::string_view ProfileSeparator = "\t\t";
+
+bool IsProfileLine(std::string_view line) { return line.size() > 3 && line[2] == ':'; }
+bool IsSeriesLine(std::string_view line) { return line.size() > 10 && line[8] == ':'; }
+
+std::string MonthDate(int month) { return fmt::format("2000{:02}15", month); }
+
+// "HH:MM" or "HHMM" into decimal hours.
+std::optional<float> ClockTime(std::string_view hours, std::string_view minutes) {
+  const auto hh = TryParseInteger(hours);
+  const auto mm = TryParseInteger(minutes);
+  if (!hh || !mm) return std::nullopt;
+  return static_cast<float>(static_cast<double>(*hh) + static_cast<double>(*mm) / 60.0);
+}
+
+std::optional<float> ProfileTime(std::string_view field) {
+  const size_t colon = field.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  return ClockTime(field.substr(0, colon), field.substr(colon + 1));
+}
+
+std::optional<float> SeriesTime(std::string_view hhmm) {
+  return ClockTime(hhmm.substr(0, 2), hhmm.substr(std::min<size_t>(2, hhmm.size())));
+}
+
+// The next field of a line, read as a number; nullopt ends the line.
+std::optional<float> NextNumber(std::string_view& rest, std::string_view separator) {
+  return TryParseNumber(CutFieldView(rest, separator, true));
+}
+
+// Sun height from the beam on the plane and the beam normal to the sun. The ratio is the sine of
+// the elevation; a ratio a rounding beyond 1 still gives a height, not NaN.
+float HeightFromBeamRatio(float beam, float beamNormal) {
+  if (!(beamNormal > 0)) return 0;
+  const double ratio = std::clamp(static_cast<double>(beam) / beamNormal, -1.0, 1.0);
+  return static_cast<float>(std::asin(ratio) * 180.0 / Pi);
+}
+
+// The day in progress of a data-set reading.
+struct TDataSetReading {
+  TPVGISMetData& Data;
+  int Plane;
+  TPVGISMetDay Day;
+  std::string Date;  // empty: no day in progress
+  size_t Position = 0;
+
+  void StoreDay() {
+    if (Plane == HorizontalPlane) {
+      Day.ComputeDaySums();
+      Data.Days.push_back(Day);
+    } else {
+      Data.Days[Position++] = Day;
+    }
+  }
+  // False when a vertical plane has no day left to fill.
+  bool BeginDay(const std::string& date) {
+    if (Plane == HorizontalPlane) {
+      Day = TPVGISMetDay{};
+      Day.Date = date;
+      return true;
+    }
+    if (Position >= Data.Days.size()) return false;
+    Day = Data.Days[Position];
+    return true;
+  }
+};
+
+}  // namespace
+
+bool ReadProfileLine(TPVGISMetHour& hour, std::string_view line, int plane) {
+  const auto p = static_cast<size_t>(plane);
+  std::string_view rest = line;
+  const std::optional<float> time = ProfileTime(CutFieldView(rest, ProfileSeparator, true));
+  if (!time) return false;
+  if (plane == HorizontalPlane) hour.Time = *time;
+  const auto global = NextNumber(rest, ProfileSeparator);
+  if (!global) return false;
+  hour.IReflected[p] = *global;  // the global value until beam and diffuse are known
+  const auto beam = NextNumber(rest, ProfileSeparator);
+  if (!beam) return false;
+  hour.IDIR[p] = *beam;
+  const auto diffuse = NextNumber(rest, ProfileSeparator);
+  if (!diffuse) return false;
+  hour.IDIFF[p] = *diffuse;
+  hour.IReflected[p] = static_cast<float>(static_cast<double>(*global) - *beam - *diffuse);
+  if (plane != HorizontalPlane) return true;
+  CutFieldView(rest, ProfileSeparator, true);  // global on the sun-tracking plane: not used
+  const auto beamNormal = NextNumber(rest, ProfileSeparator);
+  if (!beamNormal) return false;
+  CutFieldView(rest, ProfileSeparator, true);  // diffuse on the sun-tracking plane: not used
+  const auto airTemp = NextNumber(rest, ProfileSeparator);
+  if (!airTemp) return false;
+  hour.AirTemp = *airTemp;
+  hour.SunHeight = HeightFromBeamRatio(hour.IDIR[p], *beamNormal);
+  return true;
+}
+
+bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view rest,
+                    int plane) {
+  const auto p = static_cast<size_t>(plane);
+  if (plane == HorizontalPlane) {
+    const std::optional<float> t = SeriesTime(time);
+    if (!t) return false;
+    hour.Time = *t;
+  }
+  float* const targets[] = {&hour.IDIR[p], &hour.IDIFF[p], &hour.IReflected[p], &hour.SunHeight,
+                            &hour.AirTemp};
+  const size_t fields = plane == HorizontalPlane ? 5 : 3;
+  for (size_t i = 0; i < fields; ++i) {
+    const auto value = NextNumber(rest, ",");
+    if (!value) return false;
+    *targets[i] = *value;
+  }
+  return true;
+}
+
+void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
+  TDataSetReading reading{data, plane, {}, {}, 0};
+  TLineCursor cursor(text);
+  std::string_view line;
+  if (data.DataType != DataTypeDaily) {
+    int month = 1, slot = 0;
+    while (cursor.Next(line)) {
+      if (!IsProfileLine(line)) continue;
+      if (slot == 0) {
+        if (month > 12) break;
+        if (!reading.Date.empty()) reading.StoreDay();
+        reading.Date = MonthDate(month++);
+        if (!reading.BeginDay(reading.Date)) {
+          reading.Date.clear();
+          break;
+        }
+        if (plane == HorizontalPlane) CalcDeclination(reading.Day);
+      }
+      ReadProfileLine(reading.Day.HourRecords[static_cast<size_t>(slot)], line, plane);
+      slot = (slot + 1) % 24;
+    }
+  } else {
+    while (cursor.Next(line)) {
+      if (!IsSeriesLine(line)) continue;
+      std::string_view rest = line;
+      std::string_view stamp = CutFieldView(rest, ",", true);
+      const std::string_view date = CutFieldView(stamp, ":", true);
+      const std::string_view hhmm = stamp;
+      if (date != reading.Date) {
+        if (!reading.Date.empty()) {
+          reading.StoreDay();
+          // Only the horizontal plane adds days; the vertical ones end with the set anyway.
+          if (plane == HorizontalPlane && data.Days.size() >= MaxSeriesDays) {
+            reading.Date.clear();
+            break;
+          }
+        }
+        reading.Date = std::string(date);
+        if (!reading.BeginDay(reading.Date)) {
+          reading.Date.clear();
+          break;
+        }
+      }
+      const std::optional<long long> h = TryParseInteger(hhmm.substr(0, 2));
+      if (!h) break;  // an hour that is no number ends the whole response
+      if (*h >= 0 && *h <= 23)
+        ReadSeriesLine(reading.Day.HourRecords[static_cast<size_t>(*h)], hhmm, rest, plane);
+    }
+  }
+  if (!reading.Date.empty()) reading.StoreDay();
+}
+
+bool ReadPlaneProfileLine(TPVGISPlaneHour& hour, std::string_view line, float tilt) {
+  std::string_view rest = line;
+  const std::optional<float> time = ProfileTime(CutFieldView(rest, ProfileSeparator, true));
+  if (!time) return false;
+  hour.Time = *time;
+  const auto global = NextNumber(rest, ProfileSeparator);
+  if (!global) return false;
+  hour.IReflected = *global;
+  const auto beam = NextNumber(rest, ProfileSeparator);
+  if (!beam) return false;
+  hour.IDIR = *beam;
+  const auto diffuse = NextNumber(rest, ProfileSeparator);
+  if (!diffuse) return false;
+  hour.IDIFF = *diffuse;
+  hour.IReflected = static_cast<float>(static_cast<double>(*global) - *beam - *diffuse);
+  CutFieldView(rest, ProfileSeparator, true);
+  const auto beamNormal = NextNumber(rest, ProfileSeparator);
+  if (!beamNormal) return false;
+  CutFieldView(rest, ProfileSeparator, true);
+  const auto airTemp = NextNumber(rest, ProfileSeparator);
+  if (!airTemp) return false;
+  hour.AirTemp = *airTemp;
+  // Only a horizontal plane's beam gives the sun height; tilted planes keep 0.
+  hour.SunHeight = tilt == 0 ? HeightFromBeamRatio(hour.IDIR, *beamNormal) : 0;
+  return true;
+}
+
+bool ReadPlaneSeriesLine(TPVGISPlaneHour& hour, std::string_view time, std::string_view rest) {
+  const std::optional<float> t = SeriesTime(time);
+  if (!t) return false;
+  hour.Time = *t;
+  float* const targets[] = {&hour.IDIR, &hour.IDIFF, &hour.IReflected, &hour.SunHeight,
+                            &hour.AirTemp};
+  for (float* target : targets) {
+    const auto value = NextNumber(rest, ",");
+    if (!value) return false;
+    *target = *value;
+  }
+  return true;
+}
+
+void ReadPlaneDays(const TPVGISMetData& data, std::string_view text, float tilt,
+                   std::vector<TPVGISPlaneDay>& output) {
+  TPVGISPlaneDay day;
+  const auto store = [&] {
+    day.ComputeDaySums();
+    output.push_back(day);
+  };
+  TLineCursor cursor(text);
+  std::string_view line;
+  if (data.DataType != DataTypeDaily) {
+    int month = 1, slot = 0;
+    while (cursor.Next(line)) {
+      if (!IsProfileLine(line)) continue;
+      if (slot == 0) {
+        if (month > 12) break;
+        if (!day.Date.empty()) store();
+        day.Reset();
+        day.Date = MonthDate(month++);
+      }
+      ReadPlaneProfileLine(day.HourRecords[static_cast<size_t>(slot)], line, tilt);
+      slot = (slot + 1) % 24;
+    }
+  } else {
+    while (cursor.Next(line)) {
+      if (!IsSeriesLine(line)) continue;
+      std::string_view rest = line;
+      std::string_view stamp = CutFieldView(rest, ",", true);
+      const std::string_view date = CutFieldView(stamp, ":", true);
+      const std::string_view hhmm = stamp;
+      if (date != day.Date) {
+        if (!day.Date.empty()) {
+          store();
+          // The same bound as the data set: garbage with a new "date" on every line must not
+          // grow the list without end.
+          if (output.size() >= MaxSeriesDays) {
+            day.Date.clear();
+            break;
+          }
+        }
+        day.Reset();
+        day.Date = std::string(date);
+      }
+      const std::optional<long long> h = TryParseInteger(hhmm.substr(0, 2));
+      if (!h) break;
+      if (*h >= 0 && *h <= 23)
+        ReadPlaneSeriesLine(day.HourRecords[static_cast<size_t>(*h)], hhmm, rest);
+    }
+  }
+  if (!day.Date.empty()) store();
+}
+
+}  // namespace orvex

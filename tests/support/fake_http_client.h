@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/http_client.h"
+
+namespace orvex {
+
+// Answers from a function of the URL and records every request, so tests can count network
+// access and check the exact URLs.
+class TFakeHttpClient : public THttpClient {
+public:
+  std::function<THttpResult(const std::string& url)> Answer = [](const std::string&) {
+    return THttpResult{true, false, 200, "", ""};
+  };
+  std::vector<std::string> Requests;
+  std::vector<int> ParallelAsked;
+
+  THttpResult Get(const std::string& url) override {
+    Requests.push_back(url);
+    return Answer(url);
+  }
+  THttpResult PostEmptyForm(const std::string& url) override { return Get(url); }
+  std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
+                                  const TTransferProgress& progress) override {
+    ParallelAsked.push_back(parallel);
+    std::vector<THttpResult> results;
+    bool cancelled = false;
+    for (const std::string& url : urls) {
+      if (cancelled) {
+        results.push_back({false, true, 0, "", "Megszakítva"});
+        continue;
+      }
+      results.push_back(Get(url));
+      if (progress && !progress(static_cast<int>(results.size()))) cancelled = true;
+    }
+    return results;
+  }
+};
+
+inline THttpResult OkBody(std::string body) { return {true, false, 200, std::move(body), ""}; }
+inline THttpResult Failure(std::string error, std::string body = "") {
+  return {false, false, 500, std::move(body), std::move(error)};
+}
+
+}  // namespace orvex
