@@ -1,0 +1,164 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "base/error.h"
+#include "support/fake_http_client.h"
+#include "support/fake_view.h"
+#include "support/pvgis_text.h"
+
+namespace orvex {
+namespace {
+
+// Answers every plane with a small consistent response; the plane's aspect goes into its
+// direct radiation so the tests can see which plane landed where.
+THttpResult PlaneAnswer(const std::string& url) {
+  const bool monthly = url.find("/api/DRcalc?") != std::string::npos;
+  const size_t a = url.find("aspect=") + 7;
+  const double aspect = std::stod(url.substr(a, url.find('&', a) - a));
+  const bool horizontal = url.find("angle=0.000000") != std::string::npos;
+  const double marker = horizontal ? 1000 : aspect + 200;
+  if (monthly)
+    return OkBody(ProfileResponse(12, [&](int, int) {
+      return fmt::format("\t\t{}\t\t{}\t\t10\t\t0\t\t900\t\t0\t\t15", marker + 20, marker);
+    }));
+  const int years = std::stoi(url.substr(url.find("endyear=") + 8)) -
+                    std::stoi(url.substr(url.find("startyear=") + 10)) + 1;
+  return OkBody(SeriesResponse(std::stoi(url.substr(url.find("startyear=") + 10)), 365 * years,
+                               [&](int, int hour) {
+                                 return fmt::format("{},10,1,{},4", marker, hour < 6 ? 0 : 30);
+                               }));
+}
+
+class FetchTest : public ::testing::Test {
+protected:
+  TFakeView View;
+  TFakeHttpClient Client;
+  TMainForm Form{View, HungarianLocale(), TSettings{}, &Client};
+
+  void SetUp() override { Client.Answer = PlaneAnswer; }
+  void Click() { Form.GetMetDataButtonClick(); }
+};
+
+TEST_F(FetchTest, DailyDownloadFillsYearsAndIsCached) {
+  View.Choose(TControl::FromYear, "2005");
+  View.Choose(TControl::ToYear, "2007");
+  Click();
+  ASSERT_EQ(Client.Requests.size(), 13u);
+  EXPECT_EQ(Client.ParallelAsked, std::vector<int>{4});
+  EXPECT_NE(Client.Requests[0].find("angle=0.000000&aspect=0.000000"), std::string::npos);
+  EXPECT_EQ(Form.MetData.DayCount(), 3 * 365);
+  const TPVGISMetHour& hour = Form.MetData.DayAt(0).HourRecords[10];
+  EXPECT_EQ(hour.IDIR[12], 1000);
+  EXPECT_EQ(hour.IDIR[0], 20);    // north: aspect -180
+  EXPECT_EQ(hour.IDIR[6], 200);   // south: aspect 0
+  EXPECT_EQ(hour.IDIR[11], 350);  // aspect 150
+  EXPECT_EQ(View.State(TControl::Year).Items, (std::vector<std::string>{"2005", "2006", "2007"}));
+  EXPECT_EQ(View.ItemIndex(TControl::Year), -1);
+  EXPECT_TRUE(View.State(TControl::SaveProject).Enabled);
+  EXPECT_TRUE(View.State(TControl::TabSheet1).Visible);
+  EXPECT_TRUE(View.Messages.empty());
+
+  // Same inputs again: no network, an identical set, even after the set was changed here.
+  Form.MetData.DayAt(0).TimeOffset = 7;
+  Click();
+  EXPECT_EQ(Client.Requests.size(), 13u);
+  EXPECT_EQ(Form.MetData.DayAt(0).TimeOffset, 0);
+  EXPECT_EQ(Form.MetData.DayCount(), 3 * 365);
+
+  // Another last year: a miss and 13 new downloads.
+  View.Choose(TControl::ToYear, "2005");
+  Click();
+  EXPECT_EQ(Client.Requests.size(), 26u);
+  EXPECT_EQ(Form.DataSetCache.Size(), 2u);
+}
+
+TEST_F(FetchTest, MonthlyAveragesIgnoreYearsAndHideDailyControls) {
+  View.SetChecked(TControl::MonthAverage, true);
+  Click();
+  ASSERT_EQ(Client.Requests.size(), 13u);
+  EXPECT_NE(Client.Requests[0].find("/api/DRcalc?"), std::string::npos);
+  EXPECT_EQ(Form.MetData.DataType, DataTypeMonthly);
+  EXPECT_EQ(Form.MetData.DayCount(), 12);
+  EXPECT_EQ(View.State(TControl::Year).Items, std::vector<std::string>{"2000"});
+  EXPECT_EQ(View.Text(TControl::Year), "2000");
+  EXPECT_EQ(View.Text(TControl::Day), "15");
+  EXPECT_FALSE(View.State(TControl::Year).Visible);
+  EXPECT_FALSE(View.State(TControl::Day).Visible);
+  EXPECT_FALSE(View.State(TControl::TabSheet1).Visible);
+
+  View.Choose(TControl::ToYear, "2014");  // the period is not part of a monthly request
+  Click();
+  EXPECT_EQ(Client.Requests.size(), 13u);
+
+  View.SetChecked(TControl::DailyData, true);  // another data type: a miss
+  Click();
+  EXPECT_EQ(Client.Requests.size(), 26u);
+  EXPECT_TRUE(View.State(TControl::TabSheet1).Visible);
+}
+
+TEST_F(FetchTest, LastBitOfLatitudeMatters) {
+  View.SetChecked(TControl::GPSByNumber, true);
+  View.SetText(TControl::Latitude, "47.5");
+  Click();
+  View.SetText(TControl::Latitude, "47.500004");  // the next float32 above 47.5
+  Click();
+  EXPECT_EQ(Client.Requests.size(), 26u);
+}
+
+TEST_F(FetchTest, FailedTransferGivesOneMessageAndKeepsWhatWasRead) {
+  // A first good download gives the window something to keep.
+  Click();
+  const auto yearsBefore = View.State(TControl::Year).Items;
+  View.Choose(TControl::ToYear, "2011");
+  for (const char* failing : {"angle=0.000000", "aspect=-60.000000"}) {
+    View.Messages.clear();
+    Client.Answer = [failing](const std::string& url) {
+      return url.find(failing) != std::string::npos ? Failure("HTTP 503", "busy") : PlaneAnswer(url);
+    };
+    Click();
+    ASSERT_EQ(View.Messages.size(), 1u) << failing;
+    EXPECT_EQ(View.Messages[0].Text, "Hiba az adatlekéréskor!HTTP 503 busy\n");
+    EXPECT_EQ(View.Messages[0].Caption, "Hba");
+    EXPECT_EQ(Form.DataSetCache.Size(), 1u);
+    EXPECT_EQ(View.State(TControl::Year).Items, yearsBefore);
+    EXPECT_EQ(Form.MetData.ToYear, "2011");  // the new identity stays
+  }
+  // After the 5th vertical plane failed: horizontal and planes 0..3 read, 4..11 empty.
+  ASSERT_EQ(Form.MetData.DayCount(), 2 * 365);
+  const TPVGISMetHour& hour = Form.MetData.DayAt(0).HourRecords[10];
+  EXPECT_EQ(hour.IDIR[12], 1000);
+  EXPECT_EQ(hour.IDIR[3], 110);
+  EXPECT_EQ(hour.IDIR[4], 0);
+  EXPECT_EQ(hour.IDIR[11], 0);
+
+  Client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
+  Click();  // a failed horizontal transfer leaves no days
+  EXPECT_EQ(Form.MetData.DayCount(), 0);
+}
+
+TEST_F(FetchTest, CancelledFetchEndsSilently) {
+  View.CancelAfterReports = 3;
+  Click();
+  EXPECT_EQ(View.ProgressRuns, 1);
+  EXPECT_TRUE(View.Messages.empty());
+  EXPECT_EQ(Form.DataSetCache.Size(), 0u);
+  EXPECT_EQ(View.ItemCount(TControl::Year), 0);
+}
+
+TEST_F(FetchTest, EmptyResponsesAreCachedWithoutDays) {
+  Client.Answer = [](const std::string&) { return OkBody(""); };
+  Click();
+  EXPECT_EQ(Form.MetData.DayCount(), 0);
+  EXPECT_EQ(Form.DataSetCache.Size(), 1u);
+  EXPECT_FALSE(View.State(TControl::SaveProject).Enabled);
+}
+
+TEST_F(FetchTest, BadPositionStopsBeforeAnyTransfer) {
+  View.SetText(TControl::LatitudeSecond, "x");
+  EXPECT_THROW(Click(), TOrvexError);
+  EXPECT_TRUE(Client.Requests.empty());
+}
+
+}  // namespace
+}  // namespace orvex
