@@ -19,8 +19,9 @@ struct THttpResult {
   std::string Error;
 };
 
-// Called after each finished transfer with the number finished so far; returning false cancels
-// the transfers still running or waiting.
+// Called after each finished transfer with the number finished so far, and also every few
+// hundred milliseconds with an unchanged number while transfers run or wait for a retry, so that
+// a cancel takes effect promptly. Returning false cancels the transfers still running or waiting.
 using TTransferProgress = std::function<bool(int finished)>;
 
 // Moves bytes; knows nothing of PVGIS or of the window. Implementations must be safe to call

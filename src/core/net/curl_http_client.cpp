@@ -1,0 +1,432 @@
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "app/version.h"
+#include "net/curl_handles.h"
+#include "net/http_client.h"
+#include "net/transfer_messages.h"
+#include "net/transfer_retry.h"
+
+namespace orvex {
+namespace {
+
+using TClock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// While nothing finishes, the caller's progress callback still hears from us this often, so a
+// cancel (or a long retry wait) never outlasts it by much.
+constexpr milliseconds ProgressInterval{200};
+// Without a progress callback we only wake up for retries; libcurl wakes us for its own work.
+constexpr milliseconds IdleInterval{1000};
+constexpr long MaxRedirects = 5;
+
+struct TRequest {
+  std::string_view Url;
+  bool EmptyForm = false;
+};
+
+TTransferFailure FailureKind(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+      return TTransferFailure::Connect;
+    case CURLE_OPERATION_TIMEDOUT:
+      return TTransferFailure::Timeout;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_USE_SSL_FAILED:
+      return TTransferFailure::Tls;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+      return TTransferFailure::ConnectionLost;
+    case CURLE_TOO_MANY_REDIRECTS:
+      return TTransferFailure::Redirects;
+    default:
+      return TTransferFailure::Other;
+  }
+}
+
+THttpResult FailedResult(std::string error) {
+  THttpResult result;
+  result.Error = std::move(error);
+  return result;
+}
+
+// One transfer: the easy handle and what libcurl writes while it runs. libcurl keeps pointers
+// to it, so it lives at a fixed address (owned through a unique_ptr) and never moves.
+class TTransfer {
+public:
+  TTransfer(std::size_t index, const TRequest& request, const THttpOptions& options)
+      : Index(index), Url(request.Url), MaxBytes(options.MaxResponseBytes) {
+    Easy.Reset(curl_easy_init());
+    SetupResult = Easy ? Configure(request, options) : CURLE_FAILED_INIT;
+  }
+  ~TTransfer() { Detach(); }
+  TTransfer(const TTransfer&) = delete;
+  TTransfer& operator=(const TTransfer&) = delete;
+
+  const std::size_t Index;
+  CURLcode SetupResult = CURLE_OK;
+  int Retries = 0;
+  TClock::time_point RetryAt{};
+
+  CURLMcode Attach(CURLM* multi) {
+    const CURLMcode code = curl_multi_add_handle(multi, Easy.Get());
+    if (code == CURLM_OK) Multi = multi;
+    return code;
+  }
+
+  void Detach() noexcept {
+    if (Multi) curl_multi_remove_handle(Multi, Easy.Get());
+    Multi = nullptr;
+  }
+
+  long Status() const {
+    long status = 0;
+    curl_easy_getinfo(Easy.Get(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
+  }
+
+  long RetryAfterSeconds() const {
+    curl_off_t seconds = 0;
+    if (curl_easy_getinfo(Easy.Get(), CURLINFO_RETRY_AFTER, &seconds) != CURLE_OK) return 0;
+    return static_cast<long>(std::clamp<curl_off_t>(seconds, 0, MaxRetryAfterSeconds));
+  }
+
+  // Before the same handle goes out again.
+  void ForgetAnswer() {
+    Body.clear();
+    Reason.clear();
+    TooLarge = false;
+    ErrorBuffer[0] = '\0';
+  }
+
+  THttpResult Result(CURLcode code) {
+    THttpResult result;
+    result.Status = Status();
+    result.Body = std::move(Body);
+    if (code == CURLE_OK && result.Status < 400) {
+      result.Ok = true;
+      return result;
+    }
+    if (code == CURLE_OK) {
+      result.Error = StatusMessage(result.Status, Reason);
+    } else if (TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      result.Error = TooLargeMessage(MaxBytes);
+    } else {
+      const std::string_view detail =
+          ErrorBuffer[0] != '\0' ? ErrorBuffer.data() : curl_easy_strerror(code);
+      result.Error = TransferFailureMessage(FailureKind(code), detail);
+    }
+    result.Error = WithoutUrl(std::move(result.Error), Url);
+    return result;
+  }
+
+  THttpResult SetupFailure() const {
+    return FailedResult(TransferFailureMessage(TTransferFailure::Other,
+                                               curl_easy_strerror(SetupResult)));
+  }
+
+private:
+  CURLcode Configure(const TRequest& request, const THttpOptions& options) {
+    CURL* easy = Easy.Get();
+    CURLcode code = CURLE_OK;
+    const auto set = [&](CURLoption option, auto value) {
+      if (code == CURLE_OK) code = curl_easy_setopt(easy, option, value);
+    };
+    set(CURLOPT_URL, Url.c_str());
+    set(CURLOPT_PRIVATE, static_cast<void*>(this));
+    // No signals: transfers run on worker threads.
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, MaxRedirects);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.CAFile.empty()) set(CURLOPT_CAINFO, options.CAFile.c_str());
+    set(CURLOPT_CONNECTTIMEOUT, options.ConnectTimeoutSeconds);
+    set(CURLOPT_TIMEOUT, options.TransferTimeoutSeconds);
+    set(CURLOPT_USERAGENT, options.UserAgent.c_str());
+    // Empty: offer every encoding this libcurl can decode; the size cap counts decoded bytes.
+    set(CURLOPT_ACCEPT_ENCODING, "");
+    // Refuses at once a body whose announced length is already too large.
+    if (MaxBytes <= static_cast<std::size_t>(INT64_MAX))
+      set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxBytes));
+    set(CURLOPT_WRITEFUNCTION, &TTransfer::WriteBody);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(this));
+    set(CURLOPT_HEADERFUNCTION, &TTransfer::ReadHeader);
+    set(CURLOPT_HEADERDATA, static_cast<void*>(this));
+    set(CURLOPT_ERRORBUFFER, ErrorBuffer.data());
+    if (!options.Accept.empty()) {
+      Headers.Reset(curl_slist_append(nullptr, ("Accept: " + options.Accept).c_str()));
+      if (!Headers) return CURLE_OUT_OF_MEMORY;
+      set(CURLOPT_HTTPHEADER, Headers.Get());
+    }
+    if (request.EmptyForm) {
+      // A form without parts still goes out as multipart/form-data with a closing boundary.
+      Form.Reset(curl_mime_init(easy));
+      if (!Form) return CURLE_OUT_OF_MEMORY;
+      set(CURLOPT_MIMEPOST, Form.Get());
+    }
+    return code;
+  }
+
+  static std::size_t WriteBody(char* data, std::size_t size, std::size_t count,
+                               void* user) noexcept {
+    auto& transfer = *static_cast<TTransfer*>(user);
+    const std::size_t length = size * count;
+    if (length > transfer.MaxBytes - transfer.Body.size()) {
+      transfer.TooLarge = true;
+      return 0;  // a short count ends the transfer
+    }
+    try {
+      transfer.Body.append(data, length);
+    } catch (...) {
+      transfer.TooLarge = true;
+      return 0;
+    }
+    return length;
+  }
+
+  // Only for the reason phrase, which libcurl does not keep; every new status line (a redirect,
+  // a 100 Continue) replaces the one before.
+  static std::size_t ReadHeader(char* data, std::size_t size, std::size_t count,
+                                void* user) noexcept {
+    auto& transfer = *static_cast<TTransfer*>(user);
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+      try {
+        transfer.Reason = ReasonPhrase(line);
+      } catch (...) {
+        transfer.Reason.clear();
+      }
+    }
+    return size * count;
+  }
+
+  const std::string Url;
+  const std::size_t MaxBytes;
+  std::string Body;
+  std::string Reason;
+  bool TooLarge = false;
+  std::array<char, CURL_ERROR_SIZE> ErrorBuffer{};
+  CURLM* Multi = nullptr;
+  // The handle goes first on destruction: the header list and the form must outlive it.
+  TSlist Headers;
+  TMime Form;
+  TEasyHandle Easy;
+};
+
+// One call of the client: runs the requests on a multi handle, at most `parallel` at once
+// (a transfer waiting to be retried keeps its place), and reports on the calling thread.
+class TBatch {
+public:
+  TBatch(const std::vector<TRequest>& requests, int parallel, const THttpOptions& options,
+         const TTransferProgress* progress)
+      : Requests(requests),
+        Options(options),
+        Progress(progress),
+        Parallel(static_cast<std::size_t>(std::max(1, parallel))),
+        Transfers(requests.size()),
+        Results(requests.size()),
+        Done(requests.size(), false) {}
+
+  std::vector<THttpResult> Run() {
+    Multi.Reset(curl_multi_init());
+    if (!Multi) {
+      FailRest(TransferFailureMessage(TTransferFailure::Other, "curl_multi_init"));
+      return std::move(Results);
+    }
+    LastReport = TClock::now();
+    while (Finished < Requests.size() && !Cancelled) {
+      StartMore();
+      ResumeDueRetries();
+      int running = 0;
+      if (const CURLMcode code = curl_multi_perform(Multi.Get(), &running); code != CURLM_OK) {
+        FailRest(TransferFailureMessage(TTransferFailure::Other, curl_multi_strerror(code)));
+        break;
+      }
+      CollectFinished();
+      if (Finished == Requests.size() || Cancelled) break;
+      curl_multi_poll(Multi.Get(), nullptr, 0, static_cast<int>(PollTimeout().count()), nullptr);
+      if (Progress && TClock::now() - LastReport >= ProgressInterval) Report();
+    }
+    if (Cancelled) CancelRest();
+    return std::move(Results);
+  }
+
+private:
+  void StartMore() {
+    while (Running < Parallel && NextToStart < Requests.size() && !Cancelled) {
+      const std::size_t index = NextToStart++;
+      auto& transfer = Transfers[index];
+      transfer = std::make_unique<TTransfer>(index, Requests[index], Options);
+      ++Running;
+      if (transfer->SetupResult != CURLE_OK)
+        Complete(index, transfer->SetupFailure());
+      else
+        AttachOrFail(*transfer);
+    }
+  }
+
+  void AttachOrFail(TTransfer& transfer) {
+    if (const CURLMcode code = transfer.Attach(Multi.Get()); code != CURLM_OK)
+      Complete(transfer.Index,
+               FailedResult(TransferFailureMessage(TTransferFailure::Other,
+                                                   curl_multi_strerror(code))));
+  }
+
+  void ResumeDueRetries() {
+    const auto now = TClock::now();
+    const auto due = std::stable_partition(Waiting.begin(), Waiting.end(),
+                                           [&](TTransfer* t) { return t->RetryAt > now; });
+    std::vector<TTransfer*> resumed(due, Waiting.end());
+    Waiting.erase(due, Waiting.end());
+    for (TTransfer* transfer : resumed)
+      if (!Cancelled) AttachOrFail(*transfer);
+  }
+
+  void CollectFinished() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(Multi.Get(), &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      // The message dies with the handle's removal: copy what we need first.
+      CURL* easy = message->easy_handle;
+      const CURLcode code = message->data.result;
+      void* owner = nullptr;
+      curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+      auto& transfer = *static_cast<TTransfer*>(owner);
+      transfer.Detach();
+      if (ShouldRetry(transfer, code)) {
+        ScheduleRetry(transfer);
+        continue;
+      }
+      Complete(transfer.Index, transfer.Result(code));
+      if (Cancelled) return;
+    }
+  }
+
+  bool ShouldRetry(const TTransfer& transfer, CURLcode code) const {
+    return code == CURLE_OK && IsRetryStatus(transfer.Status()) &&
+           transfer.Retries < Options.MaxRetries;
+  }
+
+  void ScheduleRetry(TTransfer& transfer) {
+    ++transfer.Retries;
+    transfer.RetryAt = TClock::now() + RetryWait(transfer.Retries, transfer.RetryAfterSeconds(),
+                                                 Options.FirstRetryWaitMilliseconds);
+    transfer.ForgetAnswer();
+    Waiting.push_back(&transfer);
+  }
+
+  void Complete(std::size_t index, THttpResult result) {
+    Results[index] = std::move(result);
+    Done[index] = true;
+    Transfers[index].reset();
+    --Running;
+    ++Finished;
+    if (Progress) Report();
+  }
+
+  void Report() {
+    LastReport = TClock::now();
+    if (!(*Progress)(static_cast<int>(Finished))) Cancelled = true;
+  }
+
+  milliseconds PollTimeout() const {
+    milliseconds timeout = Progress ? ProgressInterval : IdleInterval;
+    const auto now = TClock::now();
+    for (const TTransfer* transfer : Waiting) {
+      const auto untilDue = std::chrono::ceil<milliseconds>(transfer->RetryAt - now);
+      timeout = std::clamp(untilDue, milliseconds{0}, timeout);
+    }
+    return timeout;
+  }
+
+  void CancelRest() {
+    for (std::size_t i = 0; i < Results.size(); ++i) {
+      if (Done[i]) continue;
+      Results[i] = FailedResult(CancelledMessage());
+      Results[i].Cancelled = true;
+    }
+  }
+
+  void FailRest(const std::string& error) {
+    for (std::size_t i = 0; i < Results.size(); ++i)
+      if (!Done[i]) Results[i] = FailedResult(error);
+  }
+
+  const std::vector<TRequest>& Requests;
+  const THttpOptions& Options;
+  const TTransferProgress* Progress;
+  const std::size_t Parallel;
+  // Declared before the transfers, so that they leave the multi handle before it goes.
+  TMultiHandle Multi;
+  std::vector<std::unique_ptr<TTransfer>> Transfers;  // by request; released when finished
+  std::vector<TTransfer*> Waiting;                    // for a retry
+  std::vector<THttpResult> Results;
+  std::vector<bool> Done;
+  std::size_t NextToStart = 0;
+  std::size_t Running = 0;
+  std::size_t Finished = 0;
+  bool Cancelled = false;
+  TClock::time_point LastReport{};
+};
+
+class TCurlHttpClient final : public THttpClient {
+public:
+  explicit TCurlHttpClient(THttpOptions options) : Options(std::move(options)) {
+    EnsureCurlGlobalInit();
+    if (Options.UserAgent.empty()) {
+      const std::string version = VersionText();
+      Options.UserAgent = version.empty() ? "Orvex" : "Orvex/" + version;
+    }
+  }
+
+  THttpResult Get(const std::string& url) override {
+    return TBatch({TRequest{url}}, 1, Options, nullptr).Run().front();
+  }
+
+  THttpResult PostEmptyForm(const std::string& url) override {
+    return TBatch({TRequest{url, true}}, 1, Options, nullptr).Run().front();
+  }
+
+  std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
+                                  const TTransferProgress& progress) override {
+    std::vector<TRequest> requests;
+    requests.reserve(urls.size());
+    for (const auto& url : urls) requests.push_back(TRequest{url});
+    return TBatch(requests, parallel, Options, progress ? &progress : nullptr).Run();
+  }
+
+private:
+  THttpOptions Options;
+};
+
+}  // namespace
+
+std::unique_ptr<THttpClient> MakeCurlHttpClient(const THttpOptions& options) {
+  return std::make_unique<TCurlHttpClient>(options);
+}
+
+}  // namespace orvex

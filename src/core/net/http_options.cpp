@@ -1,0 +1,17 @@
+#include "net/http_client.h"
+
+namespace orvex {
+
+THttpOptions HttpOptionsFrom(const TSettings& settings) {
+  THttpOptions options;
+  // A zero or negative time-out in the INI file would mean "wait forever" to libcurl; the
+  // defaults stay instead, so a transfer always ends.
+  if (settings.ConnectTimeoutSeconds > 0)
+    options.ConnectTimeoutSeconds = settings.ConnectTimeoutSeconds;
+  if (settings.TransferTimeoutSeconds > 0)
+    options.TransferTimeoutSeconds = settings.TransferTimeoutSeconds;
+  options.CAFile = settings.CAFile;
+  return options;
+}
+
+}  // namespace orvex

@@ -1,0 +1,73 @@
+#include "net/transfer_messages.h"
+
+#include <fmt/format.h>
+
+namespace orvex {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+  if (what.empty()) return;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+std::string StatusMessage(long status, std::string_view reason) {
+  reason = Trimmed(reason);
+  if (reason.empty()) return fmt::format("A szerver hibát jelzett: HTTP {}", status);
+  return fmt::format("A szerver hibát jelzett: HTTP {} {}", status, reason);
+}
+
+std::string TooLargeMessage(std::size_t maxBytes) {
+  constexpr std::size_t mebibyte = std::size_t{1} << 20;
+  if (maxBytes >= mebibyte && maxBytes % mebibyte == 0)
+    return fmt::format("A válasz túl nagy (több mint {} MiB).", maxBytes / mebibyte);
+  return fmt::format("A válasz túl nagy (több mint {} bájt).", maxBytes);
+}
+
+std::string TransferFailureMessage(TTransferFailure failure, std::string_view detail) {
+  const char* frame = "Hálózati hiba";
+  switch (failure) {
+    case TTransferFailure::Connect: frame = "A kapcsolat nem jött létre"; break;
+    case TTransferFailure::Tls: frame = "A biztonságos kapcsolat nem jött létre"; break;
+    case TTransferFailure::Timeout: frame = "Időtúllépés"; break;
+    case TTransferFailure::ConnectionLost: frame = "A kapcsolat megszakadt"; break;
+    case TTransferFailure::Redirects: frame = "Túl sok átirányítás"; break;
+    case TTransferFailure::Other: break;
+  }
+  detail = Trimmed(detail);
+  if (detail.empty()) return frame;
+  return fmt::format("{}: {}", frame, detail);
+}
+
+const std::string& CancelledMessage() {
+  static const std::string text = "Megszakítva";
+  return text;
+}
+
+std::string ReasonPhrase(std::string_view statusLine) {
+  statusLine = Trimmed(statusLine);
+  if (!statusLine.starts_with("HTTP/")) return {};
+  const auto afterVersion = statusLine.find(' ');
+  if (afterVersion == std::string_view::npos) return {};
+  const auto afterStatus = statusLine.find(' ', afterVersion + 1);
+  if (afterStatus == std::string_view::npos) return {};
+  return std::string(Trimmed(statusLine.substr(afterStatus + 1)));
+}
+
+std::string WithoutUrl(std::string message, std::string_view url) {
+  ReplaceAll(message, url, "…");
+  if (const auto query = url.find('?'); query != std::string_view::npos)
+    ReplaceAll(message, url.substr(query + 1), "…");
+  return message;
+}
+
+}  // namespace orvex
