@@ -1,19 +1,34 @@
-// orvex-cli: the headless front end over the same core.
+// orvex-cli: the headless front end over the same core, for batch work and scripting.
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "app/version.h"
+#include "cli_common.h"
+#ifdef ORVEX_CLI_HAS_SETTINGS
+#include "load_settings.h"
+#endif
 
 int main(int argc, char** argv) {
+  orvex::cli::TCliContext context;
   CLI::App app{"Orvex " + orvex::VersionText() + " parancssori változat"};
   app.require_subcommand(1);
+  app.add_option("--pvgis", context.PVGISOverride, "A PVGIS szolgáltatás címe (a beállítás helyett)");
+  app.add_option("--decimal-separator", context.DecimalSeparator, "Tizedesjel a kiírt számokban")
+      ->check([](const std::string& s) { return s.size() == 1 ? "" : "egy karakter kell"; });
   app.add_subcommand("version", "A program változata")->callback([] {
     std::cout << "Orvex " << orvex::VersionText() << "\n";
   });
+  orvex::cli::AddDownloadCommands(app, context);
   try {
+#ifdef ORVEX_CLI_HAS_SETTINGS
+    context.Settings = orvex::LoadSettings();
+#endif
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
+  } catch (const std::exception& e) {
+    std::cerr << "orvex-cli: " << e.what() << "\n";
+    return 1;
   }
   return 0;
 }
