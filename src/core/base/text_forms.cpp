@@ -1,5 +1,6 @@
 #include "base/text_forms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -111,10 +112,9 @@ std::string FormatGeneral(double value, int precision, char separator) {
 std::string FormatFixed(double value, int decimals, char separator, int precision) {
   if (!std::isfinite(value)) return FormatGeneral(value, precision, separator);
   TDigits d = ExactDigits(value);
-  RoundDigits(d, precision);
+  // One rounding, at whichever comes first: the significant digits or the decimals.
+  RoundDigits(d, std::min(precision, d.Exponent + 1 + decimals));
   if (!IsZero(d) && d.Exponent >= precision) return FormatGeneral(value, precision, separator);
-  // Then to the stated decimals: keep the digits down to 10^-decimals.
-  RoundDigits(d, d.Exponent + 1 + decimals);
   return Positional(d, decimals, separator);
 }
 

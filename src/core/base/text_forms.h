@@ -8,9 +8,10 @@ namespace orvex {
 // The number text forms used across the program. Each takes the decimal separator explicitly;
 // none of them looks at the C locale.
 
-// Fixed notation with `decimals` decimals after rounding to `precision` significant digits; when
-// the integer part has more than `precision` digits the general form with `precision`
-// significant digits is used instead.
+// Fixed notation with exactly `decimals` decimals. The value is rounded once, half away from
+// zero, at the decimals or at `precision` significant digits, whichever comes first (the
+// missing decimals are then zeros); an integer part of more than `precision` digits gives the
+// general form with `precision` significant digits instead.
 std::string FormatFixed(double value, int decimals, char separator, int precision = 15);
 
 // General form with `precision` significant digits: trailing zeros and a bare separator dropped,

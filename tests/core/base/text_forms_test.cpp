@@ -40,6 +40,9 @@ TEST(FormatFixed, RoundsToPrecisionThenFixesDecimals) {
       {-0.001, 2, 15, '.', "0.00"},
       {-2.25, 1, 15, '.', "-2.3"},  // an exact tie rounds away from zero
       {1234567.0, 2, 6, '.', "1.23457E6"},  // more integer digits than the precision
+      {12345.678, 2, 6, '.', "12345.70"},    // six significant digits, then zeros
+      {123.45f, 1, 6, '.', "123.4"},          // 123.4499969...: rounded once, not twice
+      {9.96, 1, 15, '.', "10.0"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatFixed(c.Value, c.Decimals, c.Separator, c.Precision), c.Expected) << c.Value;
