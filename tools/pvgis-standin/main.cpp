@@ -1,0 +1,73 @@
+// pvgis-standin: a local stand-in for the PVGIS web API, for tests and benchmarks.
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <csignal>
+#include <iostream>
+#include <memory>
+
+#include "faults.h"
+#include "services.h"
+#include "standin_options.h"
+
+namespace {
+
+constexpr int ListenBacklog = 128;
+
+std::unique_ptr<httplib::Server> MakeServer(const standin::TStandinOptions& options) {
+  if (options.CertFile.empty()) return std::make_unique<httplib::Server>();
+  return std::make_unique<httplib::SSLServer>(options.CertFile.c_str(), options.KeyFile.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const standin::TStandinOptions options = standin::ParseStandinOptions(argc, argv);
+  // A peer that hangs up mid-answer must not kill the server.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  try {
+    auto server = MakeServer(options);
+    if (!server->is_valid()) {
+      std::cerr << "pvgis-standin: cannot use the certificate or key\n";
+      return 1;
+    }
+    // The default pool of 8 threads would queue a 13-plane download behind kept-alive
+    // connections.
+    const int threads = options.Threads;
+    server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // httplib listens with a backlog of 5; a burst of parallel connects should not have to wait
+    // for SYN retransmits, so the socket is noted here and listened on again below.
+    int listenSocket = -1;
+    server->set_socket_options([&listenSocket](socket_t sock) {
+      httplib::default_socket_options(sock);
+      listenSocket = sock;
+    });
+
+    standin::TFaults faults(options);
+    server->set_pre_routing_handler(
+        [&faults](const httplib::Request& req, httplib::Response& res) {
+          return faults.Before(req, res);
+        });
+    server->set_post_routing_handler(
+        [&faults](const httplib::Request& req, httplib::Response& res) { faults.After(req, res); });
+    standin::AddPvgisService(*server);
+    standin::AddEchoService(*server);
+
+    const int port = options.Port == 0 ? server->bind_to_any_port(options.Host)
+                                       : (server->bind_to_port(options.Host, options.Port)
+                                              ? options.Port
+                                              : -1);
+    if (port <= 0) {
+      std::cerr << "pvgis-standin: cannot listen on " << options.Host << ':' << options.Port
+                << '\n';
+      return 1;
+    }
+    if (listenSocket >= 0) ::listen(listenSocket, ListenBacklog);
+    std::cout << "listening on " << port << std::endl;
+    return server->listen_after_bind() ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::cerr << "pvgis-standin: " << e.what() << '\n';
+    return 1;
+  }
+}

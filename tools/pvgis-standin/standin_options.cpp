@@ -1,0 +1,53 @@
+#include "standin_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <string>
+
+namespace standin {
+
+TStandinOptions ParseStandinOptions(int argc, char** argv) {
+  TStandinOptions options;
+  CLI::App app{"A local stand-in for the PVGIS web API (seriescalc, DRcalc), with faults on demand"};
+  app.add_option("--host", options.Host, "address to listen on")->capture_default_str();
+  app.add_option("--port", options.Port,
+                 "port; 0 picks a free one (the first output line names it)")
+      ->capture_default_str();
+  auto* cert = app.add_option("--cert", options.CertFile, "PEM certificate: serve HTTPS");
+  auto* key = app.add_option("--key", options.KeyFile, "PEM private key of --cert");
+  cert->needs(key);
+  key->needs(cert);
+  app.add_option("--threads", options.Threads, "worker threads")->capture_default_str()
+      ->check(CLI::Range(1, 1024));
+  app.add_option("--latency-ms", options.LatencyMilliseconds, "delay before every answer")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--fail-nth", options.FailNth, "fail the Nth request (1-based, all paths)")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--fail-path", options.FailPath,
+                 "fail every request whose path and query contain this text");
+  std::string failMode = "500";
+  app.add_option("--fail-mode", failMode,
+                 "how a failing request fails: 500, 429 (with Retry-After: 1) or close")
+      ->check(CLI::IsMember({"500", "429", "close"}))
+      ->capture_default_str();
+  app.add_option("--truncate-bytes", options.TruncateBytes, "cut every body to N bytes");
+  app.add_flag("--garbage", options.Garbage, "answer random binary bytes");
+  app.add_option("--oversize-mb", options.OversizeMebibytes, "answer a body of N MiB")
+      ->check(CLI::PositiveNumber);
+  app.add_flag("--never-answer", options.NeverAnswer, "accept requests and never answer");
+  app.add_option("--replay", options.ReplayDir, "serve recorded answers from this folder")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--log", options.LogFile, "append one line per request to this file");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    std::exit(app.exit(e));
+  }
+  options.FailMode = failMode == "429"     ? TFailMode::Status429
+                     : failMode == "close" ? TFailMode::Close
+                                           : TFailMode::Status500;
+  return options;
+}
+
+}  // namespace standin
