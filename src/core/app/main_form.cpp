@@ -5,6 +5,7 @@
 #include "app/databases.h"
 #include "app/version.h"
 #include "base/parse.h"
+#include "views/day_views.h"
 
 namespace orvex {
 
@@ -101,10 +102,8 @@ TTransferAll TMainForm::ProgressTransfer(std::string text) {
 }
 
 void TMainForm::SetDayDataHeader() {
-  static const char* const Header[] = {"idő",    "h",      "Azimut",  "t",      "DIR",    "DIFF_f",
-                                       "DIFF_i", "DIFF_v", "DIFF_f2", "h(DIR)", "h(DIFF)"};
   for (int column = 0; column < 11; ++column)
-    View_.SetCell(TControl::DayData, column, 0, Header[column]);
+    View_.SetCell(TControl::DayData, column, 0, DayDataHeader[static_cast<size_t>(column)]);
 }
 
 void TMainForm::FillSeasonDays(TControl month, TControl day) {

@@ -65,6 +65,7 @@ public:
   void LoadProjectClick();
   void SaveProjectClick();
   void AboutMenuItemClick();
+  // pointIndex: the bar or line point of Chart1 under the pointer, -1 for none.
   void Chart1ClickSeries(int pointIndex);
   void Chart1MouseMove(int pointIndex);
   void ShowDataButtonClick();
@@ -103,6 +104,13 @@ private:
   TTransferAll ProgressTransfer(std::string text);
   TMessageFn MessageBox();
   void SetDayDataHeader();
+  // The day chosen in Year, Month and Day; nullptr when a selection is missing or no day matches.
+  TPVGISMetDay* SelectedMetDay();
+  void ShowDayChart(const TPVGISMetDay& day, TControl direct, TControl diffuse,
+                    TControl temperature, TControl radiationLabel, TControl temperatureLabel);
+  void ShowDayData(const TPVGISMetDay& day);
+  void FitSunPath(TPVGISMetDay& day);
+  std::vector<double> MonthChartDays_;  // X values last put into Series1
   void FillSeasonDays(TControl month, TControl day);
 };
 

@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "app/controls.h"
+#include "views/chart_point.h"
 
 namespace orvex {
-
-struct TChartPoint {
-  double X = 0;
-  double Y = 0;
-  std::string Label;  // axis or mark label; empty when the series shows none
-};
 
 // Progress of a long operation as the model reports it; the operation polls Cancelled().
 class TProgress {

@@ -7,11 +7,6 @@ void TMainForm::ShowOnMapButtonClick() {}
 void TMainForm::SearchByAddressButtonClick() {}
 void TMainForm::LoadProjectClick() {}
 void TMainForm::SaveProjectClick() {}
-void TMainForm::Chart1ClickSeries(int) {}
-void TMainForm::Chart1MouseMove(int) {}
-void TMainForm::ShowDataButtonClick() {}
-void TMainForm::CopySrcDataButtonClick() {}
-void TMainForm::CopyTableButtonClick() {}
 void TMainForm::ExportForTermoplanClick() {}
 void TMainForm::GetPlaneDataButtonClick() {}
 void TMainForm::DateListClick() {}
