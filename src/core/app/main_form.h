@@ -64,6 +64,8 @@ public:
   // Files, views and calculations.
   void LoadProjectClick();
   void SaveProjectClick();
+  // Puts a loaded data set into the window: position, database, years, data type.
+  void ShowLoadedDataSet();
   void AboutMenuItemClick();
   // pointIndex: the bar or line point of Chart1 under the pointer, -1 for none.
   void Chart1ClickSeries(int pointIndex);

@@ -5,9 +5,6 @@ namespace orvex {
 // Handlers wired in the window whose features are not built yet; they do nothing on purpose.
 void TMainForm::ShowOnMapButtonClick() {}
 void TMainForm::SearchByAddressButtonClick() {}
-void TMainForm::LoadProjectClick() {}
-void TMainForm::SaveProjectClick() {}
-void TMainForm::ExportForTermoplanClick() {}
 void TMainForm::GetPlaneDataButtonClick() {}
 void TMainForm::DateListClick() {}
 void TMainForm::PlaneDateCopyButtonClick() {}

@@ -1,0 +1,205 @@
+#include "data/project_file.h"
+
+#include <cstring>
+#include <optional>
+
+#include "base/parse.h"
+#include "base/text_forms.h"
+
+namespace orvex {
+
+namespace {
+
+// Attribute access on the reader's current element, without copying names or values.
+class TAttributes {
+public:
+  explicit TAttributes(xmlTextReaderPtr reader) : Reader_(reader) {}
+
+  template <typename TFn>
+  void ForEach(TFn&& fn) {
+    if (xmlTextReaderMoveToFirstAttribute(Reader_) != 1) return;
+    do {
+      const auto* name = reinterpret_cast<const char*>(xmlTextReaderConstName(Reader_));
+      const auto* value = reinterpret_cast<const char*>(xmlTextReaderConstValue(Reader_));
+      fn(std::string_view(name ? name : ""), std::string_view(value ? value : ""));
+    } while (xmlTextReaderMoveToNextAttribute(Reader_) == 1);
+    xmlTextReaderMoveToElement(Reader_);
+  }
+
+private:
+  xmlTextReaderPtr Reader_;
+};
+
+// The Read*Attribute rules: a present attribute overwrites the field, a missing one leaves it.
+void ReadNumberAttribute(std::string_view value, float& field) { field = ParseNumber(value); }
+void ReadIntAttribute(std::string_view value, int16_t& field) { field = ParseInt16(value); }
+void ReadTextAttribute(std::string_view value, std::string& field) { field = value; }
+
+void ReadMetDataAttributes(xmlTextReaderPtr reader, TPVGISMetData& data) {
+  TAttributes(reader).ForEach([&](std::string_view name, std::string_view value) {
+    if (name == "Latitude") ReadNumberAttribute(value, data.Latitude);
+    else if (name == "Longitude") ReadNumberAttribute(value, data.Longitude);
+    else if (name == "DatabaseName") ReadTextAttribute(value, data.DatabaseName);
+    else if (name == "FromYear") ReadTextAttribute(value, data.FromYear);
+    else if (name == "ToYear") ReadTextAttribute(value, data.ToYear);
+    else if (name == "DataType") ReadIntAttribute(value, data.DataType);
+  });
+}
+
+void ReadMetDayAttributes(xmlTextReaderPtr reader, TPVGISMetDay& day) {
+  TAttributes(reader).ForEach([&](std::string_view name, std::string_view value) {
+    if (name == "Date") ReadTextAttribute(value, day.Date);
+    else if (name == "Declination") ReadNumberAttribute(value, day.Declination);
+    else if (name == "TimeOffset") ReadNumberAttribute(value, day.TimeOffset);
+    else if (name == "IrradiationProDay") ReadNumberAttribute(value, day.IrradiationProDay);
+    else if (name == "AverageAirTemp") ReadNumberAttribute(value, day.AverageAirTemp);
+  });
+}
+
+void ReadMetHourAttributes(xmlTextReaderPtr reader, TPVGISMetHour& hour) {
+  TAttributes(reader).ForEach([&](std::string_view name, std::string_view value) {
+    if (name == "Time") ReadNumberAttribute(value, hour.Time);
+    else if (name == "SunHeight") ReadNumberAttribute(value, hour.SunHeight);
+    else if (name == "Azimut") ReadNumberAttribute(value, hour.Azimut);
+    else if (name == "AirTemp") ReadNumberAttribute(value, hour.AirTemp);
+  });
+}
+
+void ReadRadiations(xmlTextReaderPtr reader, TPVGISMetHour& hour) {
+  std::optional<int16_t> index;
+  bool hasDirect = false, hasDiffuse = false, hasReflected = false;
+  // The values are only used once the index is known; it may stand anywhere.
+  std::string directText, diffuseText, reflectedText;
+  TAttributes(reader).ForEach([&](std::string_view name, std::string_view value) {
+    if (name == "Index") index = ParseInt16(value);
+    else if (name == "IDIR") directText = value, hasDirect = true;
+    else if (name == "IDIFF") diffuseText = value, hasDiffuse = true;
+    else if (name == "IReflected") reflectedText = value, hasReflected = true;
+  });
+  if (!index || *index < 0 || *index >= PlaneCount) return;
+  const auto p = static_cast<size_t>(*index);
+  if (hasDirect) ReadNumberAttribute(directText, hour.IDIR[p]);
+  if (hasDiffuse) ReadNumberAttribute(diffuseText, hour.IDIFF[p]);
+  if (hasReflected) ReadNumberAttribute(reflectedText, hour.IReflected[p]);
+}
+
+bool Named(xmlTextReaderPtr reader, const char* name) {
+  return std::strcmp(reinterpret_cast<const char*>(xmlTextReaderConstName(reader)), name) == 0;
+}
+
+}  // namespace
+
+void WriteNumberAttribute(TXmlWriter& writer, const char* name, float value) {
+  writer.Attribute(name, FormatGeneral(value, 5, '.'));
+}
+
+void WriteTextAttribute(TXmlWriter& writer, const char* name, std::string_view text) {
+  writer.Attribute(name, text);
+}
+
+void WriteMetHour(TXmlWriter& writer, const TPVGISMetHour& hour) {
+  writer.StartElement("PVGISMetHour");
+  WriteNumberAttribute(writer, "Time", hour.Time);
+  WriteNumberAttribute(writer, "SunHeight", hour.SunHeight);
+  WriteNumberAttribute(writer, "Azimut", hour.Azimut);
+  WriteNumberAttribute(writer, "AirTemp", hour.AirTemp);
+  // Night hours (no horizontal diffuse light) carry no radiation at all.
+  if (hour.IDIFF[HorizontalPlane] > 0)
+    for (int i = 0; i < PlaneCount; ++i) {
+      const auto p = static_cast<size_t>(i);
+      writer.StartElement("Radiations");
+      WriteNumberAttribute(writer, "Index", static_cast<float>(i));
+      WriteNumberAttribute(writer, "IDIR", hour.IDIR[p]);
+      WriteNumberAttribute(writer, "IDIFF", hour.IDIFF[p]);
+      WriteNumberAttribute(writer, "IReflected", hour.IReflected[p]);
+      writer.EndElement();
+    }
+  writer.EndElement();
+}
+
+void WriteMetDay(TXmlWriter& writer, const TPVGISMetDay& day) {
+  writer.StartElement("PVGISMetDay");
+  WriteTextAttribute(writer, "Date", day.Date);
+  WriteNumberAttribute(writer, "Declination", day.Declination);
+  WriteNumberAttribute(writer, "TimeOffset", day.TimeOffset);
+  WriteNumberAttribute(writer, "IrradiationProDay", day.IrradiationProDay);
+  WriteNumberAttribute(writer, "AverageAirTemp", day.AverageAirTemp);
+  for (const TPVGISMetHour& hour : day.HourRecords) WriteMetHour(writer, hour);
+  writer.EndElement();
+}
+
+void WriteMetData(TXmlWriter& writer, const TPVGISMetData& data, bool withDays) {
+  writer.StartElement("PVGISMetData");
+  WriteNumberAttribute(writer, "Latitude", data.Latitude);
+  WriteNumberAttribute(writer, "Longitude", data.Longitude);
+  WriteTextAttribute(writer, "DatabaseName", data.DatabaseName);
+  WriteTextAttribute(writer, "FromYear", data.FromYear);
+  WriteTextAttribute(writer, "ToYear", data.ToYear);
+  WriteNumberAttribute(writer, "DataType", data.DataType);
+  if (withDays)
+    for (const TPVGISMetDay& day : data.Days) WriteMetDay(writer, day);
+  writer.EndElement();
+}
+
+void SaveProjectFile(const std::string& path, const TPVGISMetData& data) {
+  WriteXmlFileAtomically(path, "utf-8", [&](TXmlWriter& writer) {
+    writer.StartElement("OrvexProject");
+    WriteMetData(writer, data, true);
+    writer.EndElement();
+  });
+}
+
+std::optional<TPVGISMetData> LoadProjectFile(const std::string& path) {
+  TXmlReader reader = OpenXmlFile(path);
+  xmlTextReaderPtr r = reader.Get();
+  std::optional<TPVGISMetData> result;
+  std::optional<TPVGISMetData> current;
+  TPVGISMetDay* day = nullptr;
+  TPVGISMetHour* hour = nullptr;
+  int hourCount = 0;
+  // One pass over the stream; depth tells which level an element belongs to, and an element
+  // of another name switches its level off so that nothing below it is read.
+  while (ReadNextNode(reader)) {
+    if (xmlTextReaderNodeType(r) != XML_READER_TYPE_ELEMENT) continue;
+    switch (xmlTextReaderDepth(r)) {
+      case 1:
+        if (current) result = std::move(current);
+        current.reset();
+        day = nullptr;
+        hour = nullptr;
+        if (Named(r, "PVGISMetData")) {
+          current.emplace();
+          ReadMetDataAttributes(r, *current);
+        }
+        break;
+      case 2:
+        day = nullptr;
+        hour = nullptr;
+        if (current && Named(r, "PVGISMetDay")) {
+          day = &current->Days.emplace_back();
+          ReadMetDayAttributes(r, *day);
+          hourCount = 0;
+        }
+        break;
+      case 3:
+        hour = nullptr;
+        if (day && Named(r, "PVGISMetHour")) {
+          if (hourCount < 24) {
+            hour = &day->HourRecords[static_cast<size_t>(hourCount)];
+            ReadMetHourAttributes(r, *hour);
+          }
+          ++hourCount;  // hours beyond the 24th are ignored
+        }
+        break;
+      case 4:
+        if (hour && Named(r, "Radiations")) ReadRadiations(r, *hour);
+        break;
+      default:
+        break;
+    }
+  }
+  if (current) result = std::move(current);
+  return result;
+}
+
+}  // namespace orvex

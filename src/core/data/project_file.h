@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/metdata.h"
+#include "data/xml_io.h"
+
+namespace orvex {
+
+// Element writers of the data model, shared by the project file and the energy-program files.
+// Numbers are written in the general form with 5 significant digits and a point.
+void WriteNumberAttribute(TXmlWriter& writer, const char* name, float value);
+void WriteTextAttribute(TXmlWriter& writer, const char* name, std::string_view text);
+void WriteMetData(TXmlWriter& writer, const TPVGISMetData& data, bool withDays);
+void WriteMetDay(TXmlWriter& writer, const TPVGISMetDay& day);
+void WriteMetHour(TXmlWriter& writer, const TPVGISMetHour& hour);
+
+// The project file: "OrvexProject" holding one "PVGISMetData" with every day.
+void SaveProjectFile(const std::string& path, const TPVGISMetData& data);
+
+// Reads a project file. Every "PVGISMetData" child of the document element is read into a
+// fresh set; the last one read is returned. Nothing is returned for a file without one. A file
+// that is not well-formed, has a DTD, or holds a number that cannot be read throws TOrvexError
+// and gives nothing: the caller's set stays as it was.
+std::optional<TPVGISMetData> LoadProjectFile(const std::string& path);
+
+}  // namespace orvex

@@ -1,0 +1,161 @@
+#include "data/xml_io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/error.h"
+
+namespace orvex {
+
+namespace {
+
+// Every external resource is refused: no DTD, entity or XInclude ever reaches the disk or
+// the network, whatever the document asks for.
+xmlParserInputPtr RefuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) {
+  return nullptr;
+}
+
+void InstallSafeLoader() {
+  static const bool installed = [] {
+    xmlInitParser();
+    xmlSetExternalEntityLoader(RefuseExternalEntity);
+    return true;
+  }();
+  (void)installed;
+}
+
+void CollectError(void* arg, xmlErrorPtr error) {
+  auto* target = static_cast<std::string*>(arg);
+  if (!error || !error->message || !target->empty()) return;
+  *target = error->message;
+  while (!target->empty() && (target->back() == '\n' || target->back() == ' ')) target->pop_back();
+  if (error->line > 0) *target += " (" + std::to_string(error->line) + ". sor)";
+}
+
+std::string Directory(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+[[noreturn]] void WriteFailed(const std::string& path, const std::string& detail) {
+  throw TOrvexError("A fájl nem írható: " + path + (detail.empty() ? "" : " (" + detail + ")"));
+}
+
+}  // namespace
+
+TXmlWriter& TXmlWriter::operator=(TXmlWriter&& other) noexcept {
+  if (this != &other) {
+    if (Writer_) xmlFreeTextWriter(Writer_);
+    Writer_ = std::exchange(other.Writer_, nullptr);
+  }
+  return *this;
+}
+
+TXmlWriter::~TXmlWriter() {
+  if (Writer_) xmlFreeTextWriter(Writer_);
+}
+
+void TXmlWriter::StartDocument(const char* encoding) {
+  if (!Writer_) throw TOrvexError("Az XML fájl írása nem sikerült.");
+  // UTF-8 needs no encoder; libxml2 would spell it "UTF-8" in the declaration, and the files
+  // say "utf-8".
+  const bool utf8 = std::string_view(encoding) == "utf-8";
+  const int written =
+      utf8 ? xmlTextWriterWriteRaw(Writer_, BAD_CAST "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n")
+           : xmlTextWriterStartDocument(Writer_, "1.0", encoding, nullptr);
+  if (written < 0) throw TOrvexError("Az XML fájl írása nem sikerült.");
+}
+
+void TXmlWriter::StartElement(const char* name) {
+  if (xmlTextWriterStartElement(Writer_, BAD_CAST name) < 0)
+    throw TOrvexError("Az XML fájl írása nem sikerült.");
+}
+
+void TXmlWriter::EndElement() {
+  if (xmlTextWriterEndElement(Writer_) < 0) throw TOrvexError("Az XML fájl írása nem sikerült.");
+}
+
+void TXmlWriter::Attribute(const char* name, std::string_view value) {
+  const std::string text(value);
+  if (xmlTextWriterWriteAttribute(Writer_, BAD_CAST name, BAD_CAST text.c_str()) < 0)
+    throw TOrvexError("Az XML fájl írása nem sikerült.");
+}
+
+void TXmlWriter::Close() {
+  if (!Writer_) return;
+  const int ended = xmlTextWriterEndDocument(Writer_);
+  const int flushed = xmlTextWriterFlush(Writer_);
+  xmlFreeTextWriter(std::exchange(Writer_, nullptr));
+  if (ended < 0 || flushed < 0) throw TOrvexError("Az XML fájl írása nem sikerült.");
+}
+
+TXmlReader::~TXmlReader() {
+  if (Reader_) xmlFreeTextReader(Reader_);
+}
+
+void WriteXmlFileAtomically(const std::string& path, const char* encoding,
+                            const std::function<void(TXmlWriter&)>& body) {
+  std::string temp = Directory(path) + "/.orvex-XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) WriteFailed(path, std::strerror(errno));
+  // mkstemp makes the file private; give it the mode a new file would get.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  try {
+    xmlOutputBufferPtr out = xmlOutputBufferCreateFd(fd, nullptr);  // does not close fd
+    if (!out) WriteFailed(path, "");
+    TXmlWriter writer(xmlNewTextWriter(out));  // the writer owns the buffer from here
+    writer.StartDocument(encoding);
+    body(writer);
+    writer.Close();
+    if (fsync(fd) != 0) WriteFailed(path, std::strerror(errno));
+    const int closed = close(fd);
+    fd = -1;
+    if (closed != 0) WriteFailed(path, std::strerror(errno));
+    if (std::rename(temp.c_str(), path.c_str()) != 0) WriteFailed(path, std::strerror(errno));
+  } catch (...) {
+    if (fd >= 0) close(fd);
+    unlink(temp.c_str());
+    throw;
+  }
+}
+
+TXmlReader OpenXmlFile(const std::string& path) {
+  InstallSafeLoader();
+  TXmlReader reader(xmlReaderForFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
+                                                             XML_PARSE_NOWARNING));
+  if (!reader.Get()) throw TOrvexError("A fájl nem nyitható meg: " + path);
+  xmlTextReaderSetStructuredErrorHandler(reader.Get(), CollectError, reader.LastError.get());
+  return reader;
+}
+
+namespace {
+
+[[noreturn]] void RefuseDocumentType() {
+  throw TOrvexError("A fájl dokumentumtípus-deklarációt (DTD) tartalmaz; biztonsági okból "
+                    "nem olvasható be.");
+}
+
+}  // namespace
+
+bool ReadNextNode(TXmlReader& reader) {
+  const int result = xmlTextReaderRead(reader.Get());
+  // The parser may stumble on an entity of a declared type before the declaration itself is
+  // reported: a document with a DTD is refused under that name either way.
+  const xmlDocPtr doc = xmlTextReaderCurrentDoc(reader.Get());
+  if (doc && (doc->intSubset || doc->extSubset)) RefuseDocumentType();
+  if (result < 0)
+    throw TOrvexError("Hibás XML fájl" +
+                      (reader.LastError->empty() ? std::string(".") : ": " + *reader.LastError));
+  if (result == 0) return false;
+  if (xmlTextReaderNodeType(reader.Get()) == XML_READER_TYPE_DOCUMENT_TYPE) RefuseDocumentType();
+  return true;
+}
+
+}  // namespace orvex

@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <libxml/xmlreader.h>
+#include <libxml/xmlwriter.h>
+
+namespace orvex {
+
+// Owners of libxml2 handles: move-only, released in a noexcept destructor.
+class TXmlWriter {
+public:
+  explicit TXmlWriter(xmlTextWriterPtr writer) noexcept : Writer_(writer) {}
+  TXmlWriter(TXmlWriter&& other) noexcept : Writer_(std::exchange(other.Writer_, nullptr)) {}
+  TXmlWriter& operator=(TXmlWriter&& other) noexcept;
+  TXmlWriter(const TXmlWriter&) = delete;
+  TXmlWriter& operator=(const TXmlWriter&) = delete;
+  ~TXmlWriter();
+
+  // Each throws TOrvexError when libxml2 reports a failure (a full disk, say).
+  void StartDocument(const char* encoding);
+  void StartElement(const char* name);
+  void EndElement();
+  void Attribute(const char* name, std::string_view value);
+  // Flushes and closes the output; afterwards the writer holds nothing.
+  void Close();
+
+private:
+  xmlTextWriterPtr Writer_;
+};
+
+class TXmlReader {
+public:
+  explicit TXmlReader(xmlTextReaderPtr reader) noexcept : Reader_(reader) {}
+  TXmlReader(TXmlReader&& other) noexcept
+      : LastError(std::move(other.LastError)), Reader_(std::exchange(other.Reader_, nullptr)) {}
+  TXmlReader& operator=(TXmlReader&&) = delete;
+  TXmlReader(const TXmlReader&) = delete;
+  ~TXmlReader();
+  xmlTextReaderPtr Get() const noexcept { return Reader_; }
+  // The parser's first message; on the heap, so the handler's pointer survives a move.
+  std::unique_ptr<std::string> LastError = std::make_unique<std::string>();
+
+private:
+  xmlTextReaderPtr Reader_;
+};
+
+// Writes an XML document to `path` through a temporary file beside it that replaces the target
+// only when everything was written; on any failure the target is untouched and no temporary
+// file stays behind. `encoding` is declared and used ("utf-8", "ISO-8859-2").
+void WriteXmlFileAtomically(const std::string& path, const char* encoding,
+                            const std::function<void(TXmlWriter&)>& body);
+
+// Opens a file for streaming reading without DTD loading, entity expansion or network access.
+// The reader refuses documents that carry a document type declaration.
+TXmlReader OpenXmlFile(const std::string& path);
+
+// Advances the reader; false at the end. Throws TOrvexError for a malformed document or a
+// document type declaration.
+bool ReadNextNode(TXmlReader& reader);
+
+}  // namespace orvex

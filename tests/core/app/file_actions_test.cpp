@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "app/main_form.h"
+#include "base/error.h"
+#include "data/project_file.h"
+#include "support/fake_http_client.h"
+#include "support/fake_view.h"
+#include "support/temp_dir.h"
+
+namespace orvex {
+namespace {
+
+class FileActionsTest : public ::testing::Test {
+protected:
+  TTempDir Dir;
+  TFakeView View;
+  TFakeHttpClient Client;
+  TMainForm Form{View, HungarianLocale(), TSettings{}, &Client};
+
+  TPVGISMetData DailySet(const char* database) {
+    TPVGISMetData data;
+    data.Latitude = -33.8568f;
+    data.Longitude = 151.2153f;
+    data.DatabaseName = database;
+    data.FromYear = "2006";
+    data.ToYear = "2007";
+    data.DataType = DataTypeDaily;
+    for (const char* date : {"20061231", "20070101"}) {
+      TPVGISMetDay day;
+      day.Date = date;
+      data.Days.push_back(day);
+    }
+    return data;
+  }
+};
+
+TEST_F(FileActionsTest, LoadReplacesTheSetAndUpdatesTheWindow) {
+  Form.MetData.Days.resize(5);  // days held before the load are dropped
+  SaveProjectFile(Dir.File("p.xml"), DailySet("PVGIS-CMSAF"));
+  View.NextOpenFileName = Dir.File("p.xml");
+  Form.LoadProjectClick();
+  EXPECT_EQ(Form.MetData.DayCount(), 2);
+  EXPECT_EQ(View.Text(TControl::DatabaseName), "PVGIS-CMSAF");
+  EXPECT_EQ(View.Text(TControl::FromYear), "2010");  // 2006 is not offered by this database
+  EXPECT_EQ(View.Text(TControl::ToYear), "2007");
+  EXPECT_EQ(View.ItemIndex(TControl::LatitudeType), 1);
+  EXPECT_EQ(View.Text(TControl::LatitudeDegree), "33");
+  EXPECT_EQ(View.Text(TControl::Latitude), "-33.856998");  // the file keeps 5 digits
+  EXPECT_EQ(View.Text(TControl::Longitude), "151.220001");
+  EXPECT_EQ(View.State(TControl::Year).Items, (std::vector<std::string>{"2006", "2007"}));
+  EXPECT_TRUE(View.State(TControl::SaveProject).Enabled);
+  EXPECT_TRUE(View.Checked(TControl::DailyData));
+
+  // An unknown database: no selection, year lists untouched, the set keeps the name.
+  View.Choose(TControl::FromYear, "2012");
+  SaveProjectFile(Dir.File("q.xml"), DailySet("PVGIS-FUTURE"));
+  View.NextOpenFileName = Dir.File("q.xml");
+  Form.LoadProjectClick();
+  EXPECT_EQ(View.ItemIndex(TControl::DatabaseName), -1);
+  EXPECT_EQ(View.Text(TControl::FromYear), "2012");
+  EXPECT_EQ(Form.MetData.DatabaseName, "PVGIS-FUTURE");
+}
+
+TEST_F(FileActionsTest, FailedLoadChangesNothing) {
+  Form.MetData = DailySet("PVGIS-SARAH");
+  WriteWholeFile(Dir.File("bad.xml"),
+                 "<OrvexProject><PVGISMetData DatabaseName=\"PVGIS-ERA5\"><PVGISMetDay "
+                 "Date=\"20100101\"/><PVGISMetDay TimeOffset=\"x1\"/></PVGISMetData></OrvexProject>");
+  View.NextOpenFileName = Dir.File("bad.xml");
+  EXPECT_THROW(Form.LoadProjectClick(), TOrvexError);
+  EXPECT_EQ(Form.MetData.DatabaseName, "PVGIS-SARAH");
+  EXPECT_EQ(Form.MetData.DayCount(), 2);
+  EXPECT_EQ(View.Text(TControl::DatabaseName), "PVGIS-SARAH");
+
+  View.NextOpenFileName.reset();  // a cancelled dialog
+  Form.LoadProjectClick();
+  EXPECT_EQ(Form.MetData.DayCount(), 2);
+}
+
+TEST_F(FileActionsTest, SaveAndExportWriteTheChosenFiles) {
+  Form.MetData = DailySet("PVGIS-SARAH");
+  View.NextSaveFileName = Dir.File("saved.xml");
+  Form.SaveProjectClick();
+  ASSERT_TRUE(LoadProjectFile(Dir.File("saved.xml")));
+  EXPECT_EQ(LoadProjectFile(Dir.File("saved.xml"))->DayCount(), 2);
+
+  // Export needs a chosen day of the set.
+  Form.RefreshDataSetControls();
+  View.NextSaveFileName = Dir.File("result.xml");
+  Form.ExportForTermoplanClick();
+  EXPECT_FALSE(std::filesystem::exists(Dir.File("result.xml")));
+  View.Choose(TControl::Year, "2007");
+  View.Choose(TControl::Month, "1");
+  View.Choose(TControl::Day, "1");
+  Form.ExportForTermoplanClick();
+  EXPECT_NE(ReadWholeFile(Dir.File("result.xml")).find("<MetDay Date=\"2007.1.1\">"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvex
