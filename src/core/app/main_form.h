@@ -112,6 +112,12 @@ private:
                     TControl temperature, TControl radiationLabel, TControl temperatureLabel);
   void ShowDayData(const TPVGISMetDay& day);
   void FitSunPath(TPVGISMetDay& day);
+  // The single-plane query shared by the plane page and the weather page.
+  // Empties PlaneDays and both date lists; returns the item that was chosen in `list`.
+  std::string ResetPlaneDays(TControl list, TControl otherList);
+  void QueryPlaneDays(TControl list, TControl grid, const std::string& remembered, float tilt,
+                      float aspect);
+  void ShowPlaneDay(TControl list, TControl grid);
   std::vector<double> MonthChartDays_;  // X values last put into Series1
   void FillSeasonDays(TControl month, TControl day);
 };

@@ -5,13 +5,6 @@ namespace orvex {
 // Handlers wired in the window whose features are not built yet; they do nothing on purpose.
 void TMainForm::ShowOnMapButtonClick() {}
 void TMainForm::SearchByAddressButtonClick() {}
-void TMainForm::GetPlaneDataButtonClick() {}
-void TMainForm::DateListClick() {}
-void TMainForm::PlaneDateCopyButtonClick() {}
-void TMainForm::GetHorisontalDataButtonClick() {}
-void TMainForm::DateList2Click() {}
-void TMainForm::CalcTempGradButtonClick() {}
-void TMainForm::MetXMLSaveButtonClick() {}
 void TMainForm::ImportSrcDataClick() {}
 void TMainForm::ExportSrcDataClick() {}
 void TMainForm::GenerateData2ButtonClick() {}

@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "data/metdata.h"
+
+namespace orvex {
+
+struct TDegreeHourOptions {
+  bool Summer = false;      // cooling instead of heating
+  bool HourlyLimit = false;  // compare each hour, not the day's mean, with the limit
+  int StartKey = 101;       // month x 100 + day of the season's first day
+  int EndKey = 1231;        // ... and of its last day
+  float RoomTemp = 20;
+  float LimitTemp = 12;
+};
+
+struct TDegreeHours {
+  float DegreeHours = 0;  // summed in single precision, value by value
+  int Hours = 0;
+};
+
+// Degree-hours and season length over the days between the two dates (both included,
+// whichever comes first in the year); limits count with equality.
+TDegreeHours CalcDegreeHours(const std::vector<TPVGISPlaneDay>& days,
+                             const TDegreeHourOptions& options);
+
+}  // namespace orvex
