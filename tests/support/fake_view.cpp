@@ -108,6 +108,15 @@ void TFakeView::RunWithProgress(std::string_view, int,
   work(progress);
 }
 
+void TFakeView::SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) {
+  AxisRanges[{chart, axis}] = {minimum, maximum};
+}
+
+int TFakeView::SelectGeocodeHit(const std::vector<TGeocodeHitRow>& rows) {
+  HitDialogs.push_back(rows);
+  return NextHitChoice;
+}
+
 void TFakeView::Choose(TControl control, std::string_view itemText) {
   TControlState& s = State(control);
   for (size_t i = 0; i < s.Items.size(); ++i)

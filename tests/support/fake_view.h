@@ -53,6 +53,8 @@ public:
   std::string ClipboardGetText() override;
   void OpenUrl(std::string_view url) override;
   void ShowAboutBox() override;
+  void SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) override;
+  int SelectGeocodeHit(const std::vector<TGeocodeHitRow>& rows) override;
   void RunWithProgress(std::string_view text, int total,
                        const std::function<void(TProgress&)>& work) override;
 
@@ -71,6 +73,9 @@ public:
   std::vector<std::string> OpenedUrls;
   int AboutBoxShown = 0;
   int ProgressRuns = 0;
+  std::map<std::pair<TControl, TAxis>, std::pair<double, double>> AxisRanges;
+  std::vector<std::vector<TGeocodeHitRow>> HitDialogs;  // the rows of every dialog shown
+  int NextHitChoice = -1;                               // the row the user double-clicks
   int CancelAfterReports = -1;  // >= 0: the user presses "Mégse" after that many reports
 };
 

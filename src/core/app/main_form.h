@@ -7,9 +7,11 @@
 #include "base/locale_info.h"
 #include "data/metdata.h"
 #include "data/plane.h"
+#include "geo/geocoding.h"
 #include "geo/gpspos.h"
 #include "net/http_client.h"
 #include "pvgis/fetch.h"
+#include "solar/generation.h"
 
 namespace orvex {
 
@@ -47,6 +49,7 @@ public:
   void ReadPosition();
   void ShowOnMapButtonClick();
   void SearchByAddressButtonClick();
+  std::vector<TGPSResult> GeocodeHits;  // of the last address search, for the whole run
 
   // Database catalogue and period.
   void DatabaseNameChange();
@@ -90,6 +93,14 @@ public:
   void ChartValueChange();
   void ExportGeneratedDataClick();
 
+  // Generation from the planes of the source table, its errors and chart.
+  bool PrepareGenerationDay();
+  bool ReadSourcePlanes();
+  bool SolvePlaneModel();
+  float ShowPlaneErrors();
+  void FillChartValues();
+  void DrawPlaneChart();
+
   // The default position of a new window.
   static constexpr float DefaultLatitude = 47.433334f;
   static constexpr float DefaultLongitude = 19.183332f;
@@ -119,6 +130,11 @@ private:
                       float aspect);
   void ShowPlaneDay(TControl list, TControl grid);
   std::vector<double> MonthChartDays_;  // X values last put into Series1
+  TPlaneModel CurrentModel() const;
+  void SetCurrentModel(const TPlaneModel& model);
+  void ReadGeneratedData();
+  void WriteGeneratedValues();
+  std::vector<std::vector<std::string>> GridRows(TControl grid, int columns) const;
   void FillSeasonDays(TControl month, TControl day);
 };
 

@@ -10,6 +10,16 @@
 
 namespace orvex {
 
+enum class TAxis { Left, Right, Bottom };
+
+// One row of the hit selection dialog.
+struct TGeocodeHitRow {
+  std::string Description;
+  std::string Latitude;   // decimal texts
+  std::string Longitude;
+  std::string MapLink;    // opened by the dialog's "Térképen mutat"
+};
+
 // Progress of a long operation as the model reports it; the operation polls Cancelled().
 class TProgress {
 public:
@@ -53,6 +63,9 @@ public:
   // Chart series: replaces the points of one series in place.
   virtual void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) = 0;
 
+  // Fixed limits of a chart axis.
+  virtual void SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) = 0;
+
   // The program's own messages: a modal warning box with an OK button.
   virtual void ShowMessage(std::string_view text, std::string_view caption) = 0;
 
@@ -71,6 +84,10 @@ public:
   // when `work` has returned.
   virtual void RunWithProgress(std::string_view text, int total,
                                const std::function<void(TProgress&)>& work) = 0;
+
+  // The modal hit selection dialog "GPS meghatározás eredményei": the index of the row the
+  // user accepted with a double click, or -1 when cancelled or nothing was selected.
+  virtual int SelectGeocodeHit(const std::vector<TGeocodeHitRow>& rows) = 0;
 
   // The About box, modal.
   virtual void ShowAboutBox() = 0;

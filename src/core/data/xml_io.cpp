@@ -19,15 +19,6 @@ xmlParserInputPtr RefuseExternalEntity(const char*, const char*, xmlParserCtxtPt
   return nullptr;
 }
 
-void InstallSafeLoader() {
-  static const bool installed = [] {
-    xmlInitParser();
-    xmlSetExternalEntityLoader(RefuseExternalEntity);
-    return true;
-  }();
-  (void)installed;
-}
-
 void CollectError(void* arg, xmlErrorPtr error) {
   auto* target = static_cast<std::string*>(arg);
   if (!error || !error->message || !target->empty()) return;
@@ -47,6 +38,15 @@ std::string Directory(const std::string& path) {
 }
 
 }  // namespace
+
+void InstallSafeXmlLoader() {
+  static const bool installed = [] {
+    xmlInitParser();
+    xmlSetExternalEntityLoader(RefuseExternalEntity);
+    return true;
+  }();
+  (void)installed;
+}
 
 TXmlWriter& TXmlWriter::operator=(TXmlWriter&& other) noexcept {
   if (this != &other) {
@@ -127,7 +127,7 @@ void WriteXmlFileAtomically(const std::string& path, const char* encoding,
 }
 
 TXmlReader OpenXmlFile(const std::string& path) {
-  InstallSafeLoader();
+  InstallSafeXmlLoader();
   TXmlReader reader(xmlReaderForFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
                                                              XML_PARSE_NOWARNING));
   if (!reader.Get()) throw TOrvexError("A fájl nem nyitható meg: " + path);

@@ -54,6 +54,9 @@ private:
 void WriteXmlFileAtomically(const std::string& path, const char* encoding,
                             const std::function<void(TXmlWriter&)>& body);
 
+// Makes libxml2 refuse every external resource (DTD, entity, XInclude); idempotent.
+void InstallSafeXmlLoader();
+
 // Opens a file for streaming reading without DTD loading, entity expansion or network access.
 // The reader refuses documents that carry a document type declaration.
 TXmlReader OpenXmlFile(const std::string& path);

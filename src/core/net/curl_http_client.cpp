@@ -268,6 +268,8 @@ public:
       }
       CollectFinished();
       if (Finished == Requests.size() || Cancelled) break;
+      // A slot just came free: fill it now rather than after a wait on an idle handle.
+      if (Running < Parallel && NextToStart < Requests.size()) continue;
       curl_multi_poll(Multi.Get(), nullptr, 0, static_cast<int>(PollTimeout().count()), nullptr);
       if (Progress && TClock::now() - LastReport >= ProgressInterval) Report();
     }

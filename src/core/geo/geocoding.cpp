@@ -1,0 +1,153 @@
+#include "geo/geocoding.h"
+
+#include <fmt/format.h>
+#include <libxml/parser.h>
+#include <memory>
+
+#include "base/parse.h"
+#include "data/xml_io.h"
+
+namespace orvex {
+
+namespace {
+
+struct TDocFree {
+  void operator()(xmlDocPtr doc) const noexcept { xmlFreeDoc(doc); }
+};
+using TXmlDoc = std::unique_ptr<xmlDoc, TDocFree>;
+
+// UTF-8 to UTF-16 code units; a broken sequence becomes U+FFFD.
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    char32_t cp = 0xFFFD;
+    size_t length = 1;
+    if (b < 0x80) {
+      cp = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      length = 2;
+    } else if ((b & 0xF0) == 0xE0) {
+      length = 3;
+    } else if ((b & 0xF8) == 0xF0) {
+      length = 4;
+    }
+    if (length > 1) {
+      bool valid = i + length <= text.size();
+      char32_t value = b & (0x7F >> length);
+      for (size_t k = 1; valid && k < length; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        valid = (c & 0xC0) == 0x80;
+        value = (value << 6) | (c & 0x3F);
+      }
+      if (valid) cp = value;
+      else length = 1;
+    }
+    if (cp >= 0x10000 && cp <= 0x10FFFF) {
+      cp -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (cp >> 10));
+      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(cp > 0x10FFFF ? 0xFFFD : cp);
+    }
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace
+
+TGPSResult::TGPSResult(std::string description, const std::string& latitude,
+                       const std::string& longitude)
+    : Description(std::move(description)) {
+  Position.Latitude().FromText(latitude);
+  Position.Longitude().FromText(longitude);
+}
+
+std::string EncodeUtf8(std::string_view text) {
+  std::string bytes;
+  for (const char16_t unit : ToUtf16(text)) {
+    if (unit < 0x80) {
+      bytes += static_cast<char>(unit);
+    } else if (unit < 0x800) {
+      bytes += static_cast<char>(0xC0 + (unit >> 6));
+      bytes += static_cast<char>(0x80 + (unit & 0x3F));
+    } else {
+      bytes += static_cast<char>(0xE0 + (unit >> 12));
+      bytes += static_cast<char>(0x80 + ((unit >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 + (unit & 0x3F));
+    }
+  }
+  return bytes;
+}
+
+std::string PercentEncode(std::string_view bytes) {
+  std::string out;
+  for (const char c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'))
+      out += c;
+    else
+      out += fmt::format("%{:02X}", u);
+  }
+  return out;
+}
+
+std::string GeocodingRequestUrl(const std::string& baseAddress, const std::string& accessKey,
+                                std::string_view address) {
+  // The key goes in encoded too: whatever the settings file holds, it stays one query value.
+  return baseAddress + "/geocoding/v1/address?key=" + PercentEncode(accessKey) +
+         "&inFormat=kpv&outFormat=xml&location=" + PercentEncode(EncodeUtf8(address)) +
+         "&thumbMaps=false";
+}
+
+xmlNodePtr FindNode(xmlNodePtr element, std::string path) {
+  if (!element) return nullptr;
+  const std::string name = CutField(path, ";", true);
+  if (name.empty()) return nullptr;
+  for (xmlNodePtr child = element->children; child; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE || name != reinterpret_cast<const char*>(child->name))
+      continue;
+    // Only the first child of that name is followed, even when the rest is not under it.
+    return path.empty() ? child : FindNode(child, path);
+  }
+  return nullptr;
+}
+
+std::string NodeText(xmlNodePtr element, const std::string& path) {
+  const xmlNodePtr node = FindNode(element, path);
+  if (!node) return "";
+  for (xmlNodePtr child = node->children; child; child = child->next)
+    if (child->type == XML_ELEMENT_NODE) return "";
+  xmlChar* content = xmlNodeGetContent(node);
+  std::string text = content ? reinterpret_cast<const char*>(content) : "";
+  xmlFree(content);
+  return text;
+}
+
+std::vector<TGPSResult> GeocodeReplyHits(std::string_view reply) {
+  std::vector<TGPSResult> hits;
+  // A small reply: a tree is fine. No DTD, no entities, no network.
+  InstallSafeXmlLoader();
+  TXmlDoc doc(xmlReadMemory(reply.data(), static_cast<int>(reply.size()), nullptr, nullptr,
+                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  if (!doc || doc->intSubset || doc->extSubset) return hits;
+  const xmlNodePtr locations = FindNode(xmlDocGetRootElement(doc.get()), "results;result;locations");
+  if (!locations) return hits;
+  try {
+    for (xmlNodePtr c = locations->children; c; c = c->next) {
+      if (c->type != XML_ELEMENT_NODE) continue;
+      if (NodeText(c, "geocodeQuality") == "COUNTRY") continue;
+      const std::string description = NodeText(c, "adminArea1") + " " + NodeText(c, "postalCode") +
+                                      " " + NodeText(c, "adminArea5") + " " +
+                                      NodeText(c, "adminArea6") + " " + NodeText(c, "street");
+      hits.emplace_back(description, NodeText(c, "displayLatLng;latLng;lat"),
+                        NodeText(c, "displayLatLng;latLng;lng"));
+    }
+  } catch (const std::exception&) {
+    // A bad coordinate ends the walk; the hits before it stay.
+  }
+  return hits;
+}
+
+}  // namespace orvex

@@ -1,0 +1,123 @@
+#include "solar/generation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "solar/matrix.h"
+#include "solar/sun_position.h"
+
+namespace orvex {
+
+void CalcPlaneFactors(TPlane& plane, const std::vector<float>& azimuths,
+                      const std::vector<float>& heights) {
+  const double beta = plane.Tilt * Pi / 180.0;
+  const size_t n = std::min({azimuths.size(), heights.size(), plane.DirectFactor.size()});
+  for (size_t k = 0; k < n; ++k) {
+    const double h = heights[k] * Pi / 180.0;
+    // The sun's compass bearing is its azimuth + 180.
+    const double c =
+        std::cos((azimuths[k] + 180.0 - plane.Orientation) * Pi / 180.0) * std::sin(beta) *
+            std::cos(h) +
+        std::sin(h) * std::cos(beta);
+    plane.DirectFactor[k] = c < 0 ? 0.0f : static_cast<float>(c);
+  }
+  plane.DiffuseFactor = static_cast<float>((std::cos(beta) + 1) / 2);
+  plane.TiltFactor = static_cast<float>(std::sin(beta) * std::sin(beta));
+}
+
+void CalcPlaneValue(TPlane& plane, const std::vector<double>& direct, double sky, double tilt) {
+  plane.Computed = static_cast<float>(sky * plane.DiffuseFactor + tilt * plane.TiltFactor);
+  for (size_t k = 0; k < direct.size(); ++k) {
+    const double factor = k < plane.DirectFactor.size() ? plane.DirectFactor[k] : 0.0;
+    plane.Computed = static_cast<float>(plane.Computed + direct[k] * factor);
+  }
+}
+
+bool SamePlane(const TPlane& a, const TPlane& b) {
+  return a.Orientation == b.Orientation && a.Tilt == b.Tilt;
+}
+
+std::optional<TPlaneModel> SolvePlaneModel(const std::vector<TPlane>& planes, int positions) {
+  const int size = positions + 2;
+  const auto factor = [positions](const TPlane& plane, int p) -> double {
+    if (p < positions) return plane.DirectFactor[static_cast<size_t>(p)];
+    return p == positions ? plane.DiffuseFactor : plane.TiltFactor;
+  };
+  TMatrixClass normal(size);
+  std::vector<double> right(static_cast<size_t>(size), 0.0);
+  for (int p = 0; p < size; ++p) {
+    for (int q = p; q < size; ++q) {
+      double sum = 0;
+      for (const TPlane& plane : planes) sum += factor(plane, p) * factor(plane, q);
+      normal.Set(p, q, sum);
+      normal.Set(q, p, sum);
+    }
+    for (const TPlane& plane : planes) right[static_cast<size_t>(p)] += factor(plane, p) * plane.Value;
+  }
+  if (!normal.Invert()) return std::nullopt;
+  std::vector<double> x(static_cast<size_t>(size), 0.0);
+  for (int r = 0; r < size; ++r) {
+    for (int c = 0; c < size; ++c) x[static_cast<size_t>(r)] += normal.Get(r, c) * right[static_cast<size_t>(c)];
+    if (!std::isfinite(x[static_cast<size_t>(r)])) return std::nullopt;
+  }
+  TPlaneModel model;
+  model.DirectValues.assign(x.begin(), x.begin() + positions);
+  model.DiffuseSky = x[static_cast<size_t>(positions)];
+  model.DiffuseTilt = x[static_cast<size_t>(positions + 1)];
+  return model;
+}
+
+TErrorSummary EvaluatePlanes(std::vector<TPlane>& planes, const TPlaneModel& model,
+                             float valueFactor, std::vector<TPlaneError>* errors) {
+  TErrorSummary summary;
+  if (errors) errors->clear();
+  bool first = true;
+  for (TPlane& plane : planes) {
+    CalcPlaneValue(plane, model.DirectValues, model.DiffuseSky, model.DiffuseTilt);
+    TPlaneError e;
+    e.Given = plane.Value / valueFactor;
+    e.Computed = plane.Computed / valueFactor;
+    e.Deviation = e.Computed - e.Given;
+    e.Percent = e.Given > 0 ? static_cast<float>(static_cast<double>(e.Deviation) / e.Given * 100) : 0;
+    if (first || e.Percent < summary.Min) summary.Min = e.Percent;
+    if (first || e.Percent > summary.Max) summary.Max = e.Percent;
+    first = false;
+    summary.Sum += std::fabs(e.Percent);
+    if (errors) errors->push_back(e);
+  }
+  if (!planes.empty()) summary.Mean = summary.Sum / static_cast<float>(planes.size());
+  return summary;
+}
+
+void MinimalCorrection(std::vector<TPlane>& planes, TPlaneModel& model, float valueFactor) {
+  const auto objective = [&] { return EvaluatePlanes(planes, model, valueFactor).Sum; };
+  float best = objective();
+  std::vector<double*> values;
+  for (double& v : model.DirectValues) values.push_back(&v);
+  values.push_back(&model.DiffuseSky);
+  values.push_back(&model.DiffuseTilt);
+  constexpr double Step = 1;
+  for (int pass = 0; pass < 20; ++pass) {
+    int improved = 0;
+    for (double* value : values) {
+      *value += Step;
+      float e = objective();
+      if (e < best) {
+        best = e;
+        ++improved;
+        continue;
+      }
+      *value -= 2 * Step;
+      e = objective();
+      if (e < best) {
+        best = e;
+        ++improved;
+        continue;
+      }
+      *value += Step;
+    }
+    if (improved == 0) break;
+  }
+}
+
+}  // namespace orvex

@@ -1,0 +1,49 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "data/plane.h"
+
+namespace orvex {
+
+// The plane model: value = sky x (1 + cos tilt) / 2 + tiltCoefficient x sin^2 tilt
+//                          + sum over sun positions of direct[k] x max(0, cos incidence_k).
+
+// Factors of the plane for the sun positions (azimuth 0 south, degrees; heights in degrees).
+void CalcPlaneFactors(TPlane& plane, const std::vector<float>& azimuths,
+                      const std::vector<float>& heights);
+// Computed of the plane, summed in single precision.
+void CalcPlaneValue(TPlane& plane, const std::vector<double>& direct, double sky, double tilt);
+bool SamePlane(const TPlane& a, const TPlane& b);
+
+struct TPlaneModel {
+  std::vector<double> DirectValues;
+  double DiffuseSky = 0;
+  double DiffuseTilt = 0;
+};
+
+// Least squares over the planes for `positions` direct values and the two coefficients;
+// nullopt when the planes do not determine them (singular normal matrix, or a result that is
+// not a finite number).
+std::optional<TPlaneModel> SolvePlaneModel(const std::vector<TPlane>& planes, int positions);
+
+struct TPlaneError {
+  float Given = 0;     // as typed: Value / ValueFactor
+  float Computed = 0;  // Computed / ValueFactor
+  float Deviation = 0;
+  float Percent = 0;  // 0 for a given value of 0 or less
+};
+
+struct TErrorSummary {
+  float Min = 0, Max = 0, Mean = 0, Sum = 0;  // of the percentages; Mean and Sum of |P|
+};
+
+// Recomputes every plane with the model and measures it against its given value.
+TErrorSummary EvaluatePlanes(std::vector<TPlane>& planes, const TPlaneModel& model,
+                             float valueFactor, std::vector<TPlaneError>* errors = nullptr);
+
+// The coordinate search with steps of 1: at most 20 passes over the direct values and the two
+// coefficients, a change kept only when it strictly lowers the sum of |P|.
+void MinimalCorrection(std::vector<TPlane>& planes, TPlaneModel& model, float valueFactor);
+
+}  // namespace orvex

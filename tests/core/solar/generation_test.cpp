@@ -1,0 +1,117 @@
+#include "solar/generation.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "solar/sun_position.h"
+
+namespace orvex {
+namespace {
+
+TEST(CalcPlaneFactors, HorizontalAndSouthFacingPlanes) {
+  const std::vector<float> azimuths{-30, 0, 45};
+  const std::vector<float> heights{20, 60, 35};
+  TPlane horizontal;
+  CalcPlaneFactors(horizontal, azimuths, heights);
+  for (size_t k = 0; k < 3; ++k)
+    EXPECT_NEAR(horizontal.DirectFactor[k], std::sin(heights[k] * DegToRad), 1e-6);
+  EXPECT_EQ(horizontal.DiffuseFactor, 1);
+  EXPECT_EQ(horizontal.TiltFactor, 0);
+  EXPECT_EQ(horizontal.DirectFactor[3], 0);  // beyond the sun positions
+
+  TPlane south;
+  south.Orientation = 180;
+  south.Tilt = 90;
+  CalcPlaneFactors(south, azimuths, heights);
+  EXPECT_NEAR(south.DirectFactor[1], std::cos(60 * DegToRad), 1e-6);
+  EXPECT_NEAR(south.DiffuseFactor, 0.5, 1e-6);
+  EXPECT_NEAR(south.TiltFactor, 1, 1e-6);
+
+  TPlane north = south;
+  north.Orientation = 0;
+  CalcPlaneFactors(north, azimuths, heights);
+  EXPECT_EQ(north.DirectFactor[1], 0);  // facing away: no beam
+}
+
+// Planes of many orientations and tilts valued by the model itself.
+std::vector<TPlane> ModelPlanes(const std::vector<float>& azimuths, const std::vector<float>& heights,
+                                const TPlaneModel& model) {
+  std::vector<TPlane> planes;
+  for (float tilt : {0.0f, 30.0f, 60.0f, 90.0f})
+    for (float orientation = 0; orientation < 360; orientation += tilt == 0 ? 360 : 30) {
+      TPlane plane;
+      plane.Orientation = orientation;
+      plane.Tilt = tilt;
+      CalcPlaneFactors(plane, azimuths, heights);
+      CalcPlaneValue(plane, model.DirectValues, model.DiffuseSky, model.DiffuseTilt);
+      plane.Value = plane.Computed;
+      planes.push_back(plane);
+    }
+  return planes;
+}
+
+TEST(SolvePlaneModel, RecoversTheModelsOwnValues) {
+  const std::vector<float> azimuths{-60, -30, 0, 30, 60};
+  const std::vector<float> heights{20, 35, 42, 35, 20};
+  const TPlaneModel truth{{300, 550, 700, 520, 280}, 1500, 250};
+  std::vector<TPlane> planes = ModelPlanes(azimuths, heights, truth);
+  const std::optional<TPlaneModel> solved = SolvePlaneModel(planes, 5);
+  ASSERT_TRUE(solved);
+  for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(solved->DirectValues[k], truth.DirectValues[k], 0.05);
+  EXPECT_NEAR(solved->DiffuseSky, 1500, 0.05);
+  EXPECT_NEAR(solved->DiffuseTilt, 250, 0.05);
+  const TErrorSummary errors = EvaluatePlanes(planes, *solved, 24);
+  EXPECT_NEAR(errors.Sum, 0, 0.01);
+
+  // Nine copies of one orientation cannot separate the sun positions.
+  std::vector<TPlane> same(9, planes[3]);
+  EXPECT_FALSE(SolvePlaneModel(same, 5));
+}
+
+TEST(EvaluatePlanes, SummaryOfPercentages) {
+  const float percents[] = {2, -1, 0.5f, 0, 0, 0, 0, 0, 0};
+  std::vector<TPlane> planes;
+  for (float p : percents) {
+    TPlane plane;
+    plane.DiffuseFactor = 1;
+    plane.Value = 100 * 24;
+    plane.Computed = 0;
+    planes.push_back(plane);
+    // The sky coefficient is shared, so give each plane its own factor for the same result.
+    planes.back().DiffuseFactor = (100 + p) / 100;
+  }
+  const TErrorSummary s = EvaluatePlanes(planes, {{}, 2400, 0}, 24);
+  EXPECT_NEAR(s.Min, -1, 1e-4);
+  EXPECT_NEAR(s.Max, 2, 1e-4);
+  EXPECT_NEAR(s.Mean, 3.5f / 9, 1e-4);
+  EXPECT_NEAR(s.Sum, 3.5f, 1e-4);
+
+  TPlane zero;
+  zero.Value = 0;
+  zero.DiffuseFactor = 1;
+  std::vector<TPlane> one{zero};
+  std::vector<TPlaneError> errors;
+  EvaluatePlanes(one, {{}, 10, 0}, 24, &errors);
+  EXPECT_EQ(errors[0].Percent, 0);  // no percentage of a given 0
+  EXPECT_NE(errors[0].Deviation, 0);
+}
+
+TEST(MinimalCorrection, StepsOfOneAndNoChangeWhenNothingHelps) {
+  const std::vector<float> azimuths{-30, 0, 30};
+  const std::vector<float> heights{30, 40, 30};
+  const TPlaneModel truth{{500, 700, 500}, 1200, 100};
+  std::vector<TPlane> planes = ModelPlanes(azimuths, heights, truth);
+  TPlaneModel exact = truth;
+  MinimalCorrection(planes, exact, 24);
+  EXPECT_EQ(exact.DirectValues, truth.DirectValues);  // already best: one pass, no change
+  EXPECT_EQ(exact.DiffuseSky, 1200);
+
+  TPlaneModel off{{503, 700, 498}, 1195, 100};
+  const float before = EvaluatePlanes(planes, off, 24).Sum;
+  MinimalCorrection(planes, off, 24);
+  EXPECT_LT(EvaluatePlanes(planes, off, 24).Sum, before);
+  for (double v : off.DirectValues) EXPECT_EQ(v, std::round(v));  // whole steps only
+}
+
+}  // namespace
+}  // namespace orvex
