@@ -5,6 +5,8 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "faults.h"
 #include "services.h"
@@ -13,6 +15,26 @@
 namespace {
 
 constexpr int ListenBacklog = 128;
+
+// httplib prefers brotli whenever a client offers it and compresses at brotli's slowest
+// setting, which takes seconds for a year of hours. So "br" is struck from the offer before
+// routing and answers come gzip-compressed (or plain). httplib hands the hook a const request
+// but owns it as a plain local, so the change is safe.
+void DropBrotliOffer(const httplib::Request& req) {
+  auto& headers = const_cast<httplib::Headers&>(req.headers);
+  const auto found = headers.find("Accept-Encoding");
+  if (found == headers.end()) return;
+  std::string kept;
+  std::istringstream offers(found->second);
+  for (std::string offer; std::getline(offers, offer, ',');) {
+    const auto first = offer.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    offer = offer.substr(first);
+    if (offer.substr(0, offer.find_first_of(" ;")) == "br") continue;
+    kept += (kept.empty() ? "" : ", ") + offer;
+  }
+  found->second = kept;
+}
 
 std::unique_ptr<httplib::Server> MakeServer(const standin::TStandinOptions& options) {
   if (options.CertFile.empty()) return std::make_unique<httplib::Server>();
@@ -44,9 +66,14 @@ int main(int argc, char** argv) {
       listenSocket = sock;
     });
 
+    // Headers and body go out in separate writes; with Nagle on, each answer would wait for
+    // the peer's delayed ACK.
+    server->set_tcp_nodelay(true);
+
     standin::TFaults faults(options);
     server->set_pre_routing_handler(
         [&faults](const httplib::Request& req, httplib::Response& res) {
+          DropBrotliOffer(req);
           return faults.Before(req, res);
         });
     server->set_post_routing_handler(
