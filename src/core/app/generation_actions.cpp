@@ -6,7 +6,6 @@
 #include "base/error.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
-#include "solar/sun_position.h"
 #include "views/clipboard_text.h"
 
 namespace orvex {
@@ -40,30 +39,19 @@ void TMainForm::GenerateData2ButtonClick() {
 }
 
 bool TMainForm::PrepareGenerationDay() {
-  TPVGISMetDay day;
-  day.Date = fmt::format("2021{:02}{:02}", View_.ItemIndex(TControl::Month2) + 1,
-                         View_.ItemIndex(TControl::Day2) + 1);
-  // A date that 2021 does not have stops here, before any grid changes.
-  try {
-    DayOfYear(day.Date);
-  } catch (const TOrvexError&) {
-    throw TOrvexError(fmt::format("A megadott dátum ({}. {}.) 2021-ben nem létezik.",
-                                  View_.ItemIndex(TControl::Month2) + 1,
-                                  View_.ItemIndex(TControl::Day2) + 1));
-  }
+  const int month = View_.ItemIndex(TControl::Month2) + 1, day = View_.ItemIndex(TControl::Day2) + 1;
+  // A date that 2021 does not have stops here, before the position or any grid changes.
+  GenerationSunPositions(month, day, 0);
   ReadPosition();
-  CalcDaySunPath(day, Position.Latitude().ToDecimal());
+  const TSunPositions sun = GenerationSunPositions(month, day, Position.Latitude().ToDecimal());
   const char sep = Locale_.DecimalSeparator;
   View_.SetRowCount(TControl::GeneratedData, 25);
-  SunAzimuths.clear();
-  SunHeights.clear();
-  for (const TPVGISMetHour& hour : day.HourRecords) {
-    if (!(hour.SunHeight > 0)) continue;
-    const int row = static_cast<int>(SunAzimuths.size()) + 1;
-    View_.SetCell(TControl::GeneratedData, 0, row, FormatFixed(hour.Azimut, 1, sep));
-    View_.SetCell(TControl::GeneratedData, 1, row, FormatFixed(hour.SunHeight, 1, sep));
-    SunAzimuths.push_back(hour.Azimut);
-    SunHeights.push_back(hour.SunHeight);
+  SunAzimuths = sun.Azimuths;
+  SunHeights = sun.Heights;
+  for (size_t k = 0; k < SunAzimuths.size(); ++k) {
+    const int row = static_cast<int>(k) + 1;
+    View_.SetCell(TControl::GeneratedData, 0, row, FormatFixed(SunAzimuths[k], 1, sep));
+    View_.SetCell(TControl::GeneratedData, 1, row, FormatFixed(SunHeights[k], 1, sep));
   }
   View_.SetRowCount(TControl::GeneratedData, static_cast<int>(SunAzimuths.size()) + 1);
   if (SunAzimuths.empty()) {
@@ -76,39 +64,33 @@ bool TMainForm::PrepareGenerationDay() {
 
 bool TMainForm::ReadSourcePlanes() {
   Planes.clear();
-  ValueFactor = 24;
-  if (View_.ItemIndex(TControl::SrcDataType) == 1) {
-    const int month = View_.ItemIndex(TControl::Month2);
-    if (month < 0 || month >= 12) {
-      View_.ShowMessage(NoDate, View_.Text(TControl::MainForm));
-      return false;
-    }
-    ValueFactor = 24.0f / static_cast<float>(MonthDays[static_cast<size_t>(month)]);
+  const bool monthlyEnergy = View_.ItemIndex(TControl::SrcDataType) == 1;
+  const int month = View_.ItemIndex(TControl::Month2);
+  if (monthlyEnergy && (month < 0 || month >= 12)) {
+    ValueFactor = 24;
+    View_.ShowMessage(NoDate, View_.Text(TControl::MainForm));
+    return false;
   }
+  ValueFactor = GenerationValueFactor(monthlyEnergy, month + 1);
+  const TSunPositions sun{SunAzimuths, SunHeights};
   const char sep = Locale_.DecimalSeparator;
   const int rows = View_.RowCount(TControl::SrcData);
   for (int r = 1; r < rows; ++r) {
-    const std::string orientationText = View_.Cell(TControl::SrcData, 0, r);
-    if (orientationText.empty()) continue;
-    const std::optional<float> value = TryParseNumber(View_.Cell(TControl::SrcData, 2, r));
-    const std::optional<float> tilt = TryParseNumber(View_.Cell(TControl::SrcData, 1, r));
-    const std::optional<float> orientation = TryParseNumber(orientationText);
-    if (!value || !tilt || !orientation) continue;  // an unreadable row is dropped silently
-    TPlane plane;
-    plane.Orientation = *orientation;
-    plane.Tilt = *tilt;
-    plane.Value = static_cast<float>(static_cast<double>(*value) * ValueFactor);
-    plane.Row = static_cast<int16_t>(r);
-    CalcPlaneFactors(plane, SunAzimuths, SunHeights);
+    const std::string orientation = View_.Cell(TControl::SrcData, 0, r);
+    if (orientation.empty()) continue;
+    const std::optional<TPlane> plane =
+        ReadPlaneRow(orientation, View_.Cell(TControl::SrcData, 1, r),
+                     View_.Cell(TControl::SrcData, 2, r), ValueFactor, r, sun);
+    if (!plane) continue;  // an unreadable row is dropped silently
     bool duplicate = false;
-    for (const TPlane& other : Planes) duplicate = duplicate || SamePlane(other, plane);
+    for (const TPlane& other : Planes) duplicate = duplicate || SamePlane(other, *plane);
     if (duplicate) {
-      View_.ShowMessage("Ez a sík már megadva! " + FormatFixed(plane.Orientation, 1, sep) +
-                            FormatFixed(plane.Tilt, 1, sep),
+      View_.ShowMessage("Ez a sík már megadva! " + FormatFixed(plane->Orientation, 1, sep) +
+                            FormatFixed(plane->Tilt, 1, sep),
                         View_.Text(TControl::MainForm));
       continue;
     }
-    Planes.push_back(plane);
+    Planes.push_back(*plane);
   }
   if (Planes.size() < 9) {
     View_.ShowMessage("Kevés a megadott síkok száma!", View_.Text(TControl::MainForm));

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "base/error.h"
+#include "base/parse.h"
 #include "solar/matrix.h"
 #include "solar/sun_position.h"
 
@@ -31,6 +35,46 @@ void CalcPlaneValue(TPlane& plane, const std::vector<double>& direct, double sky
     const double factor = k < plane.DirectFactor.size() ? plane.DirectFactor[k] : 0.0;
     plane.Computed = static_cast<float>(plane.Computed + direct[k] * factor);
   }
+}
+
+TSunPositions GenerationSunPositions(int month, int day, float latitudeDegrees) {
+  TPVGISMetDay generationDay;
+  generationDay.Date = fmt::format("2021{:02}{:02}", month, day);
+  try {
+    DayOfYear(generationDay.Date);
+  } catch (const TOrvexError&) {
+    throw TOrvexError(fmt::format("A megadott dátum ({}. {}.) 2021-ben nem létezik.", month, day));
+  }
+  CalcDaySunPath(generationDay, latitudeDegrees);
+  TSunPositions sun;
+  for (const TPVGISMetHour& hour : generationDay.HourRecords)
+    if (hour.SunHeight > 0) {
+      sun.Azimuths.push_back(hour.Azimut);
+      sun.Heights.push_back(hour.SunHeight);
+    }
+  return sun;
+}
+
+float GenerationValueFactor(bool monthlyEnergy, int month) {
+  if (!monthlyEnergy) return 24;
+  return 24.0f / static_cast<float>(MonthDays.at(static_cast<size_t>(month - 1)));
+}
+
+std::optional<TPlane> ReadPlaneRow(const std::string& orientation, const std::string& tilt,
+                                   const std::string& value, float valueFactor, int row,
+                                   const TSunPositions& sun) {
+  // Read in this order, as the table always was; any bad cell drops the row.
+  const std::optional<float> v = TryParseNumber(value);
+  const std::optional<float> t = TryParseNumber(tilt);
+  const std::optional<float> o = TryParseNumber(orientation);
+  if (!v || !t || !o) return std::nullopt;
+  TPlane plane;
+  plane.Orientation = *o;
+  plane.Tilt = *t;
+  plane.Value = static_cast<float>(static_cast<double>(*v) * valueFactor);
+  plane.Row = static_cast<int16_t>(row);
+  CalcPlaneFactors(plane, sun.Azimuths, sun.Heights);
+  return plane;
 }
 
 bool SamePlane(const TPlane& a, const TPlane& b) {

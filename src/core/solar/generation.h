@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/plane.h"
@@ -15,6 +16,22 @@ void CalcPlaneFactors(TPlane& plane, const std::vector<float>& azimuths,
 // Computed of the plane, summed in single precision.
 void CalcPlaneValue(TPlane& plane, const std::vector<double>& direct, double sky, double tilt);
 bool SamePlane(const TPlane& a, const TPlane& b);
+
+// The sun positions of a generation day: the full hours of solar time on that date of 2021
+// with the sun above the horizon. Throws TOrvexError for a date 2021 does not have.
+struct TSunPositions {
+  std::vector<float> Azimuths;
+  std::vector<float> Heights;
+};
+TSunPositions GenerationSunPositions(int month, int day, float latitudeDegrees);
+
+// 24 for average intensities (W/m2 to Wh/m2 a day); 24 / days of the month for monthly energy.
+float GenerationValueFactor(bool monthlyEnergy, int month);
+
+// A plane from the three texts of a source-table row; nullopt when one is no number.
+std::optional<TPlane> ReadPlaneRow(const std::string& orientation, const std::string& tilt,
+                                   const std::string& value, float valueFactor, int row,
+                                   const TSunPositions& sun);
 
 struct TPlaneModel {
   std::vector<double> DirectValues;
