@@ -7,7 +7,9 @@
 #include "base/error.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
+#include "data/project_file.h"
 #include "geo/gpspos.h"
+#include "pvgis/readers.h"
 
 namespace orvex::cli {
 
@@ -36,6 +38,57 @@ std::string ReadTextFile(const std::string& path) {
   std::ostringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();
+}
+
+TDate ParseDateOption(const std::string& text) {
+  if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos)
+    throw TOrvexError("A dátum alakja ÉÉÉÉHHNN, például 20160709: " + text);
+  return {std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)), std::stoi(text.substr(6, 2))};
+}
+
+void TDataSetSource::AddOptions(CLI::App& command, bool withProject) {
+  if (withProject) command.add_option("--project", Project, "Projektfájl (a letöltés helyett)");
+  command.add_option("--lat", Latitude, "Szélesség, fok");
+  command.add_option("--lon", Longitude, "Hosszúság, fok");
+  command.add_option("--database", Database, "PVGIS adatbázis");
+  command.add_option("--from", From, "Első év");
+  command.add_option("--to", To, "Utolsó év");
+  command.add_flag("--monthly", Monthly, "Havi átlagértékek");
+}
+
+TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
+  if (!Project.empty()) {
+    std::optional<TPVGISMetData> loaded = LoadProjectFile(Project);
+    if (!loaded) throw TOrvexError("A projektfájlban nincs adatsor: " + Project);
+    return std::move(*loaded);
+  }
+  if (Latitude.empty() || Longitude.empty())
+    throw TOrvexError("Adja meg a --lat és --lon értékét, vagy egy projektfájlt.");
+  TPVGISMetData data;
+  data.DataType = Monthly ? DataTypeMonthly : DataTypeDaily;
+  TDataSetCache cache;
+  if (!FetchDataSet(data, ReadCoordinate(Latitude), ReadCoordinate(Longitude), Database, From, To,
+                    cache, context.PVGISBaseAddress(), context.Transfer(), context.StderrMessage()))
+    throw TOrvexError("A letöltés nem sikerült.");
+  return data;
+}
+
+std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt, float aspect,
+                                                bool monthly) const {
+  TPVGISMetData data;
+  data.DataType = monthly ? DataTypeMonthly : DataTypeDaily;
+  std::vector<TPVGISPlaneDay> days;
+  if (!Input.empty()) {
+    ReadPlaneDays(data, ReadTextFile(Input), tilt, days);
+    return days;
+  }
+  if (Latitude.empty() || Longitude.empty())
+    throw TOrvexError("Adja meg a --lat és --lon értékét, vagy egy --input fájlt.");
+  if (!QueryPlane(data, ReadCoordinate(Latitude), ReadCoordinate(Longitude), Database, Year, tilt,
+                  aspect, days, context.PVGISBaseAddress(), context.Transfer(),
+                  context.StderrMessage()))
+    throw TOrvexError("A letöltés nem sikerült.");
+  return days;
 }
 
 template <typename TDay>

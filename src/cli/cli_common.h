@@ -37,6 +37,31 @@ std::string ReadTextFile(const std::string& path);
 template <typename TDay>
 void PrintDayLines(const std::vector<TDay>& days, char separator);
 
+// "YYYYMMDD" into year, month, day; throws TOrvexError for another shape.
+struct TDate {
+  int Year, Month, Day;
+};
+TDate ParseDateOption(const std::string& text);
+
+// The 13-plane set: from a project file, or downloaded.
+struct TDataSetSource {
+  std::string Project, Latitude, Longitude, Database = "PVGIS-SARAH", From = "2010", To = "2010";
+  bool Monthly = false;
+  void AddOptions(CLI::App& command, bool withProject);
+  TPVGISMetData Load(TCliContext& context) const;
+};
+
+// The horizontal hourly series of one year: from a saved PVGIS response, or downloaded.
+struct TSeriesSource {
+  std::string Input, Latitude, Longitude, Database = "PVGIS-SARAH", Year = "2010";
+  std::vector<TPVGISPlaneDay> Load(TCliContext& context, float tilt, float aspect,
+                                   bool monthly) const;
+};
+
 void AddDownloadCommands(CLI::App& app, TCliContext& context);
+void AddDayCommands(CLI::App& app, TCliContext& context);
+void AddWeatherCommands(CLI::App& app, TCliContext& context);
+void AddGenerateCommand(CLI::App& app, TCliContext& context);
+void AddGeocodeCommand(CLI::App& app, TCliContext& context);
 
 }  // namespace orvex::cli

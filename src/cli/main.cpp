@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
     std::cout << "Orvex " << orvex::VersionText() << "\n";
   });
   orvex::cli::AddDownloadCommands(app, context);
+  orvex::cli::AddDayCommands(app, context);
+  orvex::cli::AddWeatherCommands(app, context);
+  orvex::cli::AddGenerateCommand(app, context);
+  orvex::cli::AddGeocodeCommand(app, context);
   try {
 #ifdef ORVEX_CLI_HAS_SETTINGS
     context.Settings = orvex::LoadSettings();

@@ -1,0 +1,57 @@
+// day: the approximation of one day, as the window's table or source copy shows it.
+#include <iostream>
+
+#include "base/error.h"
+#include "cli_common.h"
+#include "data/termoplan_files.h"
+#include "solar/approximation.h"
+#include "views/day_views.h"
+
+namespace orvex::cli {
+
+namespace {
+
+struct TDayOptions {
+  TDataSetSource Source;
+  std::string Date, Output;
+  bool SourceText = false;
+};
+
+void RunDay(const TDayOptions& o, TCliContext& context) {
+  const TDate date = ParseDateOption(o.Date);
+  TPVGISMetData data = o.Source.Load(context);
+  TPVGISMetDay* day = data.FindDay(date.Year, date.Month, date.Day);
+  if (!day) throw TOrvexError("Nincs ilyen nap az adatsorban: " + o.Date);
+  const char separator = context.Separator();
+  CalcSunPath(*day, data.Latitude, data.DataType, separator, context.StderrMessage());
+  if (o.SourceText) {
+    std::cout << DaySourceText(*day, separator);
+    return;
+  }
+  const TMetDay approximated = ApproximateDay(*day);
+  if (!o.Output.empty()) WriteApproximatedDataFile(o.Output, data, approximated, separator);
+  // The nine columns the window copies: time to DIFF_f2, the header first.
+  std::string text;
+  for (size_t c = 0; c < 9; ++c) text += std::string(c ? "\t" : "") + DayDataHeader[c];
+  text += "\n";
+  for (const TMetHour& hour : approximated.HourRecords) {
+    const auto cells = DayDataRow(hour, separator);
+    for (size_t c = 0; c < 9; ++c) text += (c ? "\t" : "") + cells[c];
+    text += "\n";
+  }
+  std::cout << text;
+}
+
+}  // namespace
+
+void AddDayCommands(CLI::App& app, TCliContext& context) {
+  auto options = std::make_shared<TDayOptions>();
+  CLI::App* d = app.add_subcommand("day", "Egy nap közelítő adatai (vagy forrás adatai)");
+  options->Source.AddOptions(*d, true);
+  d->add_option("--date", options->Date, "A nap (ÉÉÉÉHHNN)")->required();
+  d->add_flag("--source", options->SourceText, "A nap forrás adatai a közelítés helyett");
+  d->add_option("--output", options->Output, "Közelítő adatok XML fájlba (Termoplan)");
+  d->callback([options, &context] { RunDay(*options, context); });
+}
+
+}  // namespace orvex::cli

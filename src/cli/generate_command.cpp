@@ -1,0 +1,90 @@
+// generate: hourly direct and diffuse values from daily values of arbitrary planes.
+#include <iostream>
+
+#include "base/error.h"
+#include "base/parse.h"
+#include "base/text_forms.h"
+#include "cli_common.h"
+#include "solar/generation.h"
+#include "views/clipboard_text.h"
+
+namespace orvex::cli {
+
+namespace {
+
+struct TGenerateOptions {
+  std::string Input, Latitude, Month, Day;
+  bool MonthlyEnergy = false, Correct = false;
+};
+
+void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
+  const char sep = context.Separator();
+  const int month = static_cast<int>(ParseInteger(o.Month));
+  if (month < 1 || month > 12) throw TOrvexError("A hónap 1 és 12 közötti szám.");
+  const TSunPositions sun =
+      GenerationSunPositions(month, static_cast<int>(ParseInteger(o.Day)), ReadCoordinate(o.Latitude));
+  if (sun.Azimuths.empty()) throw TOrvexError("Nincsenek a nap helyzetére vonatkozó adatok.");
+  const float factor = GenerationValueFactor(o.MonthlyEnergy, month);
+
+  // The rows as they would stand in the source table, cut the way a paste cuts them.
+  std::vector<std::vector<std::string>> table{{"tájolás", "dőlésszög", "érték", "számított", "hiba"}};
+  std::vector<TPlane> planes;
+  for (std::string line : SplitClipboardLines(ReadTextFile(o.Input))) {
+    if (line.empty()) continue;
+    std::vector<std::string>& row = table.emplace_back();
+    for (int c = 0; c < 5; ++c) row.push_back(CutField(line, "\t", true));
+    if (row[0].empty()) continue;
+    const std::optional<TPlane> plane =
+        ReadPlaneRow(row[0], row[1], row[2], factor, static_cast<int>(table.size()) - 1, sun);
+    if (!plane) continue;
+    bool duplicate = false;
+    for (const TPlane& other : planes) duplicate = duplicate || SamePlane(other, *plane);
+    if (duplicate) {
+      std::cerr << "Ez a sík már megadva! " << FormatFixed(plane->Orientation, 1, sep)
+                << FormatFixed(plane->Tilt, 1, sep) << "\n";
+      continue;
+    }
+    planes.push_back(*plane);
+  }
+  if (planes.size() < 9) throw TOrvexError("Kevés a megadott síkok száma!");
+  std::optional<TPlaneModel> model = SolvePlaneModel(planes, static_cast<int>(sun.Azimuths.size()));
+  if (!model)
+    throw TOrvexError("A megadott síkok nem határozzák meg egyértelműen az órás értékeket.");
+  if (o.Correct) MinimalCorrection(planes, *model, factor);
+
+  std::vector<std::vector<std::string>> generated{{"azimut", "napmagasság", "napirányú", "diffúz"}};
+  for (size_t k = 0; k < sun.Azimuths.size(); ++k)
+    generated.push_back({FormatFixed(sun.Azimuths[k], 1, sep), FormatFixed(sun.Heights[k], 1, sep),
+                         FormatFixed(model->DirectValues[k], 1, sep),
+                         k == 0   ? FormatFixed(model->DiffuseSky, 2, sep)
+                         : k == 1 ? FormatFixed(model->DiffuseTilt, 2, sep)
+                                  : ""});
+  std::vector<TPlaneError> errors;
+  const TErrorSummary summary = EvaluatePlanes(planes, *model, factor, &errors);
+  const auto one = [sep](float v) { return FormatFixed(v, 1, sep); };
+  for (size_t i = 0; i < planes.size(); ++i) {
+    std::vector<std::string>& row = table[static_cast<size_t>(planes[i].Row)];
+    row[3] = one(errors[i].Computed);
+    row[4] = one(errors[i].Deviation) + " (" + one(errors[i].Percent) + "%)";
+  }
+  std::cout << GridText(generated) << "\n"
+            << GridText(table) << "\n"
+            << one(summary.Min) << " ; " << one(summary.Max) << " ; " << one(summary.Mean)
+            << " ; " << one(summary.Sum) << "\n";
+}
+
+}  // namespace
+
+void AddGenerateCommand(CLI::App& app, TCliContext& context) {
+  auto options = std::make_shared<TGenerateOptions>();
+  CLI::App* g = app.add_subcommand("generate", "Közelítő órás adatok megadott síkok napi értékeiből");
+  g->add_option("--input", options->Input, "Síkok: tájolás, dőlésszög, érték (tabulátorral)")->required();
+  g->add_option("--lat", options->Latitude, "Szélesség, fok")->required();
+  g->add_option("--month", options->Month, "Hónap")->required();
+  g->add_option("--day", options->Day, "Nap")->required();
+  g->add_flag("--monthly-energy", options->MonthlyEnergy, "Az értékek havi energiahozamok [kWh/m2]");
+  g->add_flag("--correct", options->Correct, "Az adatok kis módosítása a hiba csökkentésére");
+  g->callback([options, &context] { RunGenerate(*options, context); });
+}
+
+}  // namespace orvex::cli
