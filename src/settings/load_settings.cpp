@@ -1,0 +1,57 @@
+#include "load_settings.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+namespace orvex {
+
+namespace {
+
+// QSettings turns an unquoted comma into a list; an address or a key is one text all the same.
+std::string ReadText(const QSettings& settings, const char* key, const std::string& fallback) {
+  const QVariant value = settings.value(QString::fromLatin1(key));
+  if (!value.isValid()) return fallback;
+  const QString text = value.metaType().id() == QMetaType::QStringList
+                           ? value.toStringList().join(QLatin1Char(','))
+                           : value.toString();
+  return text.trimmed().toStdString();
+}
+
+int ReadPositive(const QSettings& settings, const char* key, int fallback) {
+  bool ok = false;
+  const int value = settings.value(QString::fromLatin1(key)).toString().trimmed().toInt(&ok);
+  return ok && value > 0 ? value : fallback;
+}
+
+TSettings Read(const QSettings& settings) {
+  TSettings result;
+  result.PVGISBaseAddress = ReadText(settings, "PVGISBaseAddress", result.PVGISBaseAddress);
+  result.GeocodingBaseAddress =
+      ReadText(settings, "GeocodingBaseAddress", result.GeocodingBaseAddress);
+  result.GeocodingAccessKey = ReadText(settings, "GeocodingAccessKey", result.GeocodingAccessKey);
+  result.MapBaseAddress = ReadText(settings, "MapBaseAddress", result.MapBaseAddress);
+  result.ConnectTimeoutSeconds =
+      ReadPositive(settings, "ConnectTimeout", result.ConnectTimeoutSeconds);
+  result.TransferTimeoutSeconds =
+      ReadPositive(settings, "TransferTimeout", result.TransferTimeoutSeconds);
+  result.CAFile = ReadText(settings, "CAFile", result.CAFile);
+  result.ParallelTransfers = ReadPositive(settings, "ParallelTransfers", result.ParallelTransfers);
+  result.SettingsFilePath = settings.fileName().toStdString();
+  return result;
+}
+
+}  // namespace
+
+TSettings LoadSettings() {
+  const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("orvex"),
+                           QStringLiteral("orvex"));
+  return Read(settings);
+}
+
+TSettings LoadSettings(const QString& iniPath) {
+  const QSettings settings(iniPath, QSettings::IniFormat);
+  return Read(settings);
+}
+
+}  // namespace orvex

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+#include "app/settings.h"
+
+namespace orvex {
+
+// Reads the user's orvex.ini (organisation and application "orvex", user scope): by default
+// ~/.config/orvex/orvex.ini, or under $XDG_CONFIG_HOME. A missing file or key, or a number that
+// does not read as a positive integer, keeps the default of TSettings.
+TSettings LoadSettings();
+
+// The same for an INI file at a given path.
+TSettings LoadSettings(const QString& iniPath);
+
+}  // namespace orvex
