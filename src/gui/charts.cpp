@@ -1,0 +1,375 @@
+#include "charts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace orvex {
+
+namespace {
+
+enum class TSeriesKind { Bar, StackedBar, Line, Points };
+enum class TAxisSide { Left, Right };
+
+struct TSeriesDesign {
+  const char* Name;
+  TSeriesKind Kind;
+  TAxisSide Side;
+  const char* Title;
+  bool Marks;
+};
+
+struct TAxisDesign {
+  const char* Title = "";
+  std::optional<double> Min;
+  std::optional<double> Max;
+  bool Grid = true;
+  bool DashedGrid = false;
+};
+
+struct TChartDesign {
+  const char* Name;
+  bool Legend;
+  std::vector<TSeriesDesign> Series;
+  TAxisDesign Left;
+  TAxisDesign Right;
+  TAxisDesign Bottom;  // a value axis; charts with bars get a category axis instead
+};
+
+const std::vector<TChartDesign>& ChartDesigns() {
+  static const std::vector<TChartDesign> designs = {
+      {"Chart1",
+       false,
+       {{"Series1", TSeriesKind::Bar, TAxisSide::Left, "", true},
+        {"Series2", TSeriesKind::Line, TAxisSide::Right, "", true}},
+       {"Vízszintes felület napi sugárzása [kWh/m2]", 0.0, {}, true, false},
+       {"Napi átlaghőmérséklet [°C]", {}, {}, false, false},
+       {}},
+      {"Chart2",
+       true,
+       {{"Series3", TSeriesKind::StackedBar, TAxisSide::Left, "Direkt sugárzás", false},
+        {"Series4", TSeriesKind::StackedBar, TAxisSide::Left, "Diffúz sugárzás", false},
+        {"Series5", TSeriesKind::Line, TAxisSide::Right, "Hőmérséklet", false}},
+       {"Sugárzás [W/m2]", {}, {}, true, false},
+       {"Hőmérséklet [°C]", {}, {}, true, true},
+       {}},
+      {"Chart3",
+       false,
+       {{"Series6", TSeriesKind::StackedBar, TAxisSide::Left, "", false},
+        {"Series7", TSeriesKind::StackedBar, TAxisSide::Left, "", false},
+        {"Series8", TSeriesKind::Line, TAxisSide::Right, "", false}},
+       {"", 0.0, {}, true, false},
+       {"", {}, {}, false, false},
+       {}},
+      {"Chart4",
+       false,
+       {{"Series9", TSeriesKind::Line, TAxisSide::Left, "", false},
+        {"Series10", TSeriesKind::Points, TAxisSide::Left, "", false}},
+       {"", 0.0, 1000.0, true, false},
+       {},
+       {"", 0.0, 360.0, true, false}},
+  };
+  return designs;
+}
+
+QValueAxis* MakeValueAxis(const TAxisDesign& design) {
+  auto* axis = new QValueAxis;
+  axis->setTitleText(QString::fromUtf8(design.Title));
+  axis->setGridLineVisible(design.Grid);
+  if (design.DashedGrid) {
+    QPen pen(QColor(255, 128, 128));
+    pen.setStyle(Qt::DashLine);
+    axis->setGridLinePen(pen);
+  }
+  // The bounds the design fixes survive every refit; the others follow the data.
+  if (design.Min) axis->setProperty("fixedMin", *design.Min);
+  if (design.Max) axis->setProperty("fixedMax", *design.Max);
+  axis->setRange(design.Min.value_or(0.0), design.Max.value_or(1.0));
+  return axis;
+}
+
+void AttachValueAxis(QChart& chart, QAbstractSeries& series, QAbstractAxis& bottom,
+                     QValueAxis& side) {
+  chart.addSeries(&series);
+  series.attachAxis(&bottom);
+  series.attachAxis(&side);
+}
+
+void BuildChart(QChartView& view, const TChartDesign& design) {
+  auto* chart = new QChart;
+  chart->legend()->setVisible(design.Legend);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->setLocalizeNumbers(true);
+  chart->setBackgroundRoundness(0);
+  chart->setMargins(QMargins(2, 2, 2, 2));
+
+  const bool hasBars = std::any_of(design.Series.begin(), design.Series.end(), [](const auto& s) {
+    return s.Kind == TSeriesKind::Bar || s.Kind == TSeriesKind::StackedBar;
+  });
+  const bool hasRight = std::any_of(design.Series.begin(), design.Series.end(),
+                                    [](const auto& s) { return s.Side == TAxisSide::Right; });
+
+  QAbstractAxis* bottom = nullptr;
+  if (hasBars) {
+    bottom = new QBarCategoryAxis;
+    bottom->setGridLineVisible(false);
+  } else {
+    bottom = MakeValueAxis(design.Bottom);
+  }
+  QValueAxis* left = MakeValueAxis(design.Left);
+  QValueAxis* right = hasRight ? MakeValueAxis(design.Right) : nullptr;
+  chart->addAxis(bottom, Qt::AlignBottom);
+  chart->addAxis(left, Qt::AlignLeft);
+  if (right) chart->addAxis(right, Qt::AlignRight);
+
+  QAbstractBarSeries* bars = nullptr;
+  for (const TSeriesDesign& s : design.Series) {
+    const QString name = QString::fromLatin1(s.Name);
+    const QString title = QString::fromUtf8(s.Title);
+    QValueAxis& side = s.Side == TAxisSide::Right ? *right : *left;
+    switch (s.Kind) {
+      case TSeriesKind::Bar:
+      case TSeriesKind::StackedBar: {
+        if (!bars) {
+          bars = s.Kind == TSeriesKind::Bar ? static_cast<QAbstractBarSeries*>(new QBarSeries)
+                                            : new QStackedBarSeries;
+          bars->setBarWidth(0.8);
+          bars->setLabelsVisible(s.Marks);
+          bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+          bars->setLabelsPrecision(4);
+          AttachValueAxis(*chart, *bars, *bottom, side);
+        }
+        auto* set = new QBarSet(title);
+        set->setObjectName(name);
+        bars->append(set);
+        break;
+      }
+      case TSeriesKind::Line: {
+        auto* line = new QLineSeries;
+        line->setObjectName(name);
+        line->setName(title);
+        AttachValueAxis(*chart, *line, *bottom, side);
+        QPen pen = line->pen();
+        pen.setWidth(2);
+        line->setPen(pen);
+        line->setPointLabelsVisible(s.Marks);
+        line->setPointLabelsFormat(QStringLiteral("@yPoint"));
+        line->setPointLabelsClipping(false);
+        break;
+      }
+      case TSeriesKind::Points: {
+        auto* points = new QScatterSeries;
+        points->setObjectName(name);
+        points->setName(title);
+        points->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        points->setMarkerSize(8);
+        AttachValueAxis(*chart, *points, *bottom, side);
+        break;
+      }
+    }
+  }
+  view.setChart(chart);
+  view.setRenderHint(QPainter::Antialiasing);
+}
+
+// The bar series that holds a set, with the chart it belongs to.
+std::pair<QChart*, QAbstractBarSeries*> OwnerOf(const QBarSet& set) {
+  for (QObject* object = set.parent(); object; object = object->parent())
+    if (auto* series = qobject_cast<QAbstractBarSeries*>(object)) return {series->chart(), series};
+  return {nullptr, nullptr};
+}
+
+// The span of the values an axis shows: what its series hold, bars measured from 0 and
+// stacked bars summed per category.
+std::optional<std::pair<double, double>> DataSpan(QChart& chart, QAbstractAxis& axis) {
+  std::optional<std::pair<double, double>> span;
+  const auto add = [&span](double value) {
+    if (!std::isfinite(value)) return;
+    if (!span) span.emplace(value, value);
+    span->first = std::min(span->first, value);
+    span->second = std::max(span->second, value);
+  };
+  const bool vertical = axis.orientation() == Qt::Vertical;
+  for (QAbstractSeries* series : chart.series()) {
+    if (!series->attachedAxes().contains(&axis)) continue;
+    if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+      for (const QPointF& point : xy->points()) add(vertical ? point.y() : point.x());
+    } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(series); bars && vertical) {
+      const bool stacked = qobject_cast<QStackedBarSeries*>(bars) != nullptr;
+      int categories = 0;
+      for (const QBarSet* set : bars->barSets()) categories = std::max(categories, int(set->count()));
+      for (int i = 0; i < categories; ++i) {
+        double positive = 0, negative = 0;
+        for (const QBarSet* set : bars->barSets()) {
+          const double value = i < set->count() ? set->at(i) : 0.0;
+          if (stacked) {
+            (value >= 0 ? positive : negative) += value;
+          } else {
+            add(value);
+          }
+        }
+        add(positive);
+        add(negative);
+      }
+    }
+  }
+  return span;
+}
+
+void FitAxes(QChart& chart) {
+  for (QAbstractAxis* abstractAxis : chart.axes()) {
+    auto* axis = qobject_cast<QValueAxis*>(abstractAxis);
+    if (!axis) continue;
+    const QVariant fixedMin = axis->property("fixedMin");
+    const QVariant fixedMax = axis->property("fixedMax");
+    if (fixedMin.isValid() && fixedMax.isValid()) continue;
+    const auto span = DataSpan(chart, *axis);
+    if (!span) continue;
+    double low = fixedMin.isValid() ? fixedMin.toDouble() : span->first;
+    double high = fixedMax.isValid() ? fixedMax.toDouble() : span->second;
+    if (high <= low) high = low + 1;
+    axis->setRange(low, high);
+    axis->applyNiceNumbers();
+    // Nice numbers may move a bound the design fixes; put it back.
+    if (fixedMin.isValid()) axis->setMin(fixedMin.toDouble());
+    if (fixedMax.isValid()) axis->setMax(fixedMax.toDouble());
+  }
+}
+
+QPointF ChartPosition(QChartView& view, QPointF position) {
+  return view.chart()->mapFromScene(view.mapToScene(position.toPoint()));
+}
+
+}  // namespace
+
+void BuildCharts(QWidget& window) {
+  for (const TChartDesign& design : ChartDesigns())
+    if (auto* view = window.findChild<QChartView*>(QString::fromLatin1(design.Name)))
+      BuildChart(*view, design);
+}
+
+QObject* FindChartSeries(QWidget& window, const QString& name) {
+  for (QChartView* view : window.findChildren<QChartView*>()) {
+    if (!view->chart()) continue;
+    for (QAbstractSeries* series : view->chart()->series()) {
+      if (series->objectName() == name) return series;
+      if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
+        for (QBarSet* set : bars->barSets())
+          if (set->objectName() == name) return set;
+    }
+  }
+  return nullptr;
+}
+
+void SetXYPoints(QXYSeries& series, const QList<QPointF>& points) {
+  // Over a category axis a bar stands at its index, so a line drawn with it must too.
+  const QList<QAbstractAxis*> axes = series.attachedAxes();
+  const bool overCategories = std::any_of(axes.begin(), axes.end(), [](QAbstractAxis* axis) {
+    return qobject_cast<QBarCategoryAxis*>(axis) != nullptr;
+  });
+  if (!overCategories) {
+    series.replace(points);
+  } else {
+    QList<QPointF> indexed;
+    indexed.reserve(points.size());
+    for (qsizetype i = 0; i < points.size(); ++i) indexed.append(QPointF(qreal(i), points[i].y()));
+    series.replace(indexed);
+  }
+  if (QChart* chart = series.chart()) FitAxes(*chart);
+}
+
+void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& categories) {
+  set.remove(0, set.count());
+  set.append(values);
+  const auto [chart, series] = OwnerOf(set);
+  if (!chart) return;
+  for (QAbstractAxis* axis : chart->axes(Qt::Horizontal, series))
+    if (auto* categoryAxis = qobject_cast<QBarCategoryAxis*>(axis)) {
+      categoryAxis->clear();
+      categoryAxis->append(categories);
+    }
+  FitAxes(*chart);
+}
+
+void FixAxisRange(QChartView& view, Qt::Alignment side, double minimum, double maximum) {
+  if (!view.chart()) return;
+  for (QAbstractAxis* axis : view.chart()->axes())
+    if (axis->alignment() == side) {
+      axis->setProperty("fixedMin", minimum);
+      axis->setProperty("fixedMax", maximum);
+      axis->setRange(minimum, maximum);
+    }
+}
+
+int BarIndexAt(QChartView& view, QBarSet& set, QPointF position) {
+  QChart* chart = view.chart();
+  const auto [owner, series] = OwnerOf(set);
+  if (!chart || owner != chart) return -1;
+  const QPointF at = ChartPosition(view, position);
+  if (!chart->plotArea().contains(at)) return -1;
+  const QPointF value = chart->mapToValue(at, series);
+  const int index = qRound(value.x());
+  if (index < 0 || index >= set.count()) return -1;
+  // Side-by-side sets share the category's bar width; a stacked set takes all of it.
+  const double width = series->barWidth();
+  const bool stacked = qobject_cast<QStackedBarSeries*>(series) != nullptr;
+  const int sets = stacked ? 1 : std::max<qsizetype>(1, series->count());
+  const int slot = stacked ? 0 : std::max<qsizetype>(0, series->barSets().indexOf(&set));
+  const double left = index - width / 2 + slot * width / sets;
+  if (value.x() < left || value.x() > left + width / sets) return -1;
+  double base = 0;
+  if (stacked)
+    for (QBarSet* other : series->barSets()) {
+      if (other == &set) break;
+      base += index < other->count() ? other->at(index) : 0.0;
+    }
+  const double top = base + set.at(index);
+  return value.y() >= std::min(base, top) && value.y() <= std::max(base, top) ? index : -1;
+}
+
+int PointIndexAt(QChartView& view, QXYSeries& series, QPointF position, qreal radius) {
+  QChart* chart = view.chart();
+  if (!chart || series.chart() != chart || !series.isVisible()) return -1;
+  const QPointF at = ChartPosition(view, position);
+  const QList<QPointF> points = series.points();
+  for (int i = 0; i < points.size(); ++i) {
+    const QPointF delta = chart->mapToPosition(points[i], &series) - at;
+    if (std::hypot(delta.x(), delta.y()) <= radius) return i;
+  }
+  return -1;
+}
+
+TChartPointer::TChartPointer(QChartView& view, std::function<int(QPointF)> hitTest,
+                             std::function<void(int)> onMove, std::function<void(int)> onClick)
+    : QObject(&view),
+      HitTest_(std::move(hitTest)),
+      OnMove_(std::move(onMove)),
+      OnClick_(std::move(onClick)) {
+  view.viewport()->setMouseTracking(true);
+  view.viewport()->installEventFilter(this);
+}
+
+bool TChartPointer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    OnMove_(HitTest_(static_cast<QMouseEvent*>(event)->position()));
+  } else if (event->type() == QEvent::MouseButtonPress) {
+    // Only a click on a point is a series click; the empty chart does nothing.
+    const int index = HitTest_(static_cast<QMouseEvent*>(event)->position());
+    if (index >= 0) OnClick_(index);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace orvex

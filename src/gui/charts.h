@@ -1,0 +1,56 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QStringList>
+#include <functional>
+
+class QAbstractBarSeries;
+class QBarSet;
+class QChart;
+class QChartView;
+class QWidget;
+class QXYSeries;
+
+namespace orvex {
+
+// Gives each chart view of the window (Chart1 .. Chart4) its chart, axes and named series
+// (Series1 .. Series10). Bar series of the design are bar sets here: a stacked pair of bar
+// series is one stacked Qt series with two sets.
+void BuildCharts(QWidget& window);
+
+// The series or bar set with that objectName in any chart of the window, or nullptr.
+QObject* FindChartSeries(QWidget& window, const QString& name);
+
+// Replace the values of a series in place and fit the automatic axes to the new data. A bar
+// set also gives the category labels of its axis; a line over bar categories is drawn at the
+// categories, point i at category i.
+void SetXYPoints(QXYSeries& series, const QList<QPointF>& points);
+void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& categories);
+
+// Fixes the limits of the chart's axis on that side (Qt::AlignLeft, AlignRight, AlignBottom);
+// later data no longer moves them.
+void FixAxisRange(QChartView& view, Qt::Alignment side, double minimum, double maximum);
+
+// Hit tests at a position of the view's viewport: the index of the bar of `set` or of the
+// point of `series` under it, or -1.
+int BarIndexAt(QChartView& view, QBarSet& set, QPointF position);
+int PointIndexAt(QChartView& view, QXYSeries& series, QPointF position, qreal radius);
+
+// Reports pointer movement over a chart view and clicks on it, with the index that a hit test
+// finds (-1 when the pointer is over nothing).
+class TChartPointer : public QObject {
+public:
+  TChartPointer(QChartView& view, std::function<int(QPointF)> hitTest,
+                std::function<void(int)> onMove, std::function<void(int)> onClick);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  std::function<int(QPointF)> HitTest_;
+  std::function<void(int)> OnMove_;
+  std::function<void(int)> OnClick_;
+};
+
+}  // namespace orvex

@@ -1,0 +1,40 @@
+#pragma once
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "app/main_form.h"
+#include "app/settings.h"
+#include "base/locale_info.h"
+
+namespace Ui {
+class MainForm;
+}
+
+namespace orvex {
+
+class TQtMainView;
+
+// The main window: the designed form, the view over it and the model that runs its handlers.
+// Every user event reaches the model through one guard that shows what escapes as an error.
+class TMainWindow : public QMainWindow {
+  Q_OBJECT
+
+public:
+  TMainWindow(TLocaleInfo locale, TSettings settings);
+  ~TMainWindow() override;
+
+  TQtMainView& View() { return *View_; }
+  TMainForm& Model() { return *Model_; }
+
+private:
+  std::unique_ptr<Ui::MainForm> Ui_;
+  std::unique_ptr<TQtMainView> View_;
+  std::unique_ptr<TMainForm> Model_;
+
+  void ConnectHandlers();
+  void Connect(TControl control, std::function<void()> handler);
+  void RunHandler(const std::function<void()>& handler);
+};
+
+}  // namespace orvex

@@ -1,0 +1,370 @@
+#include "qt_main_view.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QBarSet>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QUrl>
+#include <QXYSeries>
+
+#include "about_form.h"
+#include "base/error.h"
+#include "charts.h"
+#include "gps_list_select.h"
+#include "grids.h"
+#include "progress_runner.h"
+
+namespace orvex {
+
+namespace {
+
+QString ToQt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToCore(const QString& text) { return text.toStdString(); }
+
+// A tab sheet is a page of a QTabWidget; its visibility and enabled state are its tab's.
+struct TTab {
+  QTabWidget* Tabs = nullptr;
+  int Index = -1;
+};
+
+TTab TabOf(QObject* object) {
+  auto* page = qobject_cast<QWidget*>(object);
+  if (!page || !page->parentWidget()) return {};
+  auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+  if (!tabs || tabs->indexOf(page) < 0) return {};
+  return {tabs, tabs->indexOf(page)};
+}
+
+// A radio group is a group box whose radio buttons are its items, in the form's order.
+QList<QRadioButton*> RadioItems(const QGroupBox& group) {
+  return group.findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// An exclusive radio button refuses to be unchecked by itself.
+void SetButtonChecked(QAbstractButton& button, bool checked) {
+  const bool exclusive = button.autoExclusive();
+  if (!checked) button.setAutoExclusive(false);
+  button.setChecked(checked);
+  button.setAutoExclusive(exclusive);
+}
+
+QStringList ToQtList(const std::vector<std::string>& items) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(items.size()));
+  for (const std::string& item : items) list.append(ToQt(item));
+  return list;
+}
+
+}  // namespace
+
+TQtMainView::TQtMainView(QMainWindow& window) : Window_(window) {
+  for (int i = 0; i < ControlCount; ++i) {
+    const QString name = ToQt(ControlNames[i]);
+    QObject* object = name == window.objectName() ? &window : window.findChild<QObject*>(name);
+    if (!object) object = FindChartSeries(window, name);
+    if (!object) throw TOrvexError("A főablakból hiányzik a vezérlő: " + ToCore(name));
+    // The model writes plain text; a "<" in a value must not turn a label into rich text.
+    if (auto* label = qobject_cast<QLabel*>(object)) label->setTextFormat(Qt::PlainText);
+    Controls_[static_cast<size_t>(i)] = object;
+  }
+}
+
+QObject& TQtMainView::Control(TControl control) const {
+  return *Controls_[static_cast<size_t>(control)];
+}
+
+std::string TQtMainView::Text(TControl control) const {
+  QObject* object = &Control(control);
+  if (object == &Window_) return ToCore(Window_.windowTitle());
+  if (auto* edit = qobject_cast<QLineEdit*>(object)) return ToCore(edit->text());
+  if (auto* label = qobject_cast<QLabel*>(object)) return ToCore(label->text());
+  if (auto* combo = qobject_cast<QComboBox*>(object)) return ToCore(combo->currentText());
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) return ToCore(button->text());
+  if (auto* action = qobject_cast<QAction*>(object)) return ToCore(action->text());
+  if (auto* group = qobject_cast<QGroupBox*>(object)) return ToCore(group->title());
+  if (auto* series = qobject_cast<QAbstractSeries*>(object)) return ToCore(series->name());
+  if (auto* set = qobject_cast<QBarSet*>(object)) return ToCore(set->label());
+  if (const TTab tab = TabOf(object); tab.Tabs) return ToCore(tab.Tabs->tabText(tab.Index));
+  return {};
+}
+
+void TQtMainView::SetText(TControl control, std::string_view text) {
+  QObject* object = &Control(control);
+  const QString value = ToQt(text);
+  const QSignalBlocker blocker(object);
+  if (object == &Window_) {
+    Window_.setWindowTitle(value);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+    edit->setText(value);
+  } else if (auto* label = qobject_cast<QLabel*>(object)) {
+    label->setText(value);
+  } else if (auto* combo = qobject_cast<QComboBox*>(object)) {
+    // A pick-only list shows only its items: the text chooses the item that carries it.
+    combo->setCurrentIndex(combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+    button->setText(value);
+  } else if (auto* action = qobject_cast<QAction*>(object)) {
+    action->setText(value);
+  } else if (auto* group = qobject_cast<QGroupBox*>(object)) {
+    group->setTitle(value);
+  } else if (auto* series = qobject_cast<QAbstractSeries*>(object)) {
+    series->setName(value);
+  } else if (auto* set = qobject_cast<QBarSet*>(object)) {
+    set->setLabel(value);
+  } else if (const TTab tab = TabOf(object); tab.Tabs) {
+    tab.Tabs->setTabText(tab.Index, value);
+  }
+}
+
+int TQtMainView::ItemIndex(TControl control) const {
+  QObject* object = &Control(control);
+  if (auto* combo = qobject_cast<QComboBox*>(object)) return combo->currentIndex();
+  if (auto* list = qobject_cast<QListWidget*>(object)) {
+    const QListWidgetItem* current = list->currentItem();
+    return current && current->isSelected() ? list->currentRow() : -1;
+  }
+  if (auto* group = qobject_cast<QGroupBox*>(object)) {
+    const QList<QRadioButton*> items = RadioItems(*group);
+    for (int i = 0; i < items.size(); ++i)
+      if (items[i]->isChecked()) return i;
+  }
+  return -1;
+}
+
+void TQtMainView::SetItemIndex(TControl control, int index) {
+  QObject* object = &Control(control);
+  const QSignalBlocker blocker(object);
+  if (auto* combo = qobject_cast<QComboBox*>(object)) {
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+  } else if (auto* list = qobject_cast<QListWidget*>(object)) {
+    if (index >= 0 && index < list->count()) {
+      list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    } else {
+      list->clearSelection();
+      list->setCurrentRow(-1);
+    }
+  } else if (auto* group = qobject_cast<QGroupBox*>(object)) {
+    const QList<QRadioButton*> items = RadioItems(*group);
+    for (int i = 0; i < items.size(); ++i) SetButtonChecked(*items[i], i == index);
+  }
+}
+
+void TQtMainView::SetItems(TControl control, std::vector<std::string> items) {
+  QObject* object = &Control(control);
+  const QSignalBlocker blocker(object);
+  const QStringList texts = ToQtList(items);
+  if (auto* combo = qobject_cast<QComboBox*>(object)) {
+    combo->clear();
+    combo->addItems(texts);
+    // Qt chooses the first item of a filled list; a new list has no choice yet.
+    combo->setCurrentIndex(-1);
+  } else if (auto* list = qobject_cast<QListWidget*>(object)) {
+    list->clear();
+    list->addItems(texts);
+  } else if (auto* group = qobject_cast<QGroupBox*>(object)) {
+    QList<QRadioButton*> buttons = RadioItems(*group);
+    for (qsizetype i = texts.size(); i < buttons.size(); ++i) delete buttons[i];
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      if (i < buttons.size()) {
+        buttons[i]->setText(texts[i]);
+      } else {
+        auto* button = new QRadioButton(texts[i], group);
+        if (group->layout()) group->layout()->addWidget(button);
+      }
+    }
+  }
+}
+
+int TQtMainView::ItemCount(TControl control) const {
+  QObject* object = &Control(control);
+  if (auto* combo = qobject_cast<QComboBox*>(object)) return combo->count();
+  if (auto* list = qobject_cast<QListWidget*>(object)) return list->count();
+  if (auto* group = qobject_cast<QGroupBox*>(object))
+    return static_cast<int>(RadioItems(*group).size());
+  return 0;
+}
+
+std::string TQtMainView::ItemText(TControl control, int index) const {
+  QObject* object = &Control(control);
+  if (auto* combo = qobject_cast<QComboBox*>(object)) return ToCore(combo->itemText(index));
+  if (auto* list = qobject_cast<QListWidget*>(object)) {
+    const QListWidgetItem* item = list->item(index);
+    return item ? ToCore(item->text()) : std::string();
+  }
+  if (auto* group = qobject_cast<QGroupBox*>(object)) {
+    const QList<QRadioButton*> items = RadioItems(*group);
+    return index >= 0 && index < items.size() ? ToCore(items[index]->text()) : std::string();
+  }
+  return {};
+}
+
+bool TQtMainView::Checked(TControl control) const {
+  QObject* object = &Control(control);
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->isChecked();
+  if (auto* action = qobject_cast<QAction*>(object)) return action->isChecked();
+  return false;
+}
+
+void TQtMainView::SetChecked(TControl control, bool checked) {
+  QObject* object = &Control(control);
+  const QSignalBlocker blocker(object);
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) SetButtonChecked(*button, checked);
+  if (auto* action = qobject_cast<QAction*>(object)) action->setChecked(checked);
+}
+
+void TQtMainView::SetEnabled(TControl control, bool enabled) {
+  QObject* object = &Control(control);
+  if (const TTab tab = TabOf(object); tab.Tabs) {
+    tab.Tabs->setTabEnabled(tab.Index, enabled);
+  } else if (auto* widget = qobject_cast<QWidget*>(object)) {
+    widget->setEnabled(enabled);
+  } else if (auto* action = qobject_cast<QAction*>(object)) {
+    action->setEnabled(enabled);
+  }
+}
+
+void TQtMainView::SetVisible(TControl control, bool visible) {
+  QObject* object = &Control(control);
+  if (const TTab tab = TabOf(object); tab.Tabs) {
+    tab.Tabs->setTabVisible(tab.Index, visible);
+  } else if (auto* widget = qobject_cast<QWidget*>(object)) {
+    widget->setVisible(visible);
+  } else if (auto* action = qobject_cast<QAction*>(object)) {
+    action->setVisible(visible);
+  } else if (auto* series = qobject_cast<QAbstractSeries*>(object)) {
+    series->setVisible(visible);
+  }
+}
+
+void TQtMainView::Focus(TControl control) {
+  auto* widget = qobject_cast<QWidget*>(&Control(control));
+  if (!widget) return;
+  // A control on a page behind another one is brought forward, so the user sees where to type.
+  for (QWidget* ancestor = widget; ancestor; ancestor = ancestor->parentWidget())
+    if (const TTab tab = TabOf(ancestor); tab.Tabs && tab.Tabs->isTabVisible(tab.Index))
+      tab.Tabs->setCurrentIndex(tab.Index);
+  widget->setFocus(Qt::OtherFocusReason);
+}
+
+std::string TQtMainView::Cell(TControl grid, int column, int row) const {
+  auto* table = qobject_cast<QTableWidget*>(&Control(grid));
+  return table ? ToCore(GridCell(*table, column, row)) : std::string();
+}
+
+void TQtMainView::SetCell(TControl grid, int column, int row, std::string_view text) {
+  if (auto* table = qobject_cast<QTableWidget*>(&Control(grid))) {
+    const QSignalBlocker blocker(table);
+    SetGridCell(*table, column, row, ToQt(text));
+  }
+}
+
+int TQtMainView::RowCount(TControl grid) const {
+  auto* table = qobject_cast<QTableWidget*>(&Control(grid));
+  return table ? table->rowCount() : 0;
+}
+
+void TQtMainView::SetRowCount(TControl grid, int rows) {
+  if (auto* table = qobject_cast<QTableWidget*>(&Control(grid))) {
+    const QSignalBlocker blocker(table);
+    SetGridRowCount(*table, rows);
+  }
+}
+
+void TQtMainView::SetSeriesPoints(TControl series, std::vector<TChartPoint> points) {
+  QObject* object = &Control(series);
+  if (auto* xy = qobject_cast<QXYSeries*>(object)) {
+    QList<QPointF> list;
+    list.reserve(static_cast<qsizetype>(points.size()));
+    for (const TChartPoint& point : points) list.append(QPointF(point.X, point.Y));
+    SetXYPoints(*xy, list);
+  } else if (auto* set = qobject_cast<QBarSet*>(object)) {
+    // A bar's category is its label, or its X value where the model gives no label.
+    QList<qreal> values;
+    QStringList categories;
+    const QLocale locale;
+    for (const TChartPoint& point : points) {
+      values.append(point.Y);
+      categories.append(point.Label.empty() ? locale.toString(point.X) : ToQt(point.Label));
+    }
+    SetBarValues(*set, values, categories);
+  }
+}
+
+void TQtMainView::SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) {
+  auto* view = qobject_cast<QChartView*>(&Control(chart));
+  if (!view) return;
+  const Qt::Alignment side = axis == TAxis::Left    ? Qt::AlignLeft
+                             : axis == TAxis::Right ? Qt::AlignRight
+                                                    : Qt::AlignBottom;
+  FixAxisRange(*view, side, minimum, maximum);
+}
+
+void TQtMainView::ShowMessage(std::string_view text, std::string_view caption) {
+  QMessageBox box(QMessageBox::Warning, ToQt(caption), ToQt(text), QMessageBox::Ok, &Window_);
+  box.exec();
+}
+
+std::optional<std::string> TQtMainView::AskFileName(bool save) {
+  QFileDialog dialog(&Window_);
+  dialog.setNameFilters({QStringLiteral("XML fájlok (*.xml)"), QStringLiteral("Minden fájl (*)")});
+  dialog.setDefaultSuffix(QStringLiteral("xml"));
+  // The save dialog asks before overwriting by default; the open one wants an existing file.
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ToCore(dialog.selectedFiles().constFirst());
+}
+
+std::optional<std::string> TQtMainView::AskSaveFileName() { return AskFileName(true); }
+
+std::optional<std::string> TQtMainView::AskOpenFileName() { return AskFileName(false); }
+
+void TQtMainView::ClipboardPutText(std::string_view text) {
+  QGuiApplication::clipboard()->setText(ToQt(text));
+}
+
+std::string TQtMainView::ClipboardGetText() {
+  return ToCore(QGuiApplication::clipboard()->text());
+}
+
+void TQtMainView::OpenUrl(std::string_view url) {
+  // The desktop's own handler opens it; nothing here goes through a shell.
+  QDesktopServices::openUrl(QUrl(ToQt(url), QUrl::TolerantMode));
+}
+
+void TQtMainView::RunWithProgress(std::string_view text, int total,
+                                  const std::function<void(TProgress&)>& work) {
+  RunWithProgressDialog(&Window_, ToQt(text), total, work);
+}
+
+int TQtMainView::SelectGeocodeHit(const std::vector<TGeocodeHitRow>& rows) {
+  TGPSListSelectForm dialog(&Window_, rows, [this](const std::string& url) { OpenUrl(url); });
+  return dialog.exec() == QDialog::Accepted ? dialog.SelectedRow() : -1;
+}
+
+void TQtMainView::ShowAboutBox() {
+  TAboutForm box(&Window_, [this](const QString& url) { OpenUrl(ToCore(url)); });
+  box.exec();
+}
+
+}  // namespace orvex
