@@ -1,0 +1,744 @@
+#include <QAction>
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QScrollBar>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QValueAxis>
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "app/databases.h"
+#include "base/error.h"
+#include "charts.h"
+#include "handler_guard.h"
+#include "main_window.h"
+#include "qt_main_view.h"
+
+using namespace orvex;
+
+namespace {
+
+QString S(const std::string& text) { return QString::fromStdString(text); }
+
+// Runs `action` on the modal window that the code under test opens, from inside that window's
+// own event loop, once `ready` says it is in the state the test wants to look at.
+void WhenModal(std::function<void(QWidget&)> action,
+               std::function<bool(QWidget&)> ready = [](QWidget&) { return true; }) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, action, ready] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || !ready(*modal)) return;
+    timer->stop();
+    timer->deleteLater();
+    action(*modal);
+  });
+  timer->start();
+}
+
+// The viewport position of a value of a series.
+QPointF ViewPosition(QChartView& view, QAbstractSeries& series, QPointF value) {
+  const QPointF inChart = view.chart()->mapToPosition(value, &series);
+  return view.mapFromScene(view.chart()->mapToScene(inChart));
+}
+
+}  // namespace
+
+class TMainWindowTest : public QObject {
+  Q_OBJECT
+
+public slots:
+  // Stands in for the desktop's handler of web and mail addresses.
+  void openUrl(const QUrl& url) { OpenedUrls.append(url); }
+
+private:
+  std::unique_ptr<TMainWindow> Window;
+  QList<QUrl> OpenedUrls;
+
+  template <class T>
+  T& Find(const char* name) {
+    T* widget = Window->findChild<T*>(QString::fromLatin1(name));
+    if (!widget) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return *widget;
+  }
+  TQtMainView& View() { return Window->View(); }
+  void ShowWindow() {
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+  }
+
+private slots:
+  void init() {
+    Window = std::make_unique<TMainWindow>(HungarianLocale(), TSettings{});
+    OpenedUrls.clear();
+  }
+  void cleanup() { Window.reset(); }
+
+  void captionAndPagesInOrder() {
+    QCOMPARE(Window->windowTitle(), "Orvex 1.00");
+    const std::pair<const char*, const char*> pages[] = {
+        {"TabSheet1", "Havi statisztika"},
+        {"TabSheet3", "Napi statisztika"},
+        {"TabSheet2", "Közelítő adotok generálása"},
+        {"TabSheet5", "Egyedi adatlekérés"},
+        {"TabSheet6", "Meteorológia adatok a Termoplan energetikához"},
+        {"TabSheet4", "Egyedi adatgenerálás"},
+    };
+    auto& tabs = Find<QTabWidget>("PageControl1");
+    QCOMPARE(tabs.count(), 6);
+    for (int i = 0; i < 6; ++i) {
+      QCOMPARE(tabs.widget(i)->objectName(), pages[i].first);
+      QCOMPARE(tabs.tabText(i), QString::fromUtf8(pages[i].second));
+    }
+    QCOMPARE(tabs.currentIndex(), 0);
+  }
+
+  void namedControlsCarryTheirCaptions() {
+    const std::pair<const char*, const char*> captions[] = {
+        {"GPSByDegree", "Szög értékekkel"},
+        {"GPSByNumber", "Törtszámmal"},
+        {"ShowOnMapButton", "Térképen mutatja"},
+        {"SearchByAddressButton", "Cím alapján keres"},
+        {"GetMetDataButton", "Adatlekérés"},
+        {"DailyData", "Napi adatok"},
+        {"MonthAverage", "Havi átlagértékek"},
+        {"CopySrcDataButton", "Forrás adatok másolása a vágólapra"},
+        {"GenerateDataButton", "Adatsor közelítése"},
+        {"ExportForTermoplan", "Közelítő adatok export XML fájlba..."},
+        {"GetPlaneDataButton", "Adatlekérés"},
+        {"GetHorisontalDataButton", "Adatok lekérése"},
+        {"CalcTempGradButton", "Számít"},
+        {"MetXMLSaveButton", "Meteorológiai adatfájl mentése..."},
+        {"ImportSrcData", "Táblázat kitöltése a vágólapról"},
+        {"MinimalCorrectionButton", "Adatok kis módosítása"},
+    };
+    for (const auto& [name, caption] : captions)
+      QCOMPARE(Find<QAbstractButton>(name).text(), QString::fromUtf8(caption));
+
+    const std::pair<const char*, const char*> groups[] = {
+        {"GroupBox1", "Földrajzi pozíció"},
+        {"GroupBox2", "Adatforrás"},
+        {"GroupBox3", "Hőfokhíd számítás"},
+        {"TempGradType", "Időszak"},
+        {"LimitType", "Határhőmérséklet"},
+    };
+    for (const auto& [name, title] : groups)
+      QCOMPARE(Find<QGroupBox>(name).title(), QString::fromUtf8(title));
+
+    auto& menu = Find<QMenu>("Fjl1");
+    QCOMPARE(menu.title(), "Fájl");
+    QCOMPARE(menu.actions().size(), 2);
+    QCOMPARE(menu.actions()[0], &Find<QAction>("LoadProject"));
+    QCOMPARE(menu.actions()[1], &Find<QAction>("SaveProject"));
+    QCOMPARE(Find<QAction>("LoadProject").text(), "Forrás adatok betöltése XML fájlból...");
+    QCOMPARE(Find<QAction>("SaveProject").text(), "Letöltött forrás adatok mentése XML fájlba...");
+    QVERIFY(Find<QAction>("LoadProject").isEnabled());
+    QVERIFY(!Find<QAction>("SaveProject").isEnabled());
+    auto& about = Find<QAction>("AboutMenuItem");
+    QCOMPARE(about.text(), "Névjegy");
+    QVERIFY(Window->menuBar()->actions().contains(&about));
+
+    // Every drop-down only lets the user pick.
+    for (QComboBox* combo : Window->findChildren<QComboBox*>())
+      QVERIFY2(!combo->isEditable(), qPrintable(combo->objectName()));
+  }
+
+  void startState() {
+    const std::pair<TControl, const char*> texts[] = {
+        {TControl::LatitudeType, "Északi"},   {TControl::LatitudeDegree, "47"},
+        {TControl::LatitudeMinute, "26"},     {TControl::LatitudeSecond, "0,00"},
+        {TControl::Latitude, "47.433334"},    {TControl::LongitudeType, "Keleti"},
+        {TControl::LongitudeDegree, "19"},    {TControl::LongitudeMinute, "10"},
+        {TControl::LongitudeSecond, "60,00"}, {TControl::Longitude, "19.183332"},
+        {TControl::DatabaseName, "PVGIS-SARAH"}, {TControl::FromYear, "2010"},
+        {TControl::ToYear, "2010"},           {TControl::Day2, "15"},
+        {TControl::FromMonth, "január"},      {TControl::ToMonth, "december"},
+        {TControl::FromDay, "1"},             {TControl::ToDay, "31"},
+        {TControl::TimeCorrection, "1"},      {TControl::SrcDataType, "átlagos intenzitás [W/m2]"},
+        {TControl::ChartTypes, "Dőlésszög"},  {TControl::RoomTemp, "20"},
+        {TControl::LimitTemp, "12"},
+    };
+    for (const auto& [control, text] : texts)
+      QCOMPARE(S(View().Text(control)), QString::fromUtf8(text));
+    QCOMPARE(S(View().Text(TControl::DatabaseDescription)), S(std::string(Databases[0].Description)));
+    for (TControl none : {TControl::Year, TControl::Month, TControl::Day, TControl::Month2})
+      QCOMPARE(View().ItemIndex(none), -1);
+    QCOMPARE(View().ItemCount(TControl::Year), 0);
+    QCOMPARE(View().ItemIndex(TControl::TempGradType), 0);
+    QCOMPARE(View().ItemIndex(TControl::LimitType), 1);
+    QVERIFY(Find<QRadioButton>("GPSByDegree").isChecked());
+    QVERIFY(Find<QRadioButton>("DailyData").isChecked());
+    QVERIFY(Find<QLineEdit>("LatitudeDegree").isEnabled());
+    QVERIFY(!Find<QLineEdit>("Latitude").isEnabled());
+  }
+
+  void gridsHaveAFixedHeaderRow() {
+    struct TGrid {
+      const char* Name;
+      int Columns;
+      int Rows;
+      bool FixedColumn;
+      bool Editable;
+      const char* FirstHeader;
+    };
+    const TGrid grids[] = {
+        {"DayData", 11, 25, true, false, "idő"},
+        {"PlaneData", 7, 25, true, true, "T"},
+        {"DayData2", 7, 25, true, false, "T"},
+        {"SrcData", 5, 50, false, true, "tájolás"},
+        {"GeneratedData", 4, 5, false, true, "azimut"},
+    };
+    for (const TGrid& expected : grids) {
+      auto& grid = Find<QTableWidget>(expected.Name);
+      const QByteArray name = expected.Name;
+      QCOMPARE(grid.columnCount(), expected.Columns);
+      QCOMPARE(grid.rowCount(), expected.Rows);
+      QVERIFY2(grid.horizontalHeader()->isHidden() && grid.verticalHeader()->isHidden(), name);
+      QCOMPARE(grid.item(0, 0)->text(), QString::fromUtf8(expected.FirstHeader));
+      for (int column = 0; column < grid.columnCount(); ++column)
+        QVERIFY2(!(grid.item(0, column)->flags() & Qt::ItemIsEditable), name);
+      QTableWidgetItem* firstColumn = grid.item(1, 0);
+      QCOMPARE(firstColumn != nullptr && !(firstColumn->flags() & Qt::ItemIsEditable),
+               expected.FixedColumn);
+      QCOMPARE(grid.editTriggers() != QAbstractItemView::NoEditTriggers, expected.Editable);
+    }
+  }
+
+  void headerRowStaysInSightWhenTheGridScrolls() {
+    ShowWindow();
+    auto& tabs = Find<QTabWidget>("PageControl1");
+    auto& grid = Find<QTableWidget>("DayData");
+    tabs.setCurrentWidget(&Find<QWidget>("TabSheet2"));
+    QApplication::processEvents();
+    QVERIFY(grid.verticalScrollBar()->maximum() > 0);
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QVERIFY(grid.rowAt(1) > 0);
+    auto* frozen = grid.findChild<QTableView*>("FrozenHeaderRow");
+    QVERIFY(frozen && frozen->isVisible());
+    QCOMPARE(frozen->geometry().topLeft(), grid.viewport()->geometry().topLeft());
+    QCOMPARE(frozen->rowAt(1), 0);
+    QCOMPARE(frozen->model()->index(0, 0).data().toString(), "idő");
+  }
+
+  void chartsHoldTheirNamedSeries() {
+    enum TKind { Bars, StackedBars, Line, Points };
+    const std::tuple<const char*, const char*, TKind> series[] = {
+        {"Series1", "Chart1", Bars},        {"Series2", "Chart1", Line},
+        {"Series3", "Chart2", StackedBars}, {"Series4", "Chart2", StackedBars},
+        {"Series5", "Chart2", Line},        {"Series6", "Chart3", StackedBars},
+        {"Series7", "Chart3", StackedBars}, {"Series8", "Chart3", Line},
+        {"Series9", "Chart4", Line},        {"Series10", "Chart4", Points},
+    };
+    for (const auto& [name, chartName, kind] : series) {
+      QObject* object = FindChartSeries(*Window, QString::fromLatin1(name));
+      QVERIFY2(object, name);
+      QChart* chart = Find<QChartView>(chartName).chart();
+      if (kind == Bars || kind == StackedBars) {
+        auto* set = qobject_cast<QBarSet*>(object);
+        QVERIFY2(set && set->count() == 0, name);
+        QAbstractBarSeries* owner = nullptr;
+        for (QAbstractSeries* s : chart->series())
+          if (auto* bars = qobject_cast<QAbstractBarSeries*>(s); bars && bars->barSets().contains(set))
+            owner = bars;
+        QVERIFY2(owner, name);
+        QCOMPARE(qobject_cast<QStackedBarSeries*>(owner) != nullptr, kind == StackedBars);
+      } else {
+        auto* xy = qobject_cast<QXYSeries*>(object);
+        QVERIFY2(xy && xy->chart() == chart && xy->count() == 0, name);
+        QCOMPARE(qobject_cast<QLineSeries*>(xy) != nullptr && !qobject_cast<QScatterSeries*>(xy),
+                 kind == Line);
+        if (kind == Points)
+          QCOMPARE(static_cast<QScatterSeries*>(xy)->markerShape(),
+                   QScatterSeries::MarkerShapeRectangle);
+      }
+    }
+
+    const std::tuple<const char*, Qt::Alignment, const char*> titles[] = {
+        {"Chart1", Qt::AlignLeft, "Vízszintes felület napi sugárzása [kWh/m2]"},
+        {"Chart1", Qt::AlignRight, "Napi átlaghőmérséklet [°C]"},
+        {"Chart2", Qt::AlignLeft, "Sugárzás [W/m2]"},
+        {"Chart2", Qt::AlignRight, "Hőmérséklet [°C]"},
+    };
+    for (const auto& [chartName, side, title] : titles) {
+      const QList<QAbstractAxis*> axes = Find<QChartView>(chartName).chart()->axes(Qt::Vertical);
+      const auto axis = std::find_if(axes.begin(), axes.end(),
+                                     [side = side](QAbstractAxis* a) { return a->alignment() == side; });
+      QVERIFY(axis != axes.end());
+      QCOMPARE((*axis)->titleText(), QString::fromUtf8(title));
+    }
+    for (const char* chartName : {"Chart1", "Chart2", "Chart3", "Chart4"})
+      QCOMPARE(Find<QChartView>(chartName).chart()->legend()->isVisible(),
+               QByteArray(chartName) == "Chart2");
+    QCOMPARE(S(View().Text(TControl::Series3)), "Direkt sugárzás");
+  }
+
+  void seriesPointsAreReplacedInPlace() {
+    auto& line = static_cast<QLineSeries&>(View().Control(TControl::Series2));
+    View().SetSeriesPoints(TControl::Series2, {{1, 3.5, ""}, {2, -1.25, ""}, {3, 7, ""}});
+    View().SetSeriesPoints(TControl::Series2, {{1, 2, ""}, {2, 4, ""}});
+    QCOMPARE(&View().Control(TControl::Series2), &line);
+    // Over the bars' categories a point stands at its category, so the line meets its bars.
+    QCOMPARE(line.points(), (QList<QPointF>{{0, 2}, {1, 4}}));
+    View().SetSeriesPoints(TControl::Series9, {{0, 10, ""}, {90, 20, ""}});
+    QCOMPARE(static_cast<QXYSeries&>(View().Control(TControl::Series9)).points(),
+             (QList<QPointF>{{0, 10}, {90, 20}}));
+
+    auto& bars = static_cast<QBarSet&>(View().Control(TControl::Series1));
+    View().SetSeriesPoints(TControl::Series1, {{1, 5.5, ""}, {2, 2, ""}, {3, 12, "3."}});
+    QCOMPARE(bars.count(), 3);
+    QCOMPARE(bars.at(2), 12.0);
+    QChart* chart = Find<QChartView>("Chart1").chart();
+    auto* categories = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    QVERIFY(categories);
+    QCOMPARE(categories->categories(), (QStringList{"1", "2", "3."}));
+    // The radiation axis starts at 0 whatever the data; its top follows the data.
+    const auto* radiation = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
+    QCOMPARE(radiation->min(), 0.0);
+    QVERIFY(radiation->max() >= 12.0);
+
+    // Chart4 keeps its fixed axes whatever is drawn into it.
+    View().SetSeriesPoints(TControl::Series10, {{400, 5000, ""}});
+    for (QAbstractAxis* axis : Find<QChartView>("Chart4").chart()->axes()) {
+      const auto* values = qobject_cast<QValueAxis*>(axis);
+      QCOMPARE(values->min(), 0.0);
+      QCOMPARE(values->max(), axis->orientation() == Qt::Horizontal ? 360.0 : 1000.0);
+    }
+  }
+
+  void fixedAxisRangesOutlastNewData() {
+    View().SetAxisRange(TControl::Chart4, TAxis::Left, 0, 80);
+    View().SetAxisRange(TControl::Chart4, TAxis::Bottom, 0, 90);
+    View().SetSeriesPoints(TControl::Series9, {{0, 10, ""}, {45, 500, ""}});
+    for (QAbstractAxis* axis : Find<QChartView>("Chart4").chart()->axes()) {
+      const auto* values = qobject_cast<QValueAxis*>(axis);
+      QCOMPARE(values->min(), 0.0);
+      QCOMPARE(values->max(), axis->orientation() == Qt::Horizontal ? 90.0 : 80.0);
+    }
+  }
+
+  void chartPointerFindsTheBarUnderIt() {
+    ShowWindow();
+    auto& view = Find<QChartView>("Chart1");
+    auto& bars = static_cast<QBarSet&>(View().Control(TControl::Series1));
+    View().SetSeriesPoints(TControl::Series1, {{1, 2, ""}, {2, 4, ""}, {3, 1, ""}});
+    View().SetSeriesPoints(TControl::Series2, {{1, 1, ""}, {2, 3, ""}, {3, 3.5, ""}});
+    QApplication::processEvents();
+    QAbstractSeries& barSeries = *view.chart()->series().constFirst();
+
+    struct TProbe {
+      QPointF Value;  // in the bar series' coordinates: category index, radiation
+      int Index;
+    };
+    const TProbe probes[] = {
+        {{0, 1.0}, 0},   // inside the first bar
+        {{1, 3.9}, 1},   // near the top of the second
+        {{2, 0.5}, 2},   {{0, 3.0}, -1},  // above the first bar
+        {{0.5, 0.5}, -1},  // between two bars
+    };
+    for (const TProbe& probe : probes)
+      QCOMPARE(BarIndexAt(view, bars, ViewPosition(view, barSeries, probe.Value)), probe.Index);
+
+    // The pointer reports moves over anything, and clicks only on a bar.
+    QList<int> moves, clicks;
+    auto& pointer = *new TChartPointer(
+        view, [&](QPointF at) { return BarIndexAt(view, bars, at); },
+        [&](int index) { moves.append(index); }, [&](int index) { clicks.append(index); });
+    const QPoint onBar = ViewPosition(view, barSeries, {1, 1}).toPoint();
+    const QPoint offBar = ViewPosition(view, barSeries, {0, 3.5}).toPoint();
+    QTest::mouseMove(view.viewport(), onBar);
+    QTest::mouseMove(view.viewport(), offBar);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, offBar);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onBar);
+    delete &pointer;
+    QVERIFY(moves.contains(1) && moves.contains(-1));
+    QCOMPARE(clicks, QList<int>{1});
+  }
+
+  void realClickOnTheNotationSwitchesTheEdits() {
+    ShowWindow();
+    QTest::mouseClick(&Find<QRadioButton>("GPSByNumber"), Qt::LeftButton);
+    QVERIFY(Find<QLineEdit>("Latitude").isEnabled());
+    QVERIFY(Find<QLineEdit>("Longitude").isEnabled());
+    QVERIFY(!Find<QLineEdit>("LatitudeDegree").isEnabled());
+    QVERIFY(!Find<QComboBox>("LongitudeType").isEnabled());
+    QTest::mouseClick(&Find<QRadioButton>("GPSByDegree"), Qt::LeftButton);
+    QVERIFY(!Find<QLineEdit>("Latitude").isEnabled());
+    QVERIFY(Find<QLineEdit>("LatitudeDegree").isEnabled());
+  }
+
+  void choosingADatabaseWithTheKeyboardUpdatesItsDescription() {
+    ShowWindow();
+    auto& databases = Find<QComboBox>("DatabaseName");
+    databases.setFocus();
+    QTest::keyClick(&databases, Qt::Key_Down);
+    QCOMPARE(databases.currentText(), "PVGIS-CMSAF");
+    QCOMPARE(Find<QLabel>("DatabaseDescription").text(), S(std::string(Databases[1].Description)));
+    QCOMPARE(View().ItemCount(TControl::FromYear), 10);
+    QCOMPARE(S(View().ItemText(TControl::FromYear, 0)), "2007");
+    QCOMPARE(S(View().Text(TControl::ToYear)), "2010");
+  }
+
+  void writesOfTheModelRunNoHandler() {
+    View().SetItemIndex(TControl::DatabaseName, 2);
+    QCOMPARE(S(View().Text(TControl::DatabaseDescription)), S(std::string(Databases[0].Description)));
+    View().SetChecked(TControl::GPSByNumber, true);
+    QVERIFY(!Find<QLineEdit>("Latitude").isEnabled());
+  }
+
+  void viewReadsBackWhatItWrites() {
+    const std::pair<TControl, const char*> texts[] = {
+        {TControl::LatitudeDegree, "12"},     {TControl::DatabaseDescription, "a < b & c"},
+        {TControl::MainForm, "Ablak"},        {TControl::GetMetDataButton, "Gomb"},
+        {TControl::AboutMenuItem, "Menüpont"}, {TControl::TabSheet4, "Lap"},
+        {TControl::Series5, "Sorozat"},       {TControl::Series4, "Oszlop"},
+        {TControl::LimitType, "Határ"},
+    };
+    for (const auto& [control, text] : texts) {
+      View().SetText(control, text);
+      QCOMPARE(S(View().Text(control)), QString::fromUtf8(text));
+    }
+
+    // A pick-only list chooses by text, and a refilled list has no choice.
+    View().SetText(TControl::DatabaseName, "PVGIS-ERA5");
+    QCOMPARE(View().ItemIndex(TControl::DatabaseName), 2);
+    View().SetText(TControl::DatabaseName, "nincs ilyen");
+    QCOMPARE(View().ItemIndex(TControl::DatabaseName), -1);
+    View().SetItems(TControl::Year, {"2005", "2006"});
+    QCOMPARE(View().ItemIndex(TControl::Year), -1);
+    QCOMPARE(View().ItemCount(TControl::Year), 2);
+    QCOMPARE(S(View().ItemText(TControl::Year, 1)), "2006");
+
+    View().SetItems(TControl::DateList, {"3.15.", "3.16."});
+    QCOMPARE(View().ItemIndex(TControl::DateList), -1);
+    View().SetItemIndex(TControl::DateList, 1);
+    QCOMPARE(View().ItemIndex(TControl::DateList), 1);
+    View().SetItemIndex(TControl::DateList, -1);
+    QCOMPARE(View().ItemIndex(TControl::DateList), -1);
+
+    View().SetItemIndex(TControl::TempGradType, 1);
+    QCOMPARE(View().ItemIndex(TControl::TempGradType), 1);
+    View().SetItemIndex(TControl::TempGradType, -1);
+    QCOMPARE(View().ItemIndex(TControl::TempGradType), -1);
+    QCOMPARE(S(View().ItemText(TControl::LimitType, 0)), "Órai értékkel");
+    View().SetItems(TControl::LimitType, {"a", "b", "c"});
+    QCOMPARE(View().ItemCount(TControl::LimitType), 3);
+    QCOMPARE(S(View().ItemText(TControl::LimitType, 2)), "c");
+
+    View().SetChecked(TControl::GPSByDegree, false);
+    QVERIFY(!View().Checked(TControl::GPSByDegree));
+    QVERIFY(!View().Checked(TControl::GPSByNumber));
+
+    View().SetCell(TControl::SrcData, 1, 3, "12,5");
+    QCOMPARE(S(View().Cell(TControl::SrcData, 1, 3)), "12,5");
+    QCOMPARE(S(View().Cell(TControl::SrcData, 2, 3)), "");
+    View().SetCell(TControl::SrcData, 1, 99, "kívül");
+    QCOMPARE(S(View().Cell(TControl::SrcData, 1, 99)), "");
+    View().SetRowCount(TControl::SrcData, 60);
+    QCOMPARE(View().RowCount(TControl::SrcData), 60);
+  }
+
+  void tabSheetsShowHideAndTakeFocus() {
+    auto& tabs = Find<QTabWidget>("PageControl1");
+    View().SetVisible(TControl::TabSheet1, false);
+    QVERIFY(!tabs.isTabVisible(0));
+    View().SetVisible(TControl::TabSheet1, true);
+    QVERIFY(tabs.isTabVisible(0));
+    View().SetEnabled(TControl::SaveProject, true);
+    QVERIFY(Find<QAction>("SaveProject").isEnabled());
+    View().SetVisible(TControl::Year, false);
+    QVERIFY(Find<QComboBox>("Year").isHidden());
+
+    View().Focus(TControl::RoomTemp);
+    QCOMPARE(tabs.currentWidget(), &Find<QWidget>("TabSheet6"));
+    QCOMPARE(Window->focusWidget(), &Find<QLineEdit>("RoomTemp"));
+  }
+
+  void guardShowsWhatEscapesInTheErrorBox() {
+    struct TCase {
+      std::function<void()> Handler;
+      QString Message;
+    };
+    const TCase cases[] = {
+        {[] { throw TOrvexError("Hibás érték abc"); }, QStringLiteral("Hibás érték abc")},
+        {[] { throw std::runtime_error("disk full"); }, QStringLiteral("disk full")},
+        {[] { throw 42; }, QStringLiteral("Ismeretlen hiba.")},
+    };
+    for (const TCase& c : cases) {
+      QMessageBox::Icon icon = QMessageBox::NoIcon;
+      QString caption, text;
+      WhenModal([&](QWidget& modal) {
+        auto& box = dynamic_cast<QMessageBox&>(modal);
+        icon = box.icon();
+        caption = box.windowTitle();
+        text = box.text();
+        box.accept();
+      });
+      RunGuarded(Window.get(), c.Handler);
+      QCOMPARE(icon, QMessageBox::Critical);
+      QCOMPARE(caption, "Orvex");
+      QCOMPARE(text, c.Message);
+    }
+    bool ran = false;
+    RunGuarded(Window.get(), [&] { ran = true; });
+    QVERIFY(ran);
+  }
+
+  void aRejectedNumberEndsTheHandlerWithTheErrorBox() {
+    ShowWindow();
+    QDesktopServices::setUrlHandler("https", this, "openUrl");
+    auto& second = Find<QLineEdit>("LatitudeSecond");
+    second.clear();
+    QTest::keyClicks(&second, "abc");
+    QString caption, text;
+    WhenModal([&](QWidget& modal) {
+      auto& box = dynamic_cast<QMessageBox&>(modal);
+      caption = box.windowTitle();
+      text = box.text();
+      box.accept();
+    });
+    QTest::mouseClick(&Find<QPushButton>("ShowOnMapButton"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(caption, "Orvex");
+    QCOMPARE(text, "Hibás érték abc");
+    QCOMPARE(Window->focusWidget(), &second);
+    QVERIFY(OpenedUrls.isEmpty());
+  }
+
+  void messagesAreWarningBoxesWithTheirCaption() {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString caption, text;
+    QMessageBox::StandardButtons buttons;
+    WhenModal([&](QWidget& modal) {
+      auto& box = dynamic_cast<QMessageBox&>(modal);
+      icon = box.icon();
+      caption = box.windowTitle();
+      text = box.text();
+      buttons = box.standardButtons();
+      box.accept();
+    });
+    View().ShowMessage("Kevés a megadott síkok száma!", "Orvex 1.00");
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(caption, "Orvex 1.00");
+    QCOMPARE(text, "Kevés a megadott síkok száma!");
+    QCOMPARE(buttons, QMessageBox::Ok);
+  }
+
+  void aboutBoxFromTheMenu() {
+    QDesktopServices::setUrlHandler("mailto", this, "openUrl");
+    QDesktopServices::setUrlHandler("https", this, "openUrl");
+    QString caption, version, product, credits;
+    bool bold = false, larger = false, okDefault = false, okFocused = false;
+    int creditLines = 0;
+    WhenModal([&](QWidget& dialog) {
+      caption = dialog.windowTitle();
+      version = dialog.findChild<QLabel*>("Version")->text();
+      auto* name = dialog.findChild<QLabel*>("ProductName");
+      product = name->text();
+      bold = name->font().bold();
+      larger = name->font().pointSizeF() > dialog.font().pointSizeF();
+      auto* ok = dialog.findChild<QPushButton*>("OKButton");
+      okDefault = ok->isDefault();
+      okFocused = dialog.focusWidget() == ok;
+      auto* group = dialog.findChild<QGroupBox*>("Credits");
+      credits = group->title();
+      for (QLabel* line : group->findChildren<QLabel*>())
+        if (line->text().contains("MapQuest") || line->text().contains("PVGIS") ||
+            line->text().startsWith("Ikonok"))
+          ++creditLines;
+      QTest::mouseClick(dialog.findChild<QLabel*>("mail"), Qt::LeftButton);
+      QTest::mouseClick(dialog.findChild<QLabel*>("www"), Qt::LeftButton);
+      QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    Find<QAction>("AboutMenuItem").trigger();
+    QDesktopServices::unsetUrlHandler("mailto");
+    QDesktopServices::unsetUrlHandler("https");
+
+    QCOMPARE(caption, "Névjegy");
+    QCOMPARE(version, "1.00");
+    QCOMPARE(product, "Orvex");
+    QVERIFY(bold && larger);
+    QVERIFY(okDefault && okFocused);
+    QCOMPARE(credits, "Felhasznált források");
+    QCOMPARE(creditLines, 3);
+    QCOMPARE(OpenedUrls, (QList<QUrl>{QUrl("mailto:info@orvex.hu"), QUrl("https://www.orvex.hu")}));
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void hitSelectionAcceptsOnlyADoubleClickedRow() {
+    const std::vector<TGeocodeHitRow> rows = {
+        {"Budapest", "47.498000", "19.040000", "https://maps.example.org/a"},
+        {"Budaörs", "47.461000", "18.958000", "https://maps.example.org/b"},
+    };
+    QDesktopServices::setUrlHandler("https", this, "openUrl");
+    QString caption;
+    QStringList headers, secondRow;
+    int selectedAtStart = -1;
+    WhenModal([&](QWidget& dialog) {
+      caption = dialog.windowTitle();
+      auto* list = dialog.findChild<QTreeWidget*>("GPSList");
+      for (int column = 0; column < list->columnCount(); ++column)
+        headers.append(list->headerItem()->text(column));
+      for (int column = 0; column < list->columnCount(); ++column)
+        secondRow.append(list->topLevelItem(1)->text(column));
+      selectedAtStart = int(list->selectedItems().size());
+      auto* map = dialog.findChild<QPushButton*>("ShowOnMapButton");
+      QTest::mouseClick(map, Qt::LeftButton);  // nothing selected: nothing opens
+      const QPoint row = list->visualItemRect(list->topLevelItem(1)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+      QTest::mouseClick(map, Qt::LeftButton);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    });
+    QCOMPARE(View().SelectGeocodeHit(rows), 1);
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(caption, "GPS meghatározás eredményei");
+    QCOMPARE(headers, (QStringList{"Megnevezés", "Szélesség", "Hosszúság"}));
+    QCOMPARE(secondRow, (QStringList{"Budaörs", "47.461000", "18.958000"}));
+    QCOMPARE(selectedAtStart, 0);
+    QCOMPARE(OpenedUrls, QList<QUrl>{QUrl("https://maps.example.org/b")});
+
+    WhenModal([](QWidget& dialog) {
+      auto* list = dialog.findChild<QTreeWidget*>("GPSList");
+      list->setCurrentItem(list->topLevelItem(0));
+      QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    });
+    QCOMPARE(View().SelectGeocodeHit(rows), -1);
+  }
+
+  void progressDialogFollowsTheWorkerAndWaitsForIt() {
+    std::atomic<bool> release{false};
+    std::thread::id workerThread;
+    QString label, cancelText;
+    int maximum = 0;
+    WhenModal(
+        [&](QWidget& modal) {
+          auto& dialog = dynamic_cast<QProgressDialog&>(modal);
+          label = dialog.labelText();
+          maximum = dialog.maximum();
+          cancelText = dialog.findChild<QPushButton*>()->text();
+          release = true;
+        },
+        [](QWidget& modal) {
+          auto* dialog = qobject_cast<QProgressDialog*>(&modal);
+          return dialog && dialog->value() == 5;
+        });
+    bool finished = false;
+    View().RunWithProgress("Adatok letöltése", 13, [&](TProgress& progress) {
+      workerThread = std::this_thread::get_id();
+      progress.Report(5);
+      while (!release) std::this_thread::yield();
+      finished = true;
+    });
+    QVERIFY(finished);
+    QVERIFY(workerThread != std::this_thread::get_id());
+    QCOMPARE(label, "Adatok letöltése");
+    QCOMPARE(maximum, 13);
+    QCOMPARE(cancelText, "Mégse");
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void cancelAsksTheWorkToStopAndTheDialogWaits() {
+    bool visibleAfterCancel = false;
+    WhenModal([&](QWidget& modal) {
+      QTest::mouseClick(modal.findChild<QPushButton*>(), Qt::LeftButton);
+      visibleAfterCancel = modal.isVisible();
+    });
+    bool sawCancel = false;
+    View().RunWithProgress("Letöltés", 13, [&](TProgress& progress) {
+      while (!progress.Cancelled()) std::this_thread::yield();
+      sawCancel = true;
+    });
+    QVERIFY(sawCancel);
+    QVERIFY(visibleAfterCancel);
+  }
+
+  void failureOfTheWorkReachesTheCaller() {
+    QString message;
+    try {
+      View().RunWithProgress("Letöltés", 1, [](TProgress&) { throw TOrvexError("Hba"); });
+    } catch (const TOrvexError& error) {
+      message = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(message, "Hba");
+  }
+
+  void fileDialogsAskForXmlFiles() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString existing = dir.filePath("projekt.xml");
+    QFile(existing).open(QIODevice::WriteOnly);
+
+    struct TSeen {
+      QStringList Filters;
+      QString Suffix;
+      QFileDialog::AcceptMode Mode = QFileDialog::AcceptOpen;
+      QFileDialog::FileMode Files = QFileDialog::AnyFile;
+      bool ConfirmsOverwrite = false;
+    };
+    const auto answer = [](TSeen& seen, const QString& file) {
+      WhenModal([&seen, file](QWidget& modal) {
+        auto& dialog = dynamic_cast<QFileDialog&>(modal);
+        seen = {dialog.nameFilters(), dialog.defaultSuffix(), dialog.acceptMode(),
+                dialog.fileMode(), !dialog.testOption(QFileDialog::DontConfirmOverwrite)};
+        dialog.selectFile(file);
+        static_cast<QDialog&>(dialog).accept();
+      });
+    };
+    const QStringList filters{"XML fájlok (*.xml)", "Minden fájl (*)"};
+
+    TSeen save;
+    answer(save, dir.filePath("uj"));
+    QCOMPARE(S(View().AskSaveFileName().value_or("")), dir.filePath("uj.xml"));
+    QCOMPARE(save.Filters, filters);
+    QCOMPARE(save.Suffix, "xml");
+    QCOMPARE(save.Mode, QFileDialog::AcceptSave);
+    QVERIFY(save.ConfirmsOverwrite);
+
+    TSeen open;
+    answer(open, existing);
+    QCOMPARE(S(View().AskOpenFileName().value_or("")), existing);
+    QCOMPARE(open.Filters, filters);
+    QCOMPARE(open.Mode, QFileDialog::AcceptOpen);
+    QCOMPARE(open.Files, QFileDialog::ExistingFile);
+
+    WhenModal([](QWidget& modal) { dynamic_cast<QDialog&>(modal).reject(); });
+    QVERIFY(!View().AskOpenFileName().has_value());
+  }
+
+  void clipboardCarriesUtf8Text() {
+    View().ClipboardPutText("idő\t12,5\nhőfok\t-3");
+    QCOMPARE(QGuiApplication::clipboard()->text(), "idő\t12,5\nhőfok\t-3");
+    QGuiApplication::clipboard()->setText("dőlésszög");
+    QCOMPARE(S(View().ClipboardGetText()), "dőlésszög");
+  }
+};
+
+QTEST_MAIN(TMainWindowTest)
+#include "main_window_test.moc"
