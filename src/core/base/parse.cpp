@@ -40,11 +40,36 @@ TOrvexError NotAnInteger(std::string_view text) {
 
 }  // namespace
 
+// The common shape of downloaded numbers, [+-]digits[.digits] with at most 15 digits and no
+// exponent, read exactly: the digits and the power of ten are both exact doubles, so one
+// division gives the correctly rounded value, the same as the general reader. nullopt for any
+// other shape, which then takes the general way.
+std::optional<double> FastDecimal(std::string_view s) {
+  static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t i = 0;
+  const bool negative = i < s.size() && s[i] == '-';
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  uint64_t mantissa = 0;
+  int digits = 0, decimals = 0;
+  for (; i < s.size() && IsDigit(s[i]); ++i, ++digits) mantissa = mantissa * 10 + (s[i] - '0');
+  if (i < s.size() && s[i] == '.') {
+    for (++i; i < s.size() && IsDigit(s[i]); ++i, ++digits, ++decimals)
+      mantissa = mantissa * 10 + (s[i] - '0');
+  }
+  if (digits == 0 || digits > 15) return std::nullopt;
+  // An exponent, or a comma that would have been a decimal point, needs the general way.
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == ',')) return std::nullopt;
+  const double value = static_cast<double>(mantissa) / Powers[decimals];
+  return negative ? -value : value;
+}
+
 std::optional<float> TryParseNumber(std::string_view text) {
   if (text.empty()) return 0.0f;
   const char first = text.front();
   if (!IsDigit(first) && first != '.' && first != ',' && first != '+' && first != '-')
     return std::nullopt;
+  if (const std::optional<double> fast = FastDecimal(text)) return static_cast<float>(*fast);
   // Commas are decimal points; copy only when there is one to replace.
   std::string withPoints;
   std::string_view s = text;

@@ -51,31 +51,32 @@ float HeightFromBeamRatio(float beam, float beamNormal) {
   return static_cast<float>(std::asin(ratio) * 180.0 / Pi);
 }
 
-// The day in progress of a data-set reading.
+// The day in progress of a data-set reading, worked on where it is stored: a vertical plane
+// fills the day at its position (the same as filling a copy and putting it back, without
+// moving 4 KB per day twice).
 struct TDataSetReading {
   TPVGISMetData& Data;
   int Plane;
-  TPVGISMetDay Day;
+  TPVGISMetDay* Day = nullptr;
   std::string Date;  // empty: no day in progress
   size_t Position = 0;
 
   void StoreDay() {
-    if (Plane == HorizontalPlane) {
-      Day.ComputeDaySums();
-      Data.Days.push_back(Day);
-    } else {
-      Data.Days[Position++] = Day;
-    }
+    if (Plane == HorizontalPlane)
+      Day->ComputeDaySums();
+    else
+      ++Position;
   }
-  // False when a vertical plane has no day left to fill.
+  // False when a vertical plane has no day left to fill. A horizontal day goes to the end of
+  // the set at once and is filled there.
   bool BeginDay(const std::string& date) {
     if (Plane == HorizontalPlane) {
-      Day = TPVGISMetDay{};
-      Day.Date = date;
+      Day = &Data.Days.emplace_back();
+      Day->Date = date;
       return true;
     }
     if (Position >= Data.Days.size()) return false;
-    Day = Data.Days[Position];
+    Day = &Data.Days[Position];
     return true;
   }
 };
@@ -130,7 +131,7 @@ bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view
 }
 
 void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
-  TDataSetReading reading{data, plane, {}, {}, 0};
+  TDataSetReading reading{data, plane, nullptr, {}, 0};
   TLineCursor cursor(text);
   std::string_view line;
   if (data.DataType != DataTypeDaily) {
@@ -145,12 +146,17 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
           reading.Date.clear();
           break;
         }
-        if (plane == HorizontalPlane) CalcDeclination(reading.Day);
+        if (plane == HorizontalPlane) CalcDeclination(*reading.Day);
       }
-      ReadProfileLine(reading.Day.HourRecords[static_cast<size_t>(slot)], line, plane);
+      ReadProfileLine(reading.Day->HourRecords[static_cast<size_t>(slot)], line, plane);
       slot = (slot + 1) % 24;
     }
   } else {
+    if (plane == HorizontalPlane) {
+      // Room for the days of 24 lines each, so the set is not moved while it grows.
+      const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+      data.Days.reserve(data.Days.size() + std::min(MaxSeriesDays, lines / 24 + 2));
+    }
     while (cursor.Next(line)) {
       if (!IsSeriesLine(line)) continue;
       std::string_view rest = line;
@@ -175,7 +181,7 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
       const std::optional<long long> h = TryParseInteger(hhmm.substr(0, 2));
       if (!h) break;  // an hour that is no number ends the whole response
       if (*h >= 0 && *h <= 23)
-        ReadSeriesLine(reading.Day.HourRecords[static_cast<size_t>(*h)], hhmm, rest, plane);
+        ReadSeriesLine(reading.Day->HourRecords[static_cast<size_t>(*h)], hhmm, rest, plane);
     }
   }
   if (!reading.Date.empty()) reading.StoreDay();

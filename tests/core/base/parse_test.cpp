@@ -1,5 +1,6 @@
 #include "base/parse.h"
 
+#include <charconv>
 #include <gtest/gtest.h>
 
 #include "base/error.h"
@@ -78,6 +79,34 @@ TEST(CutField, CutsAtTheFirstSeparator) {
     EXPECT_EQ(CutField(text, c.Separator, c.Trim), c.Field) << c.Text;
     EXPECT_EQ(text, c.Rest) << c.Text;
   }
+}
+
+}  // namespace
+}  // namespace orvex
+
+namespace orvex {
+namespace {
+
+// Plain decimals take a short way through the reader; it must agree with the general one.
+TEST(ParseNumber, ShortWayAgreesWithTheGeneralReader) {
+  uint64_t state = 12345;
+  const auto next = [&state] { return state = state * 6364136223846793005ULL + 1442695040888963407ULL; };
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = static_cast<int>(next() % 8);
+    const uint64_t digits = next() % 1000000000000ULL;
+    std::string text = std::to_string(digits);
+    if (decimals > 0 && static_cast<int>(text.size()) > decimals)
+      text.insert(text.size() - static_cast<size_t>(decimals), ".");
+    if (next() % 2) text = "-" + text;
+    double expected = 0;
+    std::from_chars(text.data() + (text[0] == '-' ? 1 : 0), text.data() + text.size(), expected);
+    if (text[0] == '-') expected = -expected;
+    ASSERT_EQ(ParseNumber(text), static_cast<float>(expected)) << text;
+    ASSERT_EQ(ParseNumber(text + "x"), static_cast<float>(expected)) << text;
+  }
+  EXPECT_FLOAT_EQ(ParseNumber("12,25"), 12.25f);  // a comma always takes the general way
+  EXPECT_FLOAT_EQ(ParseNumber("1.5e2"), 150);
+  EXPECT_FLOAT_EQ(ParseNumber("1234567890123456789"), 1234567890123456789.0f);
 }
 
 }  // namespace

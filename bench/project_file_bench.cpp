@@ -1,0 +1,67 @@
+// Saving and loading a 10-year daily data set (3653 days, 13 planes) as a project file.
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <fmt/format.h>
+
+#include "data/project_file.h"
+
+namespace {
+
+orvex::TPVGISMetData TenYears() {
+  orvex::TPVGISMetData data;
+  data.Latitude = 47.5f;
+  data.Longitude = 19.04f;
+  data.DatabaseName = "PVGIS-SARAH";
+  data.FromYear = "2005";
+  data.ToYear = "2014";
+  static constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int year = 2005; year <= 2014; ++year)
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= Lengths[m - 1] + (m == 2 && year % 4 == 0 ? 1 : 0); ++d) {
+        orvex::TPVGISMetDay day;
+        day.Date = fmt::format("{}{:02}{:02}", year, m, d);
+        day.Declination = 0.12345f;
+        for (int h = 0; h < 24; ++h) {
+          orvex::TPVGISMetHour& hour = day.HourRecords[static_cast<size_t>(h)];
+          hour.Time = h + 0.16667f;
+          hour.AirTemp = 12.34f + h * 0.1f;
+          if (h < 6 || h > 18) continue;
+          hour.SunHeight = 10.5f * (h - 5);
+          hour.Azimut = -90.25f + h * 7;
+          for (size_t p = 0; p < 13; ++p) {
+            hour.IDIR[p] = 123.45f + static_cast<float>(p);
+            hour.IDIFF[p] = 67.891f;
+            hour.IReflected[p] = 1.2345f;
+          }
+        }
+        data.Days.push_back(day);
+      }
+  return data;
+}
+
+std::string FilePath() {
+  return (std::filesystem::temp_directory_path() / "orvex-bench-project.xml").string();
+}
+
+void SaveTenYears(benchmark::State& state) {
+  const orvex::TPVGISMetData data = TenYears();
+  for (auto _ : state) orvex::SaveProjectFile(FilePath(), data);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(FilePath())));
+}
+
+void LoadTenYears(benchmark::State& state) {
+  orvex::SaveProjectFile(FilePath(), TenYears());
+  for (auto _ : state) {
+    auto loaded = orvex::LoadProjectFile(FilePath());
+    benchmark::DoNotOptimize(loaded->Days.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(FilePath())));
+}
+
+BENCHMARK(SaveTenYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadTenYears)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

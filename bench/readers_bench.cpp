@@ -1,0 +1,82 @@
+// Reading a 10-year hourly response for 13 planes against a plain line split of the same bytes.
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <fmt/format.h>
+#include <string>
+#include <vector>
+
+#include "pvgis/readers.h"
+
+namespace {
+
+// One plane's response in the service's hourly text form: header, 10 years of hours, legend.
+std::string HourlyResponse(int plane) {
+  std::string text =
+      "Latitude (decimal degrees):\t47.500\nLongitude (decimal degrees):\t19.040\n"
+      "Elevation (m):\t105\nRadiation database:\tPVGIS-SARAH\n\n\nSlope: 90 deg. \n"
+      "Azimuth: 0 deg. \ntime,Gb(i),Gd(i),Gr(i),H_sun,T2m,WS10m,Int\n";
+  static constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int year = 2005; year <= 2014; ++year)
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= Lengths[m - 1] + (m == 2 && year % 4 == 0 ? 1 : 0); ++d)
+        for (int h = 0; h < 24; ++h) {
+          const bool day = h > 5 && h < 19;
+          text += fmt::format("{}{:02}{:02}:{:02}10,{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},0.0\n",
+                              year, m, d, h, day ? 123.45 + plane : 0.0, day ? 67.89 : 0.0,
+                              day ? 1.23 : 0.0, day ? 35.5 : 0.0, 12.34, 3.21);
+        }
+  text += "\nGb(i): Beam (direct) irradiance on the inclined plane (plane of the array) (W/m2)\n"
+          "\n\n\nPVGIS (c) European Union, 2001-2022";
+  return text;
+}
+
+const std::vector<std::string>& Responses() {
+  static const std::vector<std::string> responses = [] {
+    std::vector<std::string> all;
+    for (int p = 0; p < 13; ++p) all.push_back(HourlyResponse(p));
+    return all;
+  }();
+  return responses;
+}
+
+size_t Bytes() {
+  size_t n = 0;
+  for (const std::string& r : Responses()) n += r.size();
+  return n;
+}
+
+void LineSplitMemchr(benchmark::State& state) {
+  Responses();  // built once, outside the timing
+  for (auto _ : state) {
+    size_t lines = 0;
+    for (const std::string& r : Responses()) {
+      const char* p = r.data();
+      const char* end = p + r.size();
+      while (const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
+        ++lines;
+        p = static_cast<const char*>(lf) + 1;
+      }
+    }
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes()));
+}
+
+void ReadThirteenPlanes(benchmark::State& state) {
+  Responses();
+  for (auto _ : state) {
+    orvex::TPVGISMetData data;
+    data.DataType = orvex::DataTypeDaily;
+    orvex::ReadPlaneLines(data, Responses()[0], orvex::HorizontalPlane);
+    for (int p = 0; p < 12; ++p) orvex::ReadPlaneLines(data, Responses()[static_cast<size_t>(p + 1)], p);
+    benchmark::DoNotOptimize(data.Days.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes()));
+}
+
+BENCHMARK(LineSplitMemchr)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadThirteenPlanes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
