@@ -9,103 +9,127 @@ namespace orvex {
 
 namespace {
 
-// A decimal number as a digit string d1 d2 d3 ... with the decimal exponent of d1, so that
-// |value| = 0.d1d2d3... x 10^(Exponent + 1). Rounding works on these digits, half away from
-// zero, the way the display formats round.
+// A decimal number as digits d1 d2 d3 ... with the decimal exponent of d1, so that
+// |value| = d1.d2d3... x 10^Exponent. Rounding works on these digits, half away from zero, the
+// way the display forms round. Fixed storage: the project file writes millions of numbers.
 struct TDigits {
-  std::string Digits;  // "0" for zero
+  char Digits[24];
+  int Count = 0;  // 1 for zero ("0")
   int Exponent = 0;
   bool Negative = false;
+
+  bool IsZero() const {
+    for (int i = 0; i < Count; ++i)
+      if (Digits[i] != '0') return false;
+    return true;
+  }
+  void SetZero() {
+    Digits[0] = '0';
+    Count = 1;
+    Exponent = 0;
+  }
 };
 
 TDigits ExactDigits(double value) {
   TDigits d;
   d.Negative = std::signbit(value) && value != 0.0;
   if (value == 0.0) {
-    d.Digits = "0";
+    d.SetZero();
     return d;
   }
   // 17 significant digits identify a double exactly; enough for any rounding below.
-  const std::string e = fmt::format("{:.16e}", std::fabs(value));
-  const size_t ePos = e.find('e');
-  for (size_t i = 0; i < ePos; ++i)
-    if (e[i] != '.') d.Digits += e[i];
-  d.Exponent = std::atoi(e.c_str() + ePos + 1);
+  char buffer[40];
+  const auto end = fmt::format_to_n(buffer, sizeof buffer - 1, "{:.16e}", std::fabs(value)).out;
+  *end = '\0';
+  const char* p = buffer;
+  for (; *p && *p != 'e'; ++p)
+    if (*p != '.') d.Digits[d.Count++] = *p;
+  d.Exponent = std::atoi(p + 1);
   return d;
 }
 
 // Keeps `keep` leading digits (keep may be 0 or negative: the number may round to one unit
 // of the first kept place or to zero), rounding half away from zero.
 void RoundDigits(TDigits& d, int keep) {
-  if (d.Digits == "0" || keep >= static_cast<int>(d.Digits.size())) return;
+  if (d.IsZero() || keep >= d.Count) return;
   if (keep < 0) {
-    d.Digits = "0";
-    d.Exponent = 0;
+    d.SetZero();
     return;
   }
-  const bool up = d.Digits[static_cast<size_t>(keep)] >= '5';
-  d.Digits.resize(static_cast<size_t>(keep));
+  const bool up = d.Digits[keep] >= '5';
+  d.Count = keep;
   if (up) {
     int i = keep - 1;
-    while (i >= 0 && d.Digits[static_cast<size_t>(i)] == '9') d.Digits[static_cast<size_t>(i--)] = '0';
+    while (i >= 0 && d.Digits[i] == '9') d.Digits[i--] = '0';
     if (i >= 0) {
-      ++d.Digits[static_cast<size_t>(i)];
+      ++d.Digits[i];
     } else {
-      d.Digits.insert(d.Digits.begin(), '1');
+      std::copy_backward(d.Digits, d.Digits + d.Count, d.Digits + d.Count + 1);
+      d.Digits[0] = '1';
+      ++d.Count;
       ++d.Exponent;
     }
   }
-  if (d.Digits.empty()) {
-    d.Digits = "0";
-    d.Exponent = 0;
-  }
+  if (d.Count == 0) d.SetZero();
 }
 
 void StripTrailingZeros(TDigits& d) {
-  while (d.Digits.size() > 1 && d.Digits.back() == '0') d.Digits.pop_back();
-  if (d.Digits == "0") d.Exponent = 0;
+  while (d.Count > 1 && d.Digits[d.Count - 1] == '0') --d.Count;
+  if (d.IsZero()) d.SetZero();
 }
 
-bool IsZero(const TDigits& d) { return d.Digits.find_first_not_of('0') == std::string::npos; }
-
-// Digits written in positional notation with exactly `decimals` decimals (the digits must
-// already be rounded to that place).
-std::string Positional(const TDigits& d, int decimals, char separator) {
-  std::string intPart, fraction;
-  if (IsZero(d)) {
-    intPart = "0";
+// Digits written in positional notation with exactly `decimals` decimals (-1: as many as the
+// digits give). The digits must already be rounded to that place.
+void AppendPositional(std::string& out, const TDigits& d, int decimals, char separator) {
+  const bool zero = d.IsZero();
+  if (d.Negative && !zero) out += '-';
+  int fractionDigits = 0;
+  if (zero) {
+    out += '0';
   } else if (d.Exponent >= 0) {
-    const size_t intLen = static_cast<size_t>(d.Exponent) + 1;
-    std::string digits = d.Digits;
-    if (digits.size() < intLen) digits.append(intLen - digits.size(), '0');
-    intPart = digits.substr(0, intLen);
-    fraction = digits.substr(intLen);
+    for (int i = 0; i <= d.Exponent; ++i) out += i < d.Count ? d.Digits[i] : '0';
+    fractionDigits = std::max(0, d.Count - d.Exponent - 1);
   } else {
-    intPart = "0";
-    fraction = std::string(static_cast<size_t>(-d.Exponent - 1), '0') + d.Digits;
+    out += '0';
+    fractionDigits = -d.Exponent - 1 + d.Count;
   }
-  if (decimals >= 0) fraction.resize(static_cast<size_t>(decimals), '0');
-  std::string out = (d.Negative && !IsZero(d)) ? "-" : "";
-  out += intPart;
-  if (!fraction.empty()) out += separator + fraction;
-  return out;
+  const int written = decimals < 0 ? fractionDigits : decimals;
+  if (written == 0) return;
+  out += separator;
+  for (int k = 0; k < written; ++k) {
+    // Fraction digit k stands for 10^-(k+1): digit index Exponent + k + 1.
+    const int index = d.Exponent + k + 1;
+    out += (!zero && index >= 0 && index < d.Count) ? d.Digits[index] : '0';
+  }
+}
+
+void AppendNonFinite(std::string& out, double value) {
+  out += std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
 }
 
 }  // namespace
 
-std::string FormatGeneral(double value, int precision, char separator) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
+void AppendGeneral(std::string& out, double value, int precision, char separator) {
+  if (!std::isfinite(value)) return AppendNonFinite(out, value);
   TDigits d = ExactDigits(value);
   RoundDigits(d, precision);
   StripTrailingZeros(d);
-  const bool fixed = IsZero(d) || (d.Exponent < precision && d.Exponent >= -5);
-  if (fixed) return Positional(d, -1, separator);
-  std::string out = d.Negative ? "-" : "";
+  const bool fixed = d.IsZero() || (d.Exponent < precision && d.Exponent >= -5);
+  if (fixed) return AppendPositional(out, d, -1, separator);
+  if (d.Negative) out += '-';
   out += d.Digits[0];
-  if (d.Digits.size() > 1) out += separator + d.Digits.substr(1);
+  if (d.Count > 1) {
+    out += separator;
+    out.append(d.Digits + 1, static_cast<size_t>(d.Count - 1));
+  }
   out += 'E';
   if (d.Exponent < 0) out += '-';
   out += std::to_string(std::abs(d.Exponent));
+}
+
+std::string FormatGeneral(double value, int precision, char separator) {
+  std::string out;
+  AppendGeneral(out, value, precision, separator);
   return out;
 }
 
@@ -114,8 +138,10 @@ std::string FormatFixed(double value, int decimals, char separator, int precisio
   TDigits d = ExactDigits(value);
   // One rounding, at whichever comes first: the significant digits or the decimals.
   RoundDigits(d, std::min(precision, d.Exponent + 1 + decimals));
-  if (!IsZero(d) && d.Exponent >= precision) return FormatGeneral(value, precision, separator);
-  return Positional(d, decimals, separator);
+  if (!d.IsZero() && d.Exponent >= precision) return FormatGeneral(value, precision, separator);
+  std::string out;
+  AppendPositional(out, d, decimals, separator);
+  return out;
 }
 
 std::string FormatPointF(double value) { return fmt::format("{:.6f}", value); }

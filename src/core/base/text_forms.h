@@ -19,6 +19,9 @@ std::string FormatFixed(double value, int decimals, char separator, int precisio
 // (or the value is 0), otherwise mantissa, "E", "-" only for negative exponents, exponent digits.
 std::string FormatGeneral(double value, int precision, char separator);
 
+// FormatGeneral appended to `out`, without a string of its own.
+void AppendGeneral(std::string& out, double value, int precision, char separator);
+
 // printf "%f": six decimals with a point, whatever the locale.
 std::string FormatPointF(double value);
 

@@ -97,24 +97,44 @@ void WriteTextAttribute(TXmlWriter& writer, const char* name, std::string_view t
   writer.Attribute(name, text);
 }
 
+namespace {
+
+void AppendNumberAttribute(std::string& markup, const char* name, float value) {
+  markup += ' ';
+  markup += name;
+  markup += "=\"";
+  AppendGeneral(markup, value, 5, '.');
+  markup += '"';
+}
+
+}  // namespace
+
 void WriteMetHour(TXmlWriter& writer, const TPVGISMetHour& hour) {
-  writer.StartElement("PVGISMetHour");
-  WriteNumberAttribute(writer, "Time", hour.Time);
-  WriteNumberAttribute(writer, "SunHeight", hour.SunHeight);
-  WriteNumberAttribute(writer, "Azimut", hour.Azimut);
-  WriteNumberAttribute(writer, "AirTemp", hour.AirTemp);
+  // An hour holds only numbers: its markup is built here in one piece and handed to the
+  // writer whole, which keeps a ten-year project file quick to save.
+  std::string markup = "<PVGISMetHour";
+  AppendNumberAttribute(markup, "Time", hour.Time);
+  AppendNumberAttribute(markup, "SunHeight", hour.SunHeight);
+  AppendNumberAttribute(markup, "Azimut", hour.Azimut);
+  AppendNumberAttribute(markup, "AirTemp", hour.AirTemp);
   // Night hours (no horizontal diffuse light) carry no radiation at all.
-  if (hour.IDIFF[HorizontalPlane] > 0)
-    for (int i = 0; i < PlaneCount; ++i) {
-      const auto p = static_cast<size_t>(i);
-      writer.StartElement("Radiations");
-      WriteNumberAttribute(writer, "Index", static_cast<float>(i));
-      WriteNumberAttribute(writer, "IDIR", hour.IDIR[p]);
-      WriteNumberAttribute(writer, "IDIFF", hour.IDIFF[p]);
-      WriteNumberAttribute(writer, "IReflected", hour.IReflected[p]);
-      writer.EndElement();
-    }
-  writer.EndElement();
+  if (!(hour.IDIFF[HorizontalPlane] > 0)) {
+    markup += "/>";
+    writer.Raw(markup);
+    return;
+  }
+  markup += '>';
+  for (int i = 0; i < PlaneCount; ++i) {
+    const auto p = static_cast<size_t>(i);
+    markup += "<Radiations";
+    AppendNumberAttribute(markup, "Index", static_cast<float>(i));
+    AppendNumberAttribute(markup, "IDIR", hour.IDIR[p]);
+    AppendNumberAttribute(markup, "IDIFF", hour.IDIFF[p]);
+    AppendNumberAttribute(markup, "IReflected", hour.IReflected[p]);
+    markup += "/>";
+  }
+  markup += "</PVGISMetHour>";
+  writer.Raw(markup);
 }
 
 void WriteMetDay(TXmlWriter& writer, const TPVGISMetDay& day) {

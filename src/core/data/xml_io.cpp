@@ -86,6 +86,12 @@ void TXmlWriter::Attribute(const char* name, std::string_view value) {
     throw TOrvexError("Az XML fájl írása nem sikerült.");
 }
 
+void TXmlWriter::Raw(std::string_view markup) {
+  if (xmlTextWriterWriteRawLen(Writer_, reinterpret_cast<const xmlChar*>(markup.data()),
+                               static_cast<int>(markup.size())) < 0)
+    throw TOrvexError("Az XML fájl írása nem sikerült.");
+}
+
 void TXmlWriter::Close() {
   if (!Writer_) return;
   const int ended = xmlTextWriterEndDocument(Writer_);

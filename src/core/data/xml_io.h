@@ -25,6 +25,9 @@ public:
   void StartElement(const char* name);
   void EndElement();
   void Attribute(const char* name, std::string_view value);
+  // Markup written as it stands; the caller vouches that it is well-formed and needs no
+  // escaping (numbers and fixed names only).
+  void Raw(std::string_view markup);
   // Flushes and closes the output; afterwards the writer holds nothing.
   void Close();
 
