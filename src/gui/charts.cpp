@@ -1,18 +1,21 @@
 #include "charts.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsItem>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,7 +31,7 @@ struct TSeriesDesign {
   TSeriesKind Kind;
   TAxisSide Side;
   const char* Title;
-  bool Marks;
+  QColor Marks;  // background of the value marks; no colour: marks hidden
 };
 
 struct TAxisDesign {
@@ -46,43 +49,134 @@ struct TChartDesign {
   TAxisDesign Left;
   TAxisDesign Right;
   TAxisDesign Bottom;  // a value axis; charts with bars get a category axis instead
+  int CategoryLabels = 16;  // at most this many labels under the bars
 };
 
 const std::vector<TChartDesign>& ChartDesigns() {
   static const std::vector<TChartDesign> designs = {
       {"Chart1",
        false,
-       {{"Series1", TSeriesKind::Bar, TAxisSide::Left, "", true},
-        {"Series2", TSeriesKind::Line, TAxisSide::Right, "", true}},
+       {{"Series1", TSeriesKind::Bar, TAxisSide::Left, "", QColor(211, 254, 254)},
+        {"Series2", TSeriesKind::Line, TAxisSide::Right, "", QColor(255, 206, 206)}},
        {"Vízszintes felület napi sugárzása [kWh/m2]", 0.0, {}, true, false},
        {"Napi átlaghőmérséklet [°C]", {}, {}, false, false},
        {}},
       {"Chart2",
        true,
-       {{"Series3", TSeriesKind::StackedBar, TAxisSide::Left, "Direkt sugárzás", false},
-        {"Series4", TSeriesKind::StackedBar, TAxisSide::Left, "Diffúz sugárzás", false},
-        {"Series5", TSeriesKind::Line, TAxisSide::Right, "Hőmérséklet", false}},
+       {{"Series3", TSeriesKind::StackedBar, TAxisSide::Left, "Direkt sugárzás", {}},
+        {"Series4", TSeriesKind::StackedBar, TAxisSide::Left, "Diffúz sugárzás", {}},
+        {"Series5", TSeriesKind::Line, TAxisSide::Right, "Hőmérséklet", {}}},
        {"Sugárzás [W/m2]", {}, {}, true, false},
        {"Hőmérséklet [°C]", {}, {}, true, true},
-       {}},
+       {},
+       12},
       {"Chart3",
        false,
-       {{"Series6", TSeriesKind::StackedBar, TAxisSide::Left, "", false},
-        {"Series7", TSeriesKind::StackedBar, TAxisSide::Left, "", false},
-        {"Series8", TSeriesKind::Line, TAxisSide::Right, "", false}},
+       {{"Series6", TSeriesKind::StackedBar, TAxisSide::Left, "", {}},
+        {"Series7", TSeriesKind::StackedBar, TAxisSide::Left, "", {}},
+        {"Series8", TSeriesKind::Line, TAxisSide::Right, "", {}}},
        {"", 0.0, {}, true, false},
        {"", {}, {}, false, false},
-       {}},
+       {},
+       6},
       {"Chart4",
        false,
-       {{"Series9", TSeriesKind::Line, TAxisSide::Left, "", false},
-        {"Series10", TSeriesKind::Points, TAxisSide::Left, "", false}},
+       {{"Series9", TSeriesKind::Line, TAxisSide::Left, "", {}},
+        {"Series10", TSeriesKind::Points, TAxisSide::Left, "", {}}},
        {"", 0.0, 1000.0, true, false},
        {},
        {"", 0.0, 360.0, true, false}},
   };
   return designs;
 }
+
+// One value mark: its text on a rounded box, standing above its point.
+class TMarkItem : public QGraphicsItem {
+public:
+  TMarkItem(const QString& text, const QColor& background, QGraphicsItem* parent)
+      : QGraphicsItem(parent), Text_(text), Background_(background) {
+    Font_.setPointSizeF(Font_.pointSizeF() * 0.8);
+    const QRectF textBox = QFontMetricsF(Font_).boundingRect(text);
+    const qreal width = textBox.width() + 6, height = textBox.height() + 2;
+    Box_ = QRectF(-width / 2, -height - 4, width, height);
+    setZValue(1000);
+  }
+
+  const QString& Text() const { return Text_; }
+  QRectF boundingRect() const override { return Box_.adjusted(-1, -1, 1, 1); }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    painter->setPen(QPen(Qt::gray));
+    painter->setBrush(Background_);
+    painter->drawRoundedRect(Box_, 4, 4);
+    painter->setPen(Qt::black);
+    painter->setFont(Font_);
+    painter->drawText(Box_, Qt::AlignCenter, Text_);
+  }
+
+private:
+  QString Text_;
+  QColor Background_;
+  QFont Font_;
+  QRectF Box_;
+};
+
+// The value marks of one series, with the texts the model gives for its points. Qt Charts has
+// no per-point label text, so they are items of the chart kept over their points as the plot
+// area and the axes change.
+class TSeriesMarks : public QObject {
+public:
+  static constexpr char ObjectName[] = "SeriesMarks";
+
+  TSeriesMarks(QChart& chart, QAbstractSeries& series, QColor background, QObject& owner)
+      : QObject(&owner), Chart_(chart), Series_(series), Background_(std::move(background)) {
+    setObjectName(QString::fromLatin1(ObjectName));
+    connect(&chart, &QChart::plotAreaChanged, this, [this] { Place(); });
+    for (QAbstractAxis* axis : chart.axes())
+      if (auto* values = qobject_cast<QValueAxis*>(axis))
+        connect(values, &QValueAxis::rangeChanged, this, [this] { Place(); });
+  }
+
+  static TSeriesMarks* Of(QObject& owner) {
+    return dynamic_cast<TSeriesMarks*>(owner.findChild<QObject*>(
+        QString::fromLatin1(ObjectName), Qt::FindDirectChildrenOnly));
+  }
+
+  QStringList Texts() const {
+    QStringList texts;
+    for (const TMark& mark : Items_) texts.append(mark.Item->Text());
+    return texts;
+  }
+
+  // Anchors in the series' own coordinates; an empty text shows no mark.
+  void Set(const QList<QPointF>& anchors, const std::vector<QString>& texts) {
+    Items_.clear();
+    for (qsizetype i = 0; i < anchors.size() && i < qsizetype(texts.size()); ++i) {
+      if (texts[size_t(i)].isEmpty()) continue;
+      Items_.push_back(
+          {anchors[i], std::make_unique<TMarkItem>(texts[size_t(i)], Background_, &Chart_)});
+    }
+    Place();
+  }
+
+private:
+  struct TMark {
+    QPointF Anchor;
+    std::unique_ptr<TMarkItem> Item;
+  };
+  QChart& Chart_;
+  QAbstractSeries& Series_;
+  QColor Background_;
+  std::vector<TMark> Items_;
+
+  void Place() {
+    const QRectF plot = Chart_.plotArea();
+    for (TMark& mark : Items_) {
+      const QPointF at = Chart_.mapToPosition(mark.Anchor, &Series_);
+      mark.Item->setPos(at);
+      mark.Item->setVisible(Series_.isVisible() && at.x() >= plot.left() && at.x() <= plot.right());
+    }
+  }
+};
 
 QValueAxis* MakeValueAxis(const TAxisDesign& design) {
   auto* axis = new QValueAxis;
@@ -123,8 +217,15 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
 
   QAbstractAxis* bottom = nullptr;
   if (hasBars) {
-    bottom = new QBarCategoryAxis;
-    bottom->setGridLineVisible(false);
+    // Bars stand at their index, 0 to n-1; the labels name some of them by their X value, as
+    // many as the chart has room for (Qt's own category axis would elide them all).
+    auto* categories = new QCategoryAxis;
+    categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    categories->setGridLineVisible(false);
+    categories->setRange(-0.5, 0.5);
+    categories->setProperty("barCategories", true);
+    categories->setProperty("maxLabels", design.CategoryLabels);
+    bottom = categories;
   } else {
     bottom = MakeValueAxis(design.Bottom);
   }
@@ -146,14 +247,12 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
           bars = s.Kind == TSeriesKind::Bar ? static_cast<QAbstractBarSeries*>(new QBarSeries)
                                             : new QStackedBarSeries;
           bars->setBarWidth(0.8);
-          bars->setLabelsVisible(s.Marks);
-          bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-          bars->setLabelsPrecision(4);
           AttachValueAxis(*chart, *bars, *bottom, side);
         }
         auto* set = new QBarSet(title);
         set->setObjectName(name);
         bars->append(set);
+        if (s.Marks.isValid()) new TSeriesMarks(*chart, *bars, s.Marks, *set);
         break;
       }
       case TSeriesKind::Line: {
@@ -164,9 +263,7 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
         QPen pen = line->pen();
         pen.setWidth(2);
         line->setPen(pen);
-        line->setPointLabelsVisible(s.Marks);
-        line->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        line->setPointLabelsClipping(false);
+        if (s.Marks.isValid()) new TSeriesMarks(*chart, *line, s.Marks, *line);
         break;
       }
       case TSeriesKind::Points: {
@@ -228,10 +325,27 @@ std::optional<std::pair<double, double>> DataSpan(QChart& chart, QAbstractAxis& 
   return span;
 }
 
+// Labels every k-th bar, k the smallest of 1, 2, 5, 10, ... that keeps the labels within the
+// axis' room. Labels must differ for Qt, so a repeated one is left out.
+void LabelBars(QCategoryAxis& axis, const QStringList& labels) {
+  for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+  const qsizetype count = labels.size();
+  const int room = std::max(1, axis.property("maxLabels").toInt());
+  qsizetype step = 1;
+  for (const qsizetype candidate : {1, 2, 5, 10, 20, 50, 100}) {
+    step = candidate;
+    if ((count + step - 1) / step <= room) break;
+  }
+  axis.setStartValue(-0.5);
+  for (qsizetype i = 0; i < count; i += step)
+    if (!axis.categoriesLabels().contains(labels[i])) axis.append(labels[i], qreal(i));
+  axis.setRange(-0.5, std::max<qreal>(0.5, qreal(count) - 0.5));
+}
+
 void FitAxes(QChart& chart) {
   for (QAbstractAxis* abstractAxis : chart.axes()) {
     auto* axis = qobject_cast<QValueAxis*>(abstractAxis);
-    if (!axis) continue;
+    if (!axis || axis->property("barCategories").toBool()) continue;
     const QVariant fixedMin = axis->property("fixedMin");
     const QVariant fixedMax = axis->property("fixedMax");
     if (fixedMin.isValid() && fixedMax.isValid()) continue;
@@ -273,34 +387,41 @@ QObject* FindChartSeries(QWidget& window, const QString& name) {
   return nullptr;
 }
 
-void SetXYPoints(QXYSeries& series, const QList<QPointF>& points) {
+void SetXYPoints(QXYSeries& series, const QList<QPointF>& points,
+                 const std::vector<QString>& marks) {
   // Over a category axis a bar stands at its index, so a line drawn with it must too.
   const QList<QAbstractAxis*> axes = series.attachedAxes();
   const bool overCategories = std::any_of(axes.begin(), axes.end(), [](QAbstractAxis* axis) {
-    return qobject_cast<QBarCategoryAxis*>(axis) != nullptr;
+    return axis->property("barCategories").toBool();
   });
-  if (!overCategories) {
-    series.replace(points);
-  } else {
-    QList<QPointF> indexed;
-    indexed.reserve(points.size());
-    for (qsizetype i = 0; i < points.size(); ++i) indexed.append(QPointF(qreal(i), points[i].y()));
-    series.replace(indexed);
-  }
+  QList<QPointF> placed = points;
+  if (overCategories)
+    for (qsizetype i = 0; i < placed.size(); ++i) placed[i].setX(qreal(i));
+  series.replace(placed);
   if (QChart* chart = series.chart()) FitAxes(*chart);
+  if (TSeriesMarks* marksOfSeries = TSeriesMarks::Of(series)) marksOfSeries->Set(placed, marks);
 }
 
-void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& categories) {
+void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& categories,
+                  const std::vector<QString>& marks) {
   set.remove(0, set.count());
   set.append(values);
   const auto [chart, series] = OwnerOf(set);
   if (!chart) return;
   for (QAbstractAxis* axis : chart->axes(Qt::Horizontal, series))
-    if (auto* categoryAxis = qobject_cast<QBarCategoryAxis*>(axis)) {
-      categoryAxis->clear();
-      categoryAxis->append(categories);
-    }
+    if (auto* categoryAxis = qobject_cast<QCategoryAxis*>(axis))
+      LabelBars(*categoryAxis, categories);
   FitAxes(*chart);
+  if (TSeriesMarks* marksOfSet = TSeriesMarks::Of(set)) {
+    QList<QPointF> anchors;
+    for (qsizetype i = 0; i < values.size(); ++i) anchors.append(QPointF(qreal(i), values[i]));
+    marksOfSet->Set(anchors, marks);
+  }
+}
+
+QStringList SeriesMarkTexts(QObject& series) {
+  const TSeriesMarks* marks = TSeriesMarks::Of(series);
+  return marks ? marks->Texts() : QStringList();
 }
 
 void FixAxisRange(QChartView& view, Qt::Alignment side, double minimum, double maximum) {

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class QAbstractBarSeries;
 class QBarSet;
@@ -24,9 +25,15 @@ QObject* FindChartSeries(QWidget& window, const QString& name);
 
 // Replace the values of a series in place and fit the automatic axes to the new data. A bar
 // set also gives the category labels of its axis; a line over bar categories is drawn at the
-// categories, point i at category i.
-void SetXYPoints(QXYSeries& series, const QList<QPointF>& points);
-void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& categories);
+// categories, point i at category i. `marks` are the value marks of the points, shown where
+// the series has marks; an empty text shows none.
+void SetXYPoints(QXYSeries& series, const QList<QPointF>& points,
+                 const std::vector<QString>& marks = {});
+void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& categories,
+                  const std::vector<QString>& marks = {});
+
+// The value marks a series or bar set shows now, in point order.
+QStringList SeriesMarkTexts(QObject& series);
 
 // Fixes the limits of the chart's axis on that side (Qt::AlignLeft, AlignRight, AlignBottom);
 // later data no longer moves them.

@@ -1,6 +1,6 @@
 #include <QAction>
 #include <QApplication>
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -119,6 +119,12 @@ private slots:
       QCOMPARE(tabs.tabText(i), QString::fromUtf8(pages[i].second));
     }
     QCOMPARE(tabs.currentIndex(), 0);
+  }
+
+  void windowOpensAtItsDesignSize() {
+    ShowWindow();
+    // Nothing in the layout may push the window past its design client size.
+    QCOMPARE(Window->centralWidget()->size(), QSize(1070, 609));
   }
 
   void namedControlsCarryTheirCaptions() {
@@ -312,17 +318,38 @@ private slots:
              (QList<QPointF>{{0, 10}, {90, 20}}));
 
     auto& bars = static_cast<QBarSet&>(View().Control(TControl::Series1));
-    View().SetSeriesPoints(TControl::Series1, {{1, 5.5, ""}, {2, 2, ""}, {3, 12, "3."}});
+    View().SetSeriesPoints(TControl::Series1, {{1, 5.5, "5,5"}, {2, 2, ""}, {3, 12, "12"}});
     QCOMPARE(bars.count(), 3);
     QCOMPARE(bars.at(2), 12.0);
     QChart* chart = Find<QChartView>("Chart1").chart();
-    auto* categories = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    auto* categories = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
     QVERIFY(categories);
-    QCOMPARE(categories->categories(), (QStringList{"1", "2", "3."}));
+    QCOMPARE(categories->categoriesLabels(), (QStringList{"1", "2", "3"}));
     // The radiation axis starts at 0 whatever the data; its top follows the data.
     const auto* radiation = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
     QCOMPARE(radiation->min(), 0.0);
     QVERIFY(radiation->max() >= 12.0);
+    // Marks carry the model's texts; a point without one shows none, a series without marks
+    // shows none at all.
+    QCOMPARE(SeriesMarkTexts(bars), (QStringList{"5,5", "12"}));
+    View().SetSeriesPoints(TControl::Series2, {{1, 2, "2,0"}, {2, 4, "4,0"}});
+    QCOMPARE(SeriesMarkTexts(line), (QStringList{"2,0", "4,0"}));
+    View().SetSeriesPoints(TControl::Series5, {{1, 2, "2,0"}});
+    QCOMPARE(SeriesMarkTexts(View().Control(TControl::Series5)), QStringList());
+    // Hours of a day are categories too, shortened to one decimal.
+    View().SetSeriesPoints(TControl::Series3, {{0.1667, 10, ""}, {13.1667, 20, ""}});
+    const QLocale locale;
+    QCOMPARE(qobject_cast<QCategoryAxis*>(
+                 Find<QChartView>("Chart2").chart()->axes(Qt::Horizontal).constFirst())
+                 ->categoriesLabels(),
+             (QStringList{locale.toString(0.2, 'f', 1), locale.toString(13.2, 'f', 1)}));
+    // A month of bars names every other day, so the labels keep their room.
+    std::vector<TChartPoint> month;
+    for (int day = 1; day <= 30; ++day) month.push_back({double(day), 1, ""});
+    View().SetSeriesPoints(TControl::Series1, month);
+    const QStringList days = categories->categoriesLabels();
+    QCOMPARE(days.size(), 15);
+    QCOMPARE(days.mid(0, 3), (QStringList{"1", "3", "5"}));
 
     // Chart4 keeps its fixed axes whatever is drawn into it.
     View().SetSeriesPoints(TControl::Series10, {{400, 5000, ""}});
