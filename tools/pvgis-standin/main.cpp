@@ -1,4 +1,5 @@
-// pvgis-standin: a local stand-in for the PVGIS web API, for tests and benchmarks.
+// pvgis-standin: a local stand-in for the PVGIS web API and the geocoding service, for tests and
+// benchmarks.
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         [&faults](const httplib::Request& req, httplib::Response& res) { faults.After(req, res); });
     standin::AddPvgisService(*server);
     standin::AddEchoService(*server);
+    standin::AddGeocodingService(*server, options.GeocodingKey);
 
     const int port = options.Port == 0 ? server->bind_to_any_port(options.Host)
                                        : (server->bind_to_port(options.Host, options.Port)

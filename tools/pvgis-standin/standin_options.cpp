@@ -9,7 +9,8 @@ namespace standin {
 
 TStandinOptions ParseStandinOptions(int argc, char** argv) {
   TStandinOptions options;
-  CLI::App app{"A local stand-in for the PVGIS web API (seriescalc, DRcalc), with faults on demand"};
+  CLI::App app{"A local stand-in for the PVGIS web API (seriescalc, DRcalc) and the MapQuest "
+                "geocoding API, with faults on demand"};
   app.add_option("--host", options.Host, "address to listen on")->capture_default_str();
   app.add_option("--port", options.Port,
                  "port; 0 picks a free one (the first output line names it)")
@@ -39,6 +40,9 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
   app.add_option("--replay", options.ReplayDir, "serve recorded answers from this folder")
       ->check(CLI::ExistingDirectory);
   app.add_option("--log", options.LogFile, "append one line per request to this file");
+  app.add_option("--geocoding-key", options.GeocodingKey,
+                 "the only access key the geocoding service accepts")
+      ->capture_default_str();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -23,6 +23,7 @@ struct TStandinOptions {
   bool NeverAnswer = false;
   std::string ReplayDir;
   std::string LogFile;
+  std::string GeocodingKey = "TESTKEY0123456789TESTKEY01234567";
 };
 
 // Exits the process (with CLI11's message) on --help or bad arguments.
