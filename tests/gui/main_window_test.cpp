@@ -433,6 +433,20 @@ private slots:
     QCOMPARE(S(View().Text(TControl::ToYear)), "2010");
   }
 
+  void aListTellsItsChoiceWhenTheUserMakesIt() {
+    ShowWindow();
+    Find<QTabWidget>("PageControl1").setCurrentWidget(&Find<QWidget>("TabSheet5"));
+    View().SetItems(TControl::DateList, {"1.1.", "1.2.", "1.3."});
+    auto& list = Find<QListWidget>("DateList");
+    QList<int> seen;  // what a handler reads at the moment it runs
+    connect(&list, &QListWidget::itemSelectionChanged, this,
+            [&] { seen.append(View().ItemIndex(TControl::DateList)); });
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(1)).center());
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(seen, (QList<int>{1, 2}));
+  }
+
   void writesOfTheModelRunNoHandler() {
     View().SetItemIndex(TControl::DatabaseName, 2);
     QCOMPARE(S(View().Text(TControl::DatabaseDescription)), S(std::string(Databases[0].Description)));
