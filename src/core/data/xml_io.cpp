@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,38 @@ std::string Directory(const std::string& path) {
 
 [[noreturn]] void WriteFailed(const std::string& path, const std::string& detail) {
   throw TOrvexError("A fájl nem írható: " + path + (detail.empty() ? "" : " (" + detail + ")"));
+}
+
+[[noreturn]] void RefuseDocumentType() {
+  throw TOrvexError("A fájl dokumentumtípus-deklarációt (DTD) tartalmaz; biztonsági okból "
+                    "nem olvasható be.");
+}
+
+// Looks through the prolog (declaration, processing instructions, comments, blanks) for
+// "<!DOCTYPE". Stops at the first other markup, so it reads only the head of the file.
+bool HasDocumentType(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(64 * 1024, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  size_t i = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (i < head.size()) {
+    const char c = head[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      ++i;
+    } else if (head.compare(i, 4, "<!--") == 0) {
+      const size_t end = head.find("-->", i + 4);
+      if (end == std::string::npos) return false;
+      i = end + 3;
+    } else if (head.compare(i, 2, "<?") == 0) {
+      const size_t end = head.find("?>", i + 2);
+      if (end == std::string::npos) return false;
+      i = end + 2;
+    } else {
+      return head.compare(i, 9, "<!DOCTYPE") == 0;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -134,6 +167,9 @@ void WriteXmlFileAtomically(const std::string& path, const char* encoding,
 
 TXmlReader OpenXmlFile(const std::string& path) {
   InstallSafeXmlLoader();
+  // A document type declaration stands before the document element; it is refused before the
+  // parser sees any of it, so no entity of it is ever expanded or fetched.
+  if (HasDocumentType(path)) RefuseDocumentType();
   TXmlReader reader(xmlReaderForFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
                                                              XML_PARSE_NOWARNING));
   if (!reader.Get()) throw TOrvexError("A fájl nem nyitható meg: " + path);
@@ -143,19 +179,8 @@ TXmlReader OpenXmlFile(const std::string& path) {
 
 namespace {
 
-[[noreturn]] void RefuseDocumentType() {
-  throw TOrvexError("A fájl dokumentumtípus-deklarációt (DTD) tartalmaz; biztonsági okból "
-                    "nem olvasható be.");
-}
-
-}  // namespace
-
 bool ReadNextNode(TXmlReader& reader) {
   const int result = xmlTextReaderRead(reader.Get());
-  // The parser may stumble on an entity of a declared type before the declaration itself is
-  // reported: a document with a DTD is refused under that name either way.
-  const xmlDocPtr doc = xmlTextReaderCurrentDoc(reader.Get());
-  if (doc && (doc->intSubset || doc->extSubset)) RefuseDocumentType();
   if (result < 0)
     throw TOrvexError("Hibás XML fájl" +
                       (reader.LastError->empty() ? std::string(".") : ": " + *reader.LastError));
