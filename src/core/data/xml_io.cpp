@@ -177,8 +177,6 @@ TXmlReader OpenXmlFile(const std::string& path) {
   return reader;
 }
 
-namespace {
-
 bool ReadNextNode(TXmlReader& reader) {
   const int result = xmlTextReaderRead(reader.Get());
   if (result < 0)
