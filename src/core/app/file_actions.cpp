@@ -26,12 +26,7 @@ void TMainForm::ShowLoadedDataSet() {
   RefreshDataSetControls();
   Position.Latitude().FromDecimal(MetData.Latitude);
   Position.Longitude().FromDecimal(MetData.Longitude);
-  ShowComponent(Position.Latitude(), TControl::LatitudeType, TControl::LatitudeDegree,
-                TControl::LatitudeMinute, TControl::LatitudeSecond);
-  ShowComponent(Position.Longitude(), TControl::LongitudeType, TControl::LongitudeDegree,
-                TControl::LongitudeMinute, TControl::LongitudeSecond);
-  View_.SetText(TControl::Latitude, Position.Latitude().DecimalText());
-  View_.SetText(TControl::Longitude, Position.Longitude().DecimalText());
+  ShowPosition();
   View_.SetItemIndex(TControl::DatabaseName, FindDatabase(MetData.DatabaseName));
   if (View_.ItemIndex(TControl::DatabaseName) >= 0)
     FillDatabaseYears(MetData.FromYear, MetData.ToYear);

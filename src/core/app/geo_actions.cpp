@@ -68,10 +68,7 @@ void TMainForm::SearchByAddressButtonClick() {
   if (chosen < 0 || chosen >= static_cast<int>(GeocodeHits.size())) return;
 
   Position = GeocodeHits[static_cast<size_t>(chosen)].Position;
-  ShowComponent(Position.Latitude(), TControl::LatitudeType, TControl::LatitudeDegree,
-                TControl::LatitudeMinute, TControl::LatitudeSecond);
-  ShowComponent(Position.Longitude(), TControl::LongitudeType, TControl::LongitudeDegree,
-                TControl::LongitudeMinute, TControl::LongitudeSecond);
+  ShowPositionDegrees();
   View_.SetText(TControl::Latitude,
                 FormatGeneral(Position.Latitude().ToDecimal(), 8, Locale_.DecimalSeparator));
   View_.SetText(TControl::Longitude,

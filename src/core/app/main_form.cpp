@@ -26,12 +26,7 @@ TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings,
 
   Position.Latitude().FromDecimal(DefaultLatitude);
   Position.Longitude().FromDecimal(DefaultLongitude);
-  ShowComponent(Position.Latitude(), TControl::LatitudeType, TControl::LatitudeDegree,
-                TControl::LatitudeMinute, TControl::LatitudeSecond);
-  ShowComponent(Position.Longitude(), TControl::LongitudeType, TControl::LongitudeDegree,
-                TControl::LongitudeMinute, TControl::LongitudeSecond);
-  View_.SetText(TControl::Latitude, Position.Latitude().DecimalText());
-  View_.SetText(TControl::Longitude, Position.Longitude().DecimalText());
+  ShowPosition();
   GPSModeChange();
 
   std::vector<std::string> names;

@@ -47,6 +47,9 @@ public:
   void ReadComponent(TGPSPosComponent& component, TControl type, TControl degree,
                      TControl minute, TControl second);
   void ReadPosition();
+  // Position into the degree controls, and with ShowPosition also into the decimal edits.
+  void ShowPositionDegrees();
+  void ShowPosition();
   void ShowOnMapButtonClick();
   void SearchByAddressButtonClick();
   std::vector<TGPSResult> GeocodeHits;  // of the last address search, for the whole run

@@ -49,6 +49,19 @@ void TMainForm::ReadComponent(TGPSPosComponent& component, TControl type, TContr
   component.Second = ParseEditNumber(View_, second);
 }
 
+void TMainForm::ShowPositionDegrees() {
+  ShowComponent(Position.Latitude(), TControl::LatitudeType, TControl::LatitudeDegree,
+                TControl::LatitudeMinute, TControl::LatitudeSecond);
+  ShowComponent(Position.Longitude(), TControl::LongitudeType, TControl::LongitudeDegree,
+                TControl::LongitudeMinute, TControl::LongitudeSecond);
+}
+
+void TMainForm::ShowPosition() {
+  ShowPositionDegrees();
+  View_.SetText(TControl::Latitude, Position.Latitude().DecimalText());
+  View_.SetText(TControl::Longitude, Position.Longitude().DecimalText());
+}
+
 void TMainForm::ReadPosition() {
   if (View_.Checked(TControl::GPSByDegree)) {
     ReadComponent(Position.Latitude(), TControl::LatitudeType, TControl::LatitudeDegree,
@@ -60,10 +73,7 @@ void TMainForm::ReadPosition() {
   } else {
     Position.Latitude().FromDecimal(ParseEditNumber(View_, TControl::Latitude));
     Position.Longitude().FromDecimal(ParseEditNumber(View_, TControl::Longitude));
-    ShowComponent(Position.Latitude(), TControl::LatitudeType, TControl::LatitudeDegree,
-                  TControl::LatitudeMinute, TControl::LatitudeSecond);
-    ShowComponent(Position.Longitude(), TControl::LongitudeType, TControl::LongitudeDegree,
-                  TControl::LongitudeMinute, TControl::LongitudeSecond);
+    ShowPositionDegrees();
   }
 }
 
