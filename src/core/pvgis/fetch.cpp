@@ -5,6 +5,19 @@
 
 namespace orvex {
 
+namespace {
+
+void SetIdentity(TPVGISMetData& data, float latitude, float longitude, const std::string& database,
+                 const std::string& fromYear, const std::string& toYear) {
+  data.Latitude = latitude;
+  data.Longitude = longitude;
+  data.DatabaseName = database;
+  data.FromYear = fromYear;
+  data.ToYear = toYear;
+}
+
+}  // namespace
+
 const TPVGISMetData* TDataSetCache::Find(const TPVGISMetData& request) const {
   for (const TPVGISMetData& entry : Entries_) {
     if (entry.Latitude != request.Latitude || entry.Longitude != request.Longitude) continue;
@@ -33,11 +46,7 @@ bool FetchDataSet(TPVGISMetData& data, float latitude, float longitude,
                   const std::string& databaseName, const std::string& fromYear,
                   const std::string& toYear, TDataSetCache& cache, const std::string& baseAddress,
                   const TTransferAll& transfer, const TMessageFn& message) {
-  data.Latitude = latitude;
-  data.Longitude = longitude;
-  data.DatabaseName = databaseName;
-  data.FromYear = fromYear;
-  data.ToYear = toYear;
+  SetIdentity(data, latitude, longitude, databaseName, fromYear, toYear);
   if (const TPVGISMetData* hit = cache.Find(data)) {
     data = *hit;
     return true;
@@ -60,11 +69,7 @@ bool QueryPlane(TPVGISMetData& data, float latitude, float longitude,
                 const std::string& databaseName, const std::string& year, float tilt, float aspect,
                 std::vector<TPVGISPlaneDay>& output, const std::string& baseAddress,
                 const TTransferAll& transfer, const TMessageFn& message) {
-  data.Latitude = latitude;
-  data.Longitude = longitude;
-  data.DatabaseName = databaseName;
-  data.FromYear = year;
-  data.ToYear = year;
+  SetIdentity(data, latitude, longitude, databaseName, year, year);
   std::vector<THttpResult> results = transfer({PVGISRequestUrl(baseAddress, data, tilt, aspect)});
   results.resize(1);
   const std::optional<std::string> text = TransferText(std::move(results.front()), message);
