@@ -15,7 +15,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -149,19 +148,21 @@ public:
 
   // Anchors in the series' own coordinates; an empty text shows no mark.
   void Set(const QList<QPointF>& anchors, const std::vector<QString>& texts) {
+    for (TMark& mark : Items_) delete mark.Item;
     Items_.clear();
     for (qsizetype i = 0; i < anchors.size() && i < qsizetype(texts.size()); ++i) {
       if (texts[size_t(i)].isEmpty()) continue;
-      Items_.push_back(
-          {anchors[i], std::make_unique<TMarkItem>(texts[size_t(i)], Background_, &Chart_)});
+      Items_.push_back({anchors[i], new TMarkItem(texts[size_t(i)], Background_, &Chart_)});
     }
     Place();
   }
 
 private:
+  // The items are the chart's children and go with it; they are deleted here only when new
+  // marks replace them, while the chart surely lives.
   struct TMark {
     QPointF Anchor;
-    std::unique_ptr<TMarkItem> Item;
+    TMarkItem* Item;
   };
   QChart& Chart_;
   QAbstractSeries& Series_;

@@ -43,7 +43,8 @@ void CreateFixedCells(QTableWidget& grid) {
 // row high, lies over the top of the grid's viewport and follows its columns.
 class TFrozenHeaderRow : public QTableView {
 public:
-  explicit TFrozenHeaderRow(QTableWidget& grid) : QTableView(&grid), Grid_(grid) {
+  explicit TFrozenHeaderRow(QTableWidget& grid)
+      : QTableView(&grid), Grid_(grid), Viewport_(grid.viewport()) {
     setObjectName(QStringLiteral("FrozenHeaderRow"));
     setModel(grid.model());
     setFocusPolicy(Qt::NoFocus);
@@ -71,13 +72,15 @@ public:
     });
     connect(grid.model(), &QAbstractItemModel::rowsInserted, this, [this] { Place(); });
     connect(grid.model(), &QAbstractItemModel::rowsRemoved, this, [this] { Place(); });
-    grid.viewport()->installEventFilter(this);
+    Viewport_->installEventFilter(this);
     Place();
   }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == Grid_.viewport() && event->type() == QEvent::Resize) Place();
+    // Compared with the pointer kept at the start: while the grid is being destroyed its
+    // viewport still sends events, and the grid must not be asked for anything then.
+    if (watched == Viewport_ && event->type() == QEvent::Resize) Place();
     return QTableView::eventFilter(watched, event);
   }
   // The header cells take no clicks; the wheel scrolls the grid beneath.
@@ -85,12 +88,11 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
   void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
   void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
-  void wheelEvent(QWheelEvent* event) override {
-    QCoreApplication::sendEvent(Grid_.viewport(), event);
-  }
+  void wheelEvent(QWheelEvent* event) override { QCoreApplication::sendEvent(Viewport_, event); }
 
 private:
   QTableWidget& Grid_;
+  QWidget* Viewport_;
 
   void Place() {
     const QRect viewport = Grid_.viewport()->geometry();
