@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/version.h"
 #include "net/http_client.h"
+#include "run_command.h"
 #include "standin_process.h"
 #include "temp_dir.h"
 #include "test_pki.h"
@@ -66,13 +69,9 @@ THttpOptions FastOptions() {
   return options;
 }
 
-// Requests to 127.0.0.1 must not wander off to a proxy of the machine running the tests.
 class CurlHttpClient : public testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    setenv("no_proxy", "127.0.0.1,localhost", 1);
-    setenv("NO_PROXY", "127.0.0.1,localhost", 1);
-  }
+  static void SetUpTestSuite() { test::KeepLocalRequestsOffProxies(); }
 };
 
 TEST_F(CurlHttpClient, HourlySeriesHasALineForEveryHourOfThePeriod) {
@@ -363,6 +362,69 @@ TEST_F(CurlHttpClientTls, RefusesAnUnknownAuthorityOrAnotherHostsCertificate) {
     EXPECT_TRUE(Contains(result.Error, c.Detail)) << c.Case << ": " << result.Error;
     EXPECT_TRUE(standin.RequestLog().empty()) << c.Case << ": no request may pass";
   }
+}
+
+// libcurl's own certificate folder and bundle (/etc/ssl/certs on Debian) stand for the system
+// store. To put an authority there without touching the machine, the test runs itself again in
+// a private mount namespace with a folder of ours mounted over it; where namespaces are not
+// allowed it is skipped.
+constexpr const char* SystemStoreVariable = "ORVEX_TEST_FAKED_SYSTEM_STORE";
+constexpr const char* SystemStoreFolder = "/etc/ssl/certs";
+
+class CurlHttpClientSystemStore : public CurlHttpClient {
+protected:
+  // In the namespace: `dir` holds the system authority's server ("system/") and the authority
+  // of the settings ("settings/ca.pem").
+  static void CheckInsideFakedStore(const std::filesystem::path& dir) {
+    TStandin standin({"--cert", (dir / "system" / "server.pem").string(), "--key",
+                      (dir / "system" / "server.key").string()},
+                     true);
+    const std::string url = standin.Url(SeriesTarget(2015, 2015), "localhost");
+    const THttpResult systemOnly = MakeCurlHttpClient(FastOptions())->Get(url);
+    ASSERT_TRUE(systemOnly.Ok) << "the faked system store is not in use: " << systemOnly.Error;
+
+    THttpOptions options = FastOptions();
+    options.CAFile = (dir / "settings" / "ca.pem").string();
+    const THttpResult withCAFile = MakeCurlHttpClient(options)->Get(url);
+    EXPECT_FALSE(withCAFile.Ok) << "the system store was still trusted";
+    EXPECT_TRUE(withCAFile.Error.starts_with("A biztonságos kapcsolat nem jött létre: "))
+        << withCAFile.Error;
+    EXPECT_EQ(standin.RequestLog().size(), 1u);
+  }
+};
+
+TEST_F(CurlHttpClientSystemStore, CAFileIsTheOnlyTrustedAuthority) {
+  if (const char* dir = std::getenv(SystemStoreVariable)) return CheckInsideFakedStore(dir);
+
+  test::TTempDir dir;
+  std::filesystem::create_directory(dir.Path() / "system");
+  std::filesystem::create_directory(dir.Path() / "settings");
+  const test::TTestPki system = test::MakeTestPki(dir.Path() / "system", "Orvex System CA");
+  test::MakeTestPki(dir.Path() / "settings", "Orvex Settings CA");
+  // The store as Debian lays it out: the bundle and a link named by the subject's hash.
+  const auto store = dir.Path() / "store";
+  std::filesystem::create_directory(store);
+  std::filesystem::copy_file(system.CAFile, store / "ca-certificates.crt");
+  ASSERT_EQ(test::RunCommand({"openssl", "rehash", store.string()}).ExitCode, 0);
+
+  const std::string mount = std::string("mount --bind \"$0\" ") + SystemStoreFolder;
+  bool mountable = false;
+  try {
+    mountable =
+        test::RunCommand({"unshare", "-rm", "sh", "-c", mount, store.string()}).ExitCode == 0;
+  } catch (const std::runtime_error&) {
+    // No unshare tool at all.
+  }
+  if (!mountable) GTEST_SKIP() << "no private mount namespace here (unshare -rm)";
+
+  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter = std::string(info->test_suite_name()) + "." + info->name();
+  const test::TCommandResult child = test::RunCommand(
+      {"unshare", "-rm", "sh", "-c", mount + " && exec \"$1\" --gtest_filter=\"$2\"",
+       store.string(), std::filesystem::read_symlink("/proc/self/exe").string(), filter},
+      {{SystemStoreVariable, dir.Path().string()}});
+  EXPECT_TRUE(child.ExitCode == 0 && Contains(child.Output, "[  PASSED  ] 1 test"))
+      << child.Output << child.Errors;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -32,6 +33,11 @@ int ReadPort(int fd) {
 }
 
 }  // namespace
+
+void KeepLocalRequestsOffProxies() {
+  setenv("no_proxy", "127.0.0.1,localhost", 1);
+  setenv("NO_PROXY", "127.0.0.1,localhost", 1);
+}
 
 TStandin::TStandin(const std::vector<std::string>& arguments, bool https) : Https_(https) {
   std::vector<std::string> words = {ORVEX_PVGIS_STANDIN, "--port", "0", "--log",

@@ -9,6 +9,10 @@
 
 namespace orvex::test {
 
+// Requests to 127.0.0.1 must not wander off to a proxy of the machine running the tests; child
+// processes inherit this too.
+void KeepLocalRequestsOffProxies();
+
 class TStandin {
 public:
   // `arguments` go to the stand-in after --port 0 and --log; with `https` the URLs use https.

@@ -36,11 +36,11 @@ void MakeServerCert(const std::filesystem::path& dir, const TTestPki& pki,
 
 }  // namespace
 
-TTestPki MakeTestPki(const std::filesystem::path& dir) {
+TTestPki MakeTestPki(const std::filesystem::path& dir, const std::string& caName) {
   TTestPki pki{dir / "ca.pem", dir / "server.pem", dir / "server.key", dir / "other.pem",
                dir / "other.key"};
   Run("openssl req -x509 " + std::string(NewKey) + " -keyout " + Quoted(dir / "ca.key") +
-      " -out " + Quoted(pki.CAFile) + " -days 2 -subj '/CN=Orvex Test CA'" +
+      " -out " + Quoted(pki.CAFile) + " -days 2 -subj '/CN=" + caName + "'" +
       " -addext 'basicConstraints=critical,CA:TRUE'" +
       " -addext 'keyUsage=critical,keyCertSign,cRLSign'");
   MakeServerCert(dir, pki, "localhost", "DNS:localhost,IP:127.0.0.1", pki.ServerCert,

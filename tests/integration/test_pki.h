@@ -1,6 +1,7 @@
 #pragma once
 // A certificate authority and server certificates made with the openssl tool for one test run.
 #include <filesystem>
+#include <string>
 
 namespace orvex::test {
 
@@ -12,7 +13,9 @@ struct TTestPki {
   std::filesystem::path OtherNameKey;
 };
 
-// Throws when the openssl tool fails.
-TTestPki MakeTestPki(const std::filesystem::path& dir);
+// Throws when the openssl tool fails. Two authorities of one test need two names: OpenSSL finds
+// an issuer by its name.
+TTestPki MakeTestPki(const std::filesystem::path& dir,
+                     const std::string& caName = "Orvex Test CA");
 
 }  // namespace orvex::test

@@ -163,7 +163,12 @@ private:
     set(CURLOPT_MAXREDIRS, MaxRedirects);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.CAFile.empty()) set(CURLOPT_CAINFO, options.CAFile.c_str());
+    if (!options.CAFile.empty()) {
+      // The settings' CA file replaces the system store: libcurl would still search its
+      // built-in certificate folder next to a bundle of ours.
+      set(CURLOPT_CAINFO, options.CAFile.c_str());
+      set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
     set(CURLOPT_CONNECTTIMEOUT, options.ConnectTimeoutSeconds);
     set(CURLOPT_TIMEOUT, options.TransferTimeoutSeconds);
     set(CURLOPT_USERAGENT, options.UserAgent.c_str());

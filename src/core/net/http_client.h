@@ -41,7 +41,7 @@ public:
 struct THttpOptions {
   long ConnectTimeoutSeconds = 30;
   long TransferTimeoutSeconds = 600;
-  std::string CAFile;                                  // empty: the system store
+  std::string CAFile;                                  // empty: the system store; else only it
   std::size_t MaxResponseBytes = std::size_t{256} << 20;  // larger bodies end the transfer
   int MaxRetries = 3;                                  // for 429 and 529 only
   long FirstRetryWaitMilliseconds = 1000;              // doubled each time, unless Retry-After
