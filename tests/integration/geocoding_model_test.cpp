@@ -1,0 +1,127 @@
+// "Cím alapján keres" end to end: the window model with its own libcurl client against the
+// stand-in's geocoding service, read back through the fake view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "base/error.h"
+#include "base/locale_info.h"
+#include "standin_process.h"
+#include "support/fake_view.h"
+
+namespace orvex {
+namespace {
+
+using test::TStandin;
+
+constexpr const char* StandinKey = "TESTKEY0123456789TESTKEY01234567";
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class GeocodingModel : public testing::Test {
+protected:
+  static void SetUpTestSuite() { test::KeepLocalRequestsOffProxies(); }
+
+  TStandin Standin;
+  TFakeView View;
+  TMainForm Form{View, HungarianLocale(), SettingsWithKey(StandinKey)};
+
+  TSettings SettingsWithKey(const std::string& key) const {
+    TSettings settings;
+    settings.GeocodingBaseAddress = Standin.Url("");
+    settings.GeocodingAccessKey = key;
+    return settings;
+  }
+  void Search(const std::string& address) {
+    View.SetText(TControl::Address, address);
+    Form.SearchByAddressButtonClick();
+  }
+  std::string Latitude() const { return View.State(TControl::Latitude).Text; }
+  std::string Longitude() const { return View.State(TControl::Longitude).Text; }
+};
+
+TEST_F(GeocodingModel, OneHitBecomesThePositionInBothNotations) {
+  Search("Szeged, Fő tér 1");
+  EXPECT_TRUE(View.Messages.empty());
+  EXPECT_TRUE(View.HitDialogs.empty());
+  // Eight significant digits of the float32 position, with the Hungarian decimal comma.
+  EXPECT_EQ(Latitude(), "46,252998");
+  EXPECT_EQ(Longitude(), "20,141399");
+  EXPECT_EQ(View.State(TControl::LatitudeDegree).Text, "46");
+  EXPECT_EQ(View.State(TControl::LatitudeMinute).Text, "15");
+  EXPECT_EQ(View.State(TControl::LongitudeDegree).Text, "20");
+  EXPECT_EQ(View.State(TControl::LongitudeMinute).Text, "8");
+  EXPECT_EQ(View.State(TControl::Address).Text, "Szeged, Fő tér 1");
+
+  const std::vector<std::string> log = Standin.RequestLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], std::string("POST /geocoding/v1/address?key=") + StandinKey +
+                        "&inFormat=kpv&outFormat=xml&location=Szeged%2C%20F%C5%91%20t%C3%A9r%201"
+                        "&thumbMaps=false");
+}
+
+TEST_F(GeocodingModel, SeveralHitsAreOfferedAndTheChosenOneApplied) {
+  View.NextHitChoice = 1;
+  Search("Fő utca");
+  ASSERT_EQ(View.HitDialogs.size(), 1u);
+  const auto& rows = View.HitDialogs[0];
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Description, "HU 1011 Budapest Víziváros Fő utca");
+  EXPECT_EQ(rows[1].Description, "HU 8237 Tihany  Fő utca");  // no neighbourhood: two blanks
+  EXPECT_EQ(rows[2].Description, "HU 8294 Kapolcs  Fő utca");
+  EXPECT_EQ(rows[1].Latitude, "46.913101");
+  EXPECT_EQ(rows[1].Longitude, "17.889299");
+  EXPECT_EQ(Latitude(), "46,913101");
+  EXPECT_EQ(Longitude(), "17,889299");
+  EXPECT_EQ(Form.GeocodeHits.size(), 3u);
+  EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(GeocodingModel, RepliesWithoutAUsablePlaceSayNothingWasFound) {
+  const std::string latitude = Latitude(), longitude = Longitude();
+  for (const char* address : {"Hungary", "Nowhere", "Broken"}) {
+    SCOPED_TRACE(address);
+    View.Messages.clear();
+    Search(address);
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, "A pozíció lekérés a cím alapján nem sikerült.");
+    EXPECT_EQ(View.Messages[0].Caption, View.State(TControl::MainForm).Text);
+    EXPECT_TRUE(View.HitDialogs.empty());
+    EXPECT_TRUE(Form.GeocodeHits.empty());
+    EXPECT_EQ(Latitude(), latitude);
+    EXPECT_EQ(Longitude(), longitude);
+  }
+  EXPECT_EQ(Standin.RequestLog().size(), 3u);
+}
+
+TEST_F(GeocodingModel, ARefusedKeyIsReportedWithoutTheKeyOrTheRequest) {
+  const std::string wrongKey = "WRONGKEY0123456789WRONGKEY012345";
+  TFakeView view;
+  TMainForm form(view, HungarianLocale(), SettingsWithKey(wrongKey));
+  view.SetText(TControl::Address, "Szeged, Fő tér 1");
+  const std::string latitude = view.State(TControl::Latitude).Text;
+  std::string message;
+  try {
+    form.SearchByAddressButtonClick();
+    ADD_FAILURE() << "a refused key must fail the search";
+  } catch (const TOrvexError& e) {
+    message = e.what();
+  }
+  EXPECT_TRUE(Contains(message, "403")) << message;
+  for (const std::string& secret :
+       {wrongKey, std::string("key="), std::string("/geocoding/v1/address"), Standin.Url(""),
+        std::string("AppKey")})
+    EXPECT_FALSE(Contains(message, secret)) << secret << " in: " << message;
+  EXPECT_EQ(view.State(TControl::Latitude).Text, latitude);
+  EXPECT_TRUE(view.Messages.empty());
+  // It did reach the service and was refused there.
+  ASSERT_EQ(Standin.RequestLog().size(), 1u);
+  EXPECT_TRUE(Contains(Standin.RequestLog()[0], "key=" + wrongKey));
+}
+
+}  // namespace
+}  // namespace orvex
