@@ -1,0 +1,112 @@
+// orvex-cli as a whole program: against the stand-in, and on a saved PVGIS answer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_command.h"
+#include "standin_process.h"
+#include "temp_dir.h"
+
+namespace orvex {
+namespace {
+
+using test::TCommandResult;
+using test::TStandin;
+
+constexpr const char* StandinKey = "TESTKEY0123456789TESTKEY01234567";
+const std::string SavedSeries =
+    std::string(ORVEX_FIXTURES_DIR) + "/pvgis/seriescalc_45.000_8.000_SARAH_30deg_0deg_2016.csv";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+  return fields;
+}
+
+// Each run reads its settings from a folder of the test's own, never the user's.
+class Cli : public testing::Test {
+protected:
+  static void SetUpTestSuite() { test::KeepLocalRequestsOffProxies(); }
+
+  test::TTempDir Dir;
+
+  TCommandResult Run(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), ORVEX_CLI);
+    return test::RunCommand(arguments, {{"XDG_CONFIG_HOME", (Dir.Path() / "config").string()}});
+  }
+  void WriteSettings(const std::string& key) const {
+    std::filesystem::create_directories(Dir.Path() / "config" / "orvex");
+    std::ofstream(Dir.Path() / "config" / "orvex" / "orvex.ini")
+        << "[General]\nGeocodingAccessKey=" << key << "\n";
+  }
+};
+
+TEST_F(Cli, FetchSavesAProjectThatDayReads) {
+  TStandin standin;
+  const std::string project = (Dir.Path() / "p.xml").string();
+  const TCommandResult fetch =
+      Run({"--pvgis", standin.Url(""), "fetch", "--lat", "46.25", "--lon", "20.14", "--from",
+           "2015", "--to", "2015", "--output", project});
+  ASSERT_EQ(fetch.ExitCode, 0) << fetch.Errors;
+  const std::vector<std::string> sums = Lines(fetch.Output);
+  ASSERT_EQ(sums.size(), 365u);
+  EXPECT_TRUE(sums[0].starts_with("20150101\t")) << sums[0];
+  EXPECT_EQ(standin.RequestLog().size(), 13u);
+
+  const TCommandResult day = Run({"day", "--project", project, "--date", "20150615"});
+  ASSERT_EQ(day.ExitCode, 0) << day.Errors;
+  const std::vector<std::string> lines = Lines(day.Output);
+  ASSERT_EQ(lines.size(), 25u);
+  for (const std::string& line : lines) EXPECT_EQ(Fields(line).size(), 9u) << line;
+  EXPECT_EQ(standin.RequestLog().size(), 13u) << "the project file needs no network";
+}
+
+TEST_F(Cli, GeocodePrintsEveryPlaceWithTheKeyOfTheSettings) {
+  TStandin standin;
+  WriteSettings(StandinKey);
+  const TCommandResult found = Run({"geocode", "Fő utca", "--geocoding", standin.Url("")});
+  ASSERT_EQ(found.ExitCode, 0) << found.Errors;
+  const std::vector<std::string> lines = Lines(found.Output);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "HU 1011 Budapest Víziváros Fő utca\t47.505100\t19.038300");
+  for (const std::string& line : lines) EXPECT_EQ(Fields(line).size(), 3u) << line;
+
+  const std::string wrongKey = "WRONGKEY0123456789WRONGKEY012345";
+  WriteSettings(wrongKey);
+  const TCommandResult refused = Run({"geocode", "Fő utca", "--geocoding", standin.Url("")});
+  EXPECT_NE(refused.ExitCode, 0);
+  EXPECT_TRUE(refused.Output.empty());
+  EXPECT_NE(refused.Errors.find("403"), std::string::npos) << refused.Errors;
+  EXPECT_EQ(refused.Errors.find(wrongKey), std::string::npos) << refused.Errors;
+}
+
+TEST_F(Cli, SavedHourlySeriesGivesDaySumsAndDegreeHours) {
+  const TCommandResult series = Run({"series", "--input", SavedSeries});
+  ASSERT_EQ(series.ExitCode, 0) << series.Errors;
+  const std::vector<std::string> days = Lines(series.Output);
+  ASSERT_EQ(days.size(), 366u);  // 2016 is a leap year
+  EXPECT_TRUE(days.front().starts_with("20160101\t")) << days.front();
+  EXPECT_TRUE(days.back().starts_with("20161231\t")) << days.back();
+
+  const TCommandResult degreeHours = Run({"degree-hours", "--input", SavedSeries});
+  ASSERT_EQ(degreeHours.ExitCode, 0) << degreeHours.Errors;
+  EXPECT_TRUE(std::regex_match(degreeHours.Output, std::regex("[0-9]+ hK\t[0-9]+ h\n")))
+      << degreeHours.Output;
+}
+
+}  // namespace
+}  // namespace orvex
