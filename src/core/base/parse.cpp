@@ -34,8 +34,29 @@ size_t NumberPrefixLength(std::string_view s) {
   return i;
 }
 
+// Messages are UTF-8 text: bytes of a broken download or file that are not (control bytes,
+// invalid sequences) are shown as "?" instead of reaching the screen raw.
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    bool valid = length > 0 && i + length <= text.size() && (b >= 0x20 || b == '\t') && b != 0x7F;
+    for (size_t k = 1; valid && k < length; ++k)
+      valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (valid) {
+      out.append(text.substr(i, length));
+      i += length;
+    } else {
+      out += '?';
+      ++i;
+    }
+  }
+  return out;
+}
+
 TOrvexError NotAnInteger(std::string_view text) {
-  return TOrvexError("„" + std::string(text) + "” nem érvényes egész szám.");
+  return TOrvexError("„" + Printable(text) + "” nem érvényes egész szám.");
 }
 
 }  // namespace
@@ -102,7 +123,7 @@ std::optional<float> TryParseNumber(std::string_view text) {
 
 float ParseNumber(std::string_view text) {
   if (const std::optional<float> value = TryParseNumber(text)) return *value;
-  std::string s(text);
+  std::string s = Printable(text);
   for (char& c : s)
     if (c == ',') c = '.';
   throw TOrvexError("Hibás érték " + s);

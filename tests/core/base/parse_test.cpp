@@ -34,6 +34,7 @@ TEST(ParseNumber, RefusesTextsThatCannotStartANumber) {
       {"x,5", "Hibás érték x.5"},  // the comma is already replaced in the message
       {" 5", "Hibás érték  5"},    // a leading blank is not skipped
       {"1e999", "Hibás érték 1e999"},
+      {"\xFF\x01ő", "Hibás érték ??ő"},  // broken bytes never reach a message raw
   };
   for (const auto& c : cases) {
     try {
