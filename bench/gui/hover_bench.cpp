@@ -1,0 +1,62 @@
+// Hovering over the month chart in the real window: the model's Chart1MouseMove on a 10-year
+// data set, with the side chart's three series updated through the Qt view.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "main_window.h"
+#include "qt_main_view.h"
+
+namespace {
+
+orvex::TPVGISMetData TenYears() {
+  orvex::TPVGISMetData data;
+  data.Latitude = 47.5f;
+  static constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int year = 2005; year <= 2014; ++year)
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= Lengths[m - 1] + (m == 2 && year % 4 == 0 ? 1 : 0); ++d) {
+        orvex::TPVGISMetDay day;
+        day.Date = fmt::format("{}{:02}{:02}", year, m, d);
+        for (int h = 0; h < 24; ++h) {
+          orvex::TPVGISMetHour& hour = day.HourRecords[static_cast<size_t>(h)];
+          hour.Time = h + 0.1667f;
+          hour.AirTemp = 10 + h * 0.5f;
+          hour.IDIR[12] = h > 5 && h < 19 ? 300.0f + d : 0;
+          hour.IDIFF[12] = h > 5 && h < 19 ? 100.0f : 0;
+        }
+        day.ComputeDaySums();
+        data.Days.push_back(day);
+      }
+  return data;
+}
+
+void HoverTheLastMonth(benchmark::State& state, bool repaint) {
+  orvex::TMainWindow window(orvex::HungarianLocale(), orvex::TSettings{});
+  window.show();
+  orvex::TMainForm& model = window.Model();
+  model.MetData = TenYears();
+  model.RefreshDataSetControls();
+  window.View().SetItemIndex(orvex::TControl::Year, 9);   // 2014, the end of the scan
+  window.View().SetItemIndex(orvex::TControl::Month, 11);  // December
+  model.ShowDataButtonClick();
+  int point = 0;
+  for (auto _ : state) {
+    model.Chart1MouseMove(point);
+    point = (point + 1) % 31;
+    if (repaint) QApplication::processEvents();  // the chart's repaint, after the handler
+  }
+}
+
+BENCHMARK_CAPTURE(HoverTheLastMonth, Handler, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(HoverTheLastMonth, HandlerAndRepaint, true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
