@@ -11,9 +11,7 @@ TAboutForm::TAboutForm(QWidget* parent, std::function<void(const QString&)> open
     : QDialog(parent), Ui_(std::make_unique<Ui::AboutForm>()), OpenUrl_(std::move(openUrl)) {
   Ui_->setupUi(this);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  // A build without version information keeps the designed caption.
-  if (const std::string version = VersionText(); !version.empty())
-    Ui_->Version->setText(QString::fromStdString(version));
+  Ui_->Version->setText(QString::fromStdString(AboutVersionCaption(VersionText())));
   Ui_->www->installEventFilter(this);
   Ui_->mail->installEventFilter(this);
   Ui_->OKButton->setFocus();

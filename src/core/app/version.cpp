@@ -18,4 +18,8 @@ std::string VersionText() {
 #endif
 }
 
+std::string AboutVersionCaption(const std::string& versionText) {
+  return versionText.empty() ? "2.10 (2005. 6. 24.)" : versionText;
+}
+
 }  // namespace orvex

@@ -7,5 +7,8 @@ namespace orvex {
 std::string VersionText(unsigned major, unsigned minor);
 // The program's own version; empty for a build without version information.
 std::string VersionText();
+// What the About box shows as the version: the version text, or the designed caption
+// "2.10 (2005. 6. 24.)" for a build without version information.
+std::string AboutVersionCaption(const std::string& versionText);
 
 }  // namespace orvex

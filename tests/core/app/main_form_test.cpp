@@ -89,6 +89,8 @@ TEST(VersionText, MinorHasTwoDigits) {
   EXPECT_EQ(VersionText(1, 1), "1.01");
   EXPECT_EQ(VersionText(2, 10), "2.10");
   EXPECT_EQ(VersionText(1, 0), "1.00");
+  EXPECT_EQ(AboutVersionCaption(VersionText(1, 1)), "1.01");
+  EXPECT_EQ(AboutVersionCaption(""), "2.10 (2005. 6. 24.)");
 }
 
 TEST_F(MainFormTest, SeasonDayListsFollowTheMonth) {
