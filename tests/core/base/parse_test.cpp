@@ -96,8 +96,10 @@ TEST(ParseNumber, ShortWayAgreesWithTheGeneralReader) {
     const int decimals = static_cast<int>(next() % 8);
     const uint64_t digits = next() % 1000000000000ULL;
     std::string text = std::to_string(digits);
-    if (decimals > 0 && static_cast<int>(text.size()) > decimals)
-      text.insert(text.size() - static_cast<size_t>(decimals), ".");
+    if (decimals > 0 && static_cast<int>(text.size()) > decimals) {
+      const size_t point = text.size() - static_cast<size_t>(decimals);
+      text = text.substr(0, point) + "." + text.substr(point);
+    }
     if (next() % 2) text = "-" + text;
     double expected = 0;
     std::from_chars(text.data() + (text[0] == '-' ? 1 : 0), text.data() + text.size(), expected);
