@@ -165,7 +165,10 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::string_view CutFieldView(std::string_view& text, std::string_view separator, bool trim) {
-  const size_t pos = separator.empty() ? std::string_view::npos : text.find(separator);
+  // A one-character separator (the comma of every downloaded line) takes the quick search.
+  const size_t pos = separator.empty()       ? std::string_view::npos
+                     : separator.size() == 1 ? text.find(separator.front())
+                                             : text.find(separator);
   if (pos == std::string_view::npos) {
     const std::string_view field = text;
     text = {};
