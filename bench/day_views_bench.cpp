@@ -1,6 +1,6 @@
 // Hovering over the month chart: FindDay and the side chart of one day on a 10-year set.
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
+#include "bench_days.h"
 
 #include "views/day_views.h"
 
@@ -8,15 +8,11 @@ namespace {
 
 orvex::TPVGISMetData TenYears() {
   orvex::TPVGISMetData data;
-  static constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int year = 2005; year <= 2014; ++year)
-    for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= Lengths[m - 1] + (m == 2 && year % 4 == 0 ? 1 : 0); ++d) {
-        orvex::TPVGISMetDay day;
-        day.Date = fmt::format("{}{:02}{:02}", year, m, d);
-        for (int h = 0; h < 24; ++h) day.HourRecords[static_cast<size_t>(h)].Time = h + 0.1667f;
-        data.Days.push_back(day);
-      }
+  orvex::bench::ForEachDay(2005, 2014, [&](int, int, int, const std::string& date) {
+    orvex::TPVGISMetDay& day = data.Days.emplace_back();
+    day.Date = date;
+    for (int h = 0; h < 24; ++h) day.HourRecords[static_cast<size_t>(h)].Time = h + 0.1667f;
+  });
   return data;
 }
 

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
-#include <fmt/format.h>
+#include "bench_days.h"
 
 #include "data/project_file.h"
 
@@ -15,12 +15,9 @@ orvex::TPVGISMetData TenYears() {
   data.DatabaseName = "PVGIS-SARAH";
   data.FromYear = "2005";
   data.ToYear = "2014";
-  static constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int year = 2005; year <= 2014; ++year)
-    for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= Lengths[m - 1] + (m == 2 && year % 4 == 0 ? 1 : 0); ++d) {
-        orvex::TPVGISMetDay day;
-        day.Date = fmt::format("{}{:02}{:02}", year, m, d);
+  orvex::bench::ForEachDay(2005, 2014, [&](int, int, int, const std::string& date) {
+        orvex::TPVGISMetDay& day = data.Days.emplace_back();
+        day.Date = date;
         day.Declination = 0.12345f;
         for (int h = 0; h < 24; ++h) {
           orvex::TPVGISMetHour& hour = day.HourRecords[static_cast<size_t>(h)];
@@ -35,8 +32,7 @@ orvex::TPVGISMetData TenYears() {
             hour.IReflected[p] = 1.2345f;
           }
         }
-        data.Days.push_back(day);
-      }
+      });
   return data;
 }
 

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <fmt/format.h>
+
+#include "bench_days.h"
 #include <string>
 #include <vector>
 
@@ -15,16 +17,14 @@ std::string HourlyResponse(int plane) {
       "Latitude (decimal degrees):\t47.500\nLongitude (decimal degrees):\t19.040\n"
       "Elevation (m):\t105\nRadiation database:\tPVGIS-SARAH\n\n\nSlope: 90 deg. \n"
       "Azimuth: 0 deg. \ntime,Gb(i),Gd(i),Gr(i),H_sun,T2m,WS10m,Int\n";
-  static constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int year = 2005; year <= 2014; ++year)
-    for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= Lengths[m - 1] + (m == 2 && year % 4 == 0 ? 1 : 0); ++d)
-        for (int h = 0; h < 24; ++h) {
-          const bool day = h > 5 && h < 19;
-          text += fmt::format("{}{:02}{:02}:{:02}10,{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},0.0\n",
-                              year, m, d, h, day ? 123.45 + plane : 0.0, day ? 67.89 : 0.0,
-                              day ? 1.23 : 0.0, day ? 35.5 : 0.0, 12.34, 3.21);
-        }
+  orvex::bench::ForEachDay(2005, 2014, [&](int, int, int, const std::string& date) {
+    for (int h = 0; h < 24; ++h) {
+      const bool day = h > 5 && h < 19;
+      text += fmt::format("{}:{:02}10,{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},0.0\n", date, h,
+                          day ? 123.45 + plane : 0.0, day ? 67.89 : 0.0, day ? 1.23 : 0.0,
+                          day ? 35.5 : 0.0, 12.34, 3.21);
+    }
+  });
   text += "\nGb(i): Beam (direct) irradiance on the inclined plane (plane of the array) (W/m2)\n"
           "\n\n\nPVGIS (c) European Union, 2001-2022";
   return text;

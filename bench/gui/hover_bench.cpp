@@ -2,7 +2,7 @@
 // data set, with the side chart's three series updated through the Qt view.
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
+#include "../bench_days.h"
 
 #include "main_window.h"
 #include "qt_main_view.h"
@@ -12,12 +12,9 @@ namespace {
 orvex::TPVGISMetData TenYears() {
   orvex::TPVGISMetData data;
   data.Latitude = 47.5f;
-  static constexpr int Lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int year = 2005; year <= 2014; ++year)
-    for (int m = 1; m <= 12; ++m)
-      for (int d = 1; d <= Lengths[m - 1] + (m == 2 && year % 4 == 0 ? 1 : 0); ++d) {
-        orvex::TPVGISMetDay day;
-        day.Date = fmt::format("{}{:02}{:02}", year, m, d);
+  orvex::bench::ForEachDay(2005, 2014, [&](int, int, int d, const std::string& date) {
+        orvex::TPVGISMetDay& day = data.Days.emplace_back();
+        day.Date = date;
         for (int h = 0; h < 24; ++h) {
           orvex::TPVGISMetHour& hour = day.HourRecords[static_cast<size_t>(h)];
           hour.Time = h + 0.1667f;
@@ -26,8 +23,7 @@ orvex::TPVGISMetData TenYears() {
           hour.IDIFF[12] = h > 5 && h < 19 ? 100.0f : 0;
         }
         day.ComputeDaySums();
-        data.Days.push_back(day);
-      }
+      });
   return data;
 }
 
