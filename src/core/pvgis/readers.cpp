@@ -60,6 +60,8 @@ struct TDataSetReading {
   TPVGISMetDay* Day = nullptr;
   std::string Date;  // empty: no day in progress
   size_t Position = 0;
+  // Lines read while no dated day is in progress (a blank date) land here and are dropped.
+  TPVGISMetDay Scratch{};
 
   void StoreDay() {
     if (Plane == HorizontalPlane)
@@ -70,6 +72,11 @@ struct TDataSetReading {
   // False when a vertical plane has no day left to fill. A horizontal day goes to the end of
   // the set at once and is filled there.
   bool BeginDay(const std::string& date) {
+    if (date.empty()) {
+      Scratch = TPVGISMetDay{};
+      Day = &Scratch;
+      return true;
+    }
     if (Plane == HorizontalPlane) {
       Day = &Data.Days.emplace_back();
       Day->Date = date;
@@ -80,6 +87,44 @@ struct TDataSetReading {
     return true;
   }
 };
+
+// The monthly form: every 24 data lines make one month, whatever stands between them, and a
+// 13th block is never read. beginMonth(j) returns false to stop; readLine(slot, line) reads.
+template <typename TBegin, typename TRead>
+void WalkProfileLines(std::string_view text, TBegin&& beginMonth, TRead&& readLine) {
+  TLineCursor cursor(text);
+  std::string_view line;
+  int month = 1, slot = 0;
+  while (cursor.Next(line)) {
+    if (!IsProfileLine(line)) continue;
+    if (slot == 0 && (month > 12 || !beginMonth(month++))) return;
+    readLine(slot, line);
+    slot = (slot + 1) % 24;
+  }
+}
+
+// The hourly form: newDate(date) is called when the stamp's date changes and returns false to
+// stop; readHour(h, hhmm, rest) gets the lines of hours 0 to 23. An hour that is no number ends
+// the whole response.
+template <typename TNewDate, typename TRead>
+void WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& readHour) {
+  TLineCursor cursor(text);
+  std::string_view line, currentDate;  // as the reading starts: no date
+  while (cursor.Next(line)) {
+    if (!IsSeriesLine(line)) continue;
+    std::string_view rest = line;
+    std::string_view stamp = CutFieldView(rest, ",", true);
+    const std::string_view date = CutFieldView(stamp, ":", true);
+    const std::string_view hhmm = stamp;
+    if (date != currentDate) {
+      if (!newDate(date)) return;
+      currentDate = date;
+    }
+    const std::optional<long long> h = TryParseInteger(hhmm.substr(0, 2));
+    if (!h) return;
+    if (*h >= 0 && *h <= 23) readHour(static_cast<size_t>(*h), hhmm, rest);
+  }
+}
 
 }  // namespace
 
@@ -131,58 +176,48 @@ bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view
 }
 
 void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
-  TDataSetReading reading{data, plane, nullptr, {}, 0};
-  TLineCursor cursor(text);
-  std::string_view line;
+  TDataSetReading reading{data, plane, nullptr, {}, 0, {}};
+  reading.Day = &reading.Scratch;
+  // Starts the day of `date`; false (and no day in progress) when a vertical plane has none.
+  const auto begin = [&](std::string date) {
+    if (!reading.Date.empty()) reading.StoreDay();
+    reading.Date = std::move(date);
+    if (reading.BeginDay(reading.Date)) return true;
+    reading.Date.clear();
+    return false;
+  };
   if (data.DataType != DataTypeDaily) {
-    int month = 1, slot = 0;
-    while (cursor.Next(line)) {
-      if (!IsProfileLine(line)) continue;
-      if (slot == 0) {
-        if (month > 12) break;
-        if (!reading.Date.empty()) reading.StoreDay();
-        reading.Date = MonthDate(month++);
-        if (!reading.BeginDay(reading.Date)) {
-          reading.Date.clear();
-          break;
-        }
-        if (plane == HorizontalPlane) CalcDeclination(*reading.Day);
-      }
-      ReadProfileLine(reading.Day->HourRecords[static_cast<size_t>(slot)], line, plane);
-      slot = (slot + 1) % 24;
-    }
+    WalkProfileLines(
+        text,
+        [&](int month) {
+          if (!begin(MonthDate(month))) return false;
+          if (plane == HorizontalPlane) CalcDeclination(*reading.Day);
+          return true;
+        },
+        [&](int slot, std::string_view line) {
+          ReadProfileLine(reading.Day->HourRecords[static_cast<size_t>(slot)], line, plane);
+        });
   } else {
     if (plane == HorizontalPlane) {
       // Room for the days of 24 lines each, so the set is not moved while it grows.
       const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
       data.Days.reserve(data.Days.size() + std::min(MaxSeriesDays, lines / 24 + 2));
     }
-    while (cursor.Next(line)) {
-      if (!IsSeriesLine(line)) continue;
-      std::string_view rest = line;
-      std::string_view stamp = CutFieldView(rest, ",", true);
-      const std::string_view date = CutFieldView(stamp, ":", true);
-      const std::string_view hhmm = stamp;
-      if (date != reading.Date) {
-        if (!reading.Date.empty()) {
-          reading.StoreDay();
+    WalkSeriesLines(
+        text,
+        [&](std::string_view date) {
           // Only the horizontal plane adds days; the vertical ones end with the set anyway.
-          if (plane == HorizontalPlane && data.Days.size() >= MaxSeriesDays) {
+          if (!reading.Date.empty() && plane == HorizontalPlane &&
+              data.Days.size() >= MaxSeriesDays) {
+            reading.StoreDay();
             reading.Date.clear();
-            break;
+            return false;
           }
-        }
-        reading.Date = std::string(date);
-        if (!reading.BeginDay(reading.Date)) {
-          reading.Date.clear();
-          break;
-        }
-      }
-      const std::optional<long long> h = TryParseInteger(hhmm.substr(0, 2));
-      if (!h) break;  // an hour that is no number ends the whole response
-      if (*h >= 0 && *h <= 23)
-        ReadSeriesLine(reading.Day->HourRecords[static_cast<size_t>(*h)], hhmm, rest, plane);
-    }
+          return begin(std::string(date));
+        },
+        [&](size_t h, std::string_view hhmm, std::string_view rest) {
+          ReadSeriesLine(reading.Day->HourRecords[h], hhmm, rest, plane);
+        });
   }
   if (!reading.Date.empty()) reading.StoreDay();
 }
@@ -231,52 +266,45 @@ bool ReadPlaneSeriesLine(TPVGISPlaneHour& hour, std::string_view time, std::stri
 void ReadPlaneDays(const TPVGISMetData& data, std::string_view text, float tilt,
                    std::vector<TPVGISPlaneDay>& output) {
   TPVGISPlaneDay day;
-  const auto store = [&] {
-    day.ComputeDaySums();
-    output.push_back(day);
-  };
-  TLineCursor cursor(text);
-  std::string_view line;
-  if (data.DataType != DataTypeDaily) {
-    int month = 1, slot = 0;
-    while (cursor.Next(line)) {
-      if (!IsProfileLine(line)) continue;
-      if (slot == 0) {
-        if (month > 12) break;
-        if (!day.Date.empty()) store();
-        day.Reset();
-        day.Date = MonthDate(month++);
-      }
-      ReadPlaneProfileLine(day.HourRecords[static_cast<size_t>(slot)], line, tilt);
-      slot = (slot + 1) % 24;
+  const auto begin = [&](std::string date) {
+    if (!day.Date.empty()) {
+      day.ComputeDaySums();
+      output.push_back(day);
     }
+    day.Reset();
+    day.Date = std::move(date);
+  };
+  if (data.DataType != DataTypeDaily) {
+    WalkProfileLines(
+        text,
+        [&](int month) {
+          begin(MonthDate(month));
+          return true;
+        },
+        [&](int slot, std::string_view line) {
+          ReadPlaneProfileLine(day.HourRecords[static_cast<size_t>(slot)], line, tilt);
+        });
   } else {
-    while (cursor.Next(line)) {
-      if (!IsSeriesLine(line)) continue;
-      std::string_view rest = line;
-      std::string_view stamp = CutFieldView(rest, ",", true);
-      const std::string_view date = CutFieldView(stamp, ":", true);
-      const std::string_view hhmm = stamp;
-      if (date != day.Date) {
-        if (!day.Date.empty()) {
-          store();
+    WalkSeriesLines(
+        text,
+        [&](std::string_view date) {
           // The same bound as the data set: garbage with a new "date" on every line must not
           // grow the list without end.
-          if (output.size() >= MaxSeriesDays) {
-            day.Date.clear();
-            break;
+          if (!day.Date.empty() && output.size() + 1 >= MaxSeriesDays) {
+            begin("");
+            return false;
           }
-        }
-        day.Reset();
-        day.Date = std::string(date);
-      }
-      const std::optional<long long> h = TryParseInteger(hhmm.substr(0, 2));
-      if (!h) break;
-      if (*h >= 0 && *h <= 23)
-        ReadPlaneSeriesLine(day.HourRecords[static_cast<size_t>(*h)], hhmm, rest);
-    }
+          begin(std::string(date));
+          return true;
+        },
+        [&](size_t h, std::string_view hhmm, std::string_view rest) {
+          ReadPlaneSeriesLine(day.HourRecords[h], hhmm, rest);
+        });
   }
-  if (!day.Date.empty()) store();
+  if (!day.Date.empty()) {
+    day.ComputeDaySums();
+    output.push_back(day);
+  }
 }
 
 }  // namespace orvex

@@ -102,6 +102,28 @@ TEST(ReadPlaneLines, SeriesDayChangesHourLimitsAndErrors) {
   EXPECT_EQ(data.DayAt(2).HourRecords[0].IDIR[12], 3);
 }
 
+TEST(ReadPlaneLines, BlankDatesAreReadButNeverStored) {
+  const std::string text =
+      "        :0010,9,9,9,9,9\n"
+      "20100101:0010,1,0,0,5,1\n"
+      "        :0110,8,8,8,8,8\n"
+      "20100102:0010,2,0,0,5,2\n";
+  for (int plane : {HorizontalPlane, 3}) {
+    TPVGISMetData data = EmptySet(DataTypeDaily);
+    if (plane != HorizontalPlane) ReadPlaneLines(data, text, HorizontalPlane);
+    ReadPlaneLines(data, text, plane);
+    ASSERT_EQ(data.DayCount(), 2) << plane;
+    EXPECT_EQ(data.DayAt(1).Date, "20100102");
+    const auto p = static_cast<size_t>(plane);
+    EXPECT_EQ(data.DayAt(0).HourRecords[0].IDIR[p], 1);
+    EXPECT_EQ(data.DayAt(1).HourRecords[0].IDIR[p], 2);
+  }
+  std::vector<TPVGISPlaneDay> days;
+  ReadPlaneDays(EmptySet(DataTypeDaily), text, 0, days);
+  ASSERT_EQ(days.size(), 2u);
+  EXPECT_EQ(days[1].HourRecords[0].IDIR, 2);
+}
+
 TEST(ReadPlaneLines, VerticalPlanesFillDaysByPosition) {
   TPVGISMetData data = EmptySet(DataTypeDaily);
   const auto horizontal = [](int, int hour) { return fmt::format("{},1,1,{},2", hour, hour); };
