@@ -73,6 +73,14 @@ TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
   return data;
 }
 
+void TSeriesSource::AddOptions(CLI::App& command) {
+  command.add_option("--input", Input, "Mentett PVGIS órás válasz (a letöltés helyett)");
+  command.add_option("--lat", Latitude, "Szélesség, fok");
+  command.add_option("--lon", Longitude, "Hosszúság, fok");
+  command.add_option("--database", Database, "PVGIS adatbázis");
+  command.add_option("--year", Year, "Év");
+}
+
 std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt, float aspect,
                                                 bool monthly) const {
   TPVGISMetData data;

@@ -54,6 +54,7 @@ struct TDataSetSource {
 // The horizontal hourly series of one year: from a saved PVGIS response, or downloaded.
 struct TSeriesSource {
   std::string Input, Latitude, Longitude, Database = "PVGIS-SARAH", Year = "2010";
+  void AddOptions(CLI::App& command);
   std::vector<TPVGISPlaneDay> Load(TCliContext& context, float tilt, float aspect,
                                    bool monthly) const;
 };

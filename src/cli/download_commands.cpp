@@ -59,11 +59,7 @@ void AddDownloadCommands(CLI::App& app, TCliContext& context) {
 
   auto series = std::make_shared<TSeriesOptions>();
   CLI::App* s = app.add_subcommand("series", "Egy sík órás adatsora, napi összegek");
-  s->add_option("--input", series->Source.Input, "Mentett PVGIS válasz");
-  s->add_option("--lat", series->Source.Latitude, "Szélesség, fok");
-  s->add_option("--lon", series->Source.Longitude, "Hosszúság, fok");
-  s->add_option("--database", series->Source.Database, "PVGIS adatbázis");
-  s->add_option("--year", series->Source.Year, "Év");
+  series->Source.AddOptions(*s);
   s->add_option("--tilt", series->Tilt, "Dőlésszög, fok");
   s->add_option("--bearing", series->Bearing, "Tájolás (0 észak, 180 dél), fok");
   s->add_option("--date", series->Date, "Egy nap órás adatai (ÉÉÉÉHHNN)");

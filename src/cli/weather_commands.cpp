@@ -55,20 +55,12 @@ void RunWeather(const TWeatherCli& o, TCliContext& context) {
                        static_cast<int>(correction), context.Separator());
 }
 
-void AddSeriesOptions(CLI::App& command, TSeriesSource& source) {
-  command.add_option("--input", source.Input, "Mentett PVGIS órás válasz (vízszintes sík)");
-  command.add_option("--lon", source.Longitude, "Hosszúság, fok");
-  command.add_option("--database", source.Database, "PVGIS adatbázis");
-}
-
 }  // namespace
 
 void AddWeatherCommands(CLI::App& app, TCliContext& context) {
   auto degree = std::make_shared<TDegreeHourCli>();
   CLI::App* d = app.add_subcommand("degree-hours", "Hőfokhíd és idényhossz egy év órás adataiból");
-  AddSeriesOptions(*d, degree->Source);
-  d->add_option("--lat", degree->Source.Latitude, "Szélesség, fok");
-  d->add_option("--year", degree->Source.Year, "Év");
+  degree->Source.AddOptions(*d);
   d->add_flag("--summer", degree->Summer, "Nyári (hűtési) idény");
   d->add_flag("--hourly-limit", degree->HourlyLimit, "Órai értékkel a napi átlag helyett");
   d->add_option("--start", degree->Start, "Az időszak kezdete (H-N)");
@@ -79,9 +71,9 @@ void AddWeatherCommands(CLI::App& app, TCliContext& context) {
 
   auto weather = std::make_shared<TWeatherCli>();
   CLI::App* w = app.add_subcommand("weather", "Meteorológiai adatfájl a Termoplan számára");
-  AddSeriesOptions(*w, weather->Source);
-  w->add_option("--lat", weather->Source.Latitude, "Szélesség, fok (a fájlba is)")->required();
-  w->add_option("--year", weather->Source.Year, "Év")->required();
+  weather->Source.AddOptions(*w);
+  w->get_option("--lat")->required()->description("Szélesség, fok (a fájlba is)");
+  w->get_option("--year")->required();
   w->add_option("--name", weather->Name, "Az adatsor neve")->required();
   w->add_option("--time-correction", weather->Correction, "Időkorrekció, óra (-2 … 2)");
   w->add_option("--output", weather->Output, "A kimeneti XML fájl")->required();

@@ -40,9 +40,8 @@ void TMainForm::GenerateData2ButtonClick() {
 
 bool TMainForm::PrepareGenerationDay() {
   const int month = View_.ItemIndex(TControl::Month2) + 1, day = View_.ItemIndex(TControl::Day2) + 1;
-  // A date that 2021 does not have stops here, before the position or any grid changes.
-  GenerationSunPositions(month, day, 0);
   ReadPosition();
+  // A date that 2021 does not have stops here, before any grid changes.
   const TSunPositions sun = GenerationSunPositions(month, day, Position.Latitude().ToDecimal());
   const char sep = Locale_.DecimalSeparator;
   View_.SetRowCount(TControl::GeneratedData, 25);
