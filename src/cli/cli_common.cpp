@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/version.h"
 #include "base/error.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
@@ -21,7 +22,7 @@ TMessageFn TCliContext::StderrMessage() const {
 
 TTransferAll TCliContext::Transfer() {
   return [this](const std::vector<std::string>& urls) {
-    if (!Client) Client = MakeCurlHttpClient(HttpOptionsFrom(Settings));
+    if (!Client) Client = MakeCurlHttpClient(HttpOptionsFrom(Settings, UserAgentText()));
     return Client->GetAll(urls, Settings.ParallelTransfers, nullptr);
   };
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "base/message.h"
 #include "data/metdata.h"
 #include "net/http_client.h"

@@ -1,6 +1,7 @@
 // geocode: the places the geocoding service finds for an address.
 #include <iostream>
 
+#include "app/version.h"
 #include "base/error.h"
 #include "cli_common.h"
 #include "geo/geocoding.h"
@@ -18,7 +19,7 @@ void AddGeocodeCommand(CLI::App& app, TCliContext& context) {
     if (settings.GeocodingAccessKey.empty())
       throw TOrvexError("A cím alapján kereséshez meg kell adni a geokódoló szolgáltatás kulcsát "
                         "a beállítási fájlban (GeocodingAccessKey).");
-    if (!context.Client) context.Client = MakeCurlHttpClient(HttpOptionsFrom(settings));
+    if (!context.Client) context.Client = MakeCurlHttpClient(HttpOptionsFrom(settings, UserAgentText()));
     const THttpResult result = context.Client->PostEmptyForm(GeocodingRequestUrl(
         base->empty() ? settings.GeocodingBaseAddress : *base, settings.GeocodingAccessKey,
         *address));

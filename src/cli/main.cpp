@@ -4,9 +4,7 @@
 
 #include "app/version.h"
 #include "cli_common.h"
-#ifdef ORVEX_CLI_HAS_SETTINGS
 #include "load_settings.h"
-#endif
 
 int main(int argc, char** argv) {
   orvex::cli::TCliContext context;
@@ -24,9 +22,7 @@ int main(int argc, char** argv) {
   orvex::cli::AddGenerateCommand(app, context);
   orvex::cli::AddGeocodeCommand(app, context);
   try {
-#ifdef ORVEX_CLI_HAS_SETTINGS
     context.Settings = orvex::LoadSettings();
-#endif
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/main_form.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "base/locale_info.h"
 
 namespace Ui {

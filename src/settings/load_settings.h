@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "app/settings.h"
+#include "base/settings.h"
 
 namespace orvex {
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/version.h"
 #include "net/http_client.h"
 #include "run_command.h"
 #include "standin_process.h"
@@ -241,7 +240,7 @@ TEST_F(CurlHttpClient, SendsItsNameTheAcceptHeaderAndOffersCompression) {
   TStandin standin;
   const THttpResult byDefault = MakeCurlHttpClient(FastOptions())->Get(standin.Url("/echo"));
   ASSERT_TRUE(byDefault.Ok) << byDefault.Error;
-  EXPECT_EQ(EchoField(byDefault.Body, "User-Agent"), "Orvex/" + VersionText());
+  EXPECT_EQ(EchoField(byDefault.Body, "User-Agent"), "Orvex");
   EXPECT_EQ(EchoField(byDefault.Body, "Accept"), THttpOptions{}.Accept);
   EXPECT_TRUE(Contains(EchoField(byDefault.Body, "Accept-Encoding"), "gzip")) << byDefault.Body;
 

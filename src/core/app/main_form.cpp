@@ -70,7 +70,7 @@ TMainForm::~TMainForm() = default;
 
 THttpClient& TMainForm::Client() {
   if (!Client_) {
-    OwnClient_ = MakeCurlHttpClient(HttpOptionsFrom(Settings_));
+    OwnClient_ = MakeCurlHttpClient(HttpOptionsFrom(Settings_, UserAgentText()));
     Client_ = OwnClient_.get();
   }
   return *Client_;

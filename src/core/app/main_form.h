@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/main_view.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "base/locale_info.h"
 #include "data/metdata.h"
 #include "data/plane.h"

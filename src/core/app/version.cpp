@@ -10,13 +10,9 @@ std::string VersionText(unsigned major, unsigned minor) {
   return fmt::format("{}.{:02}", major, minor);
 }
 
-std::string VersionText() {
-#ifdef ORVEX_HAS_VERSION_INFO
-  return VersionText(ORVEX_VERSION_MAJOR, ORVEX_VERSION_MINOR);
-#else
-  return {};
-#endif
-}
+std::string VersionText() { return VersionText(ORVEX_VERSION_MAJOR, ORVEX_VERSION_MINOR); }
+
+std::string UserAgentText() { return "Orvex/" + VersionText(); }
 
 std::string AboutVersionCaption(const std::string& versionText) {
   return versionText.empty() ? "2.10 (2005. 6. 24.)" : versionText;

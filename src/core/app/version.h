@@ -5,8 +5,10 @@ namespace orvex {
 
 // "major.minor" with the minor number in at least two digits: 1.1 gives "1.01".
 std::string VersionText(unsigned major, unsigned minor);
-// The program's own version; empty for a build without version information.
+// The program's own version, from the build.
 std::string VersionText();
+// How the program names itself to web services: "Orvex/1.00".
+std::string UserAgentText();
 // What the About box shows as the version: the version text, or the designed caption
 // "2.10 (2005. 6. 24.)" for a build without version information.
 std::string AboutVersionCaption(const std::string& versionText);

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <utility>
 
-#include "app/version.h"
 #include "net/curl_handles.h"
 #include "net/http_client.h"
 #include "net/transfer_messages.h"
@@ -404,10 +403,7 @@ class TCurlHttpClient final : public THttpClient {
 public:
   explicit TCurlHttpClient(THttpOptions options) : Options(std::move(options)) {
     EnsureCurlGlobalInit();
-    if (Options.UserAgent.empty()) {
-      const std::string version = VersionText();
-      Options.UserAgent = version.empty() ? "Orvex" : "Orvex/" + version;
-    }
+    if (Options.UserAgent.empty()) Options.UserAgent = "Orvex";
   }
 
   THttpResult Get(const std::string& url) override {

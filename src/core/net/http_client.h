@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "base/settings.h"
 
 namespace orvex {
 
@@ -45,11 +45,12 @@ struct THttpOptions {
   std::size_t MaxResponseBytes = std::size_t{256} << 20;  // larger bodies end the transfer
   int MaxRetries = 3;                                  // for 429 and 529 only
   long FirstRetryWaitMilliseconds = 1000;              // doubled each time, unless Retry-After
-  std::string UserAgent;                               // default "Orvex/" + version
+  std::string UserAgent;                               // empty: "Orvex"
   std::string Accept = "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8";
 };
 
-THttpOptions HttpOptionsFrom(const TSettings& settings);
+// The program passes its own name and version as `userAgent` (the transport knows neither).
+THttpOptions HttpOptionsFrom(const TSettings& settings, std::string userAgent);
 
 // The libcurl client (TLS with certificate and host-name verification, proxy environment
 // honoured).

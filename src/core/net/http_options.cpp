@@ -1,9 +1,12 @@
 #include "net/http_client.h"
 
+#include <utility>
+
 namespace orvex {
 
-THttpOptions HttpOptionsFrom(const TSettings& settings) {
+THttpOptions HttpOptionsFrom(const TSettings& settings, std::string userAgent) {
   THttpOptions options;
+  options.UserAgent = std::move(userAgent);
   // A zero or negative time-out in the INI file would mean "wait forever" to libcurl; the
   // defaults stay instead, so a transfer always ends.
   if (settings.ConnectTimeoutSeconds > 0)

@@ -5,12 +5,13 @@
 namespace orvex {
 namespace {
 
-TEST(HttpOptionsFrom, TakesTimeoutsAndCAFileFromTheSettings) {
+TEST(HttpOptionsFrom, TakesTimeoutsCAFileAndTheGivenUserAgent) {
   TSettings settings;
   settings.ConnectTimeoutSeconds = 7;
   settings.TransferTimeoutSeconds = 90;
   settings.CAFile = "/etc/orvex/ca.pem";
-  const THttpOptions options = HttpOptionsFrom(settings);
+  const THttpOptions options = HttpOptionsFrom(settings, "Orvex/9.99");
+  EXPECT_EQ(options.UserAgent, "Orvex/9.99");
   EXPECT_EQ(options.ConnectTimeoutSeconds, 7);
   EXPECT_EQ(options.TransferTimeoutSeconds, 90);
   EXPECT_EQ(options.CAFile, "/etc/orvex/ca.pem");
@@ -22,7 +23,7 @@ TEST(HttpOptionsFrom, KeepsTheDefaultTimeoutsForNonPositiveSettings) {
     TSettings settings;
     settings.ConnectTimeoutSeconds = value;
     settings.TransferTimeoutSeconds = value;
-    const THttpOptions options = HttpOptionsFrom(settings);
+    const THttpOptions options = HttpOptionsFrom(settings, "");
     EXPECT_EQ(options.ConnectTimeoutSeconds, defaults.ConnectTimeoutSeconds) << value;
     EXPECT_EQ(options.TransferTimeoutSeconds, defaults.TransferTimeoutSeconds) << value;
   }
