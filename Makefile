@@ -3,6 +3,8 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
+# Warnings as errors: on for `make test` (and so CI), off for a user's `make run`.
+WERROR ?= OFF
 
 .PHONY: deps configure build run test test-asan bench demo clean
 
@@ -10,7 +12,7 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_WERROR=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
@@ -18,13 +20,14 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/gui/orvex
 
-test: build
+test:
+	$(MAKE) build WERROR=ON
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 	$(MAKE) test-asan
 
 # The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON \
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON -DORVEX_WERROR=ON \
 	  -DORVEX_BUILD_GUI=OFF -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_TOOLS=OFF
 	cmake --build $(ASAN_DIR) -j$(JOBS) --target orvex_core_tests
 	ctest --test-dir $(ASAN_DIR) -L core --output-on-failure -j$(JOBS)
