@@ -5,8 +5,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 #include "base/error.h"
 
@@ -36,6 +39,19 @@ std::string Directory(const std::string& path) {
 
 [[noreturn]] void WriteFailed(const std::string& path, const std::string& detail) {
   throw TOrvexError("A fájl nem írható: " + path + (detail.empty() ? "" : " (" + detail + ")"));
+}
+
+// A new hidden file beside the target. open() applies the user's umask to 0666 exactly as for
+// any new file, so no process-wide umask has to be read or changed (mkstemp would give 0600).
+int CreateTemporaryBeside(const std::string& path, std::string& temp) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = fmt::format("{}/.orvex-{:06x}", Directory(path), random() & 0xFFFFFFu);
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 [[noreturn]] void RefuseDocumentType() {
@@ -139,14 +155,15 @@ TXmlReader::~TXmlReader() {
 
 void WriteXmlFileAtomically(const std::string& path, const char* encoding,
                             const std::function<void(TXmlWriter&)>& body) {
-  std::string temp = Directory(path) + "/.orvex-XXXXXX";
-  int fd = mkstemp(temp.data());
+  std::string temp;
+  int fd = CreateTemporaryBeside(path, temp);
   if (fd < 0) WriteFailed(path, std::strerror(errno));
-  // mkstemp makes the file private; give it the mode a new file would get.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
   try {
+    // Replacing a file keeps its permissions: a private project stays private.
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        fchmod(fd, existing.st_mode & 07777) != 0)
+      WriteFailed(path, std::strerror(errno));
     xmlOutputBufferPtr out = xmlOutputBufferCreateFd(fd, nullptr);  // does not close fd
     if (!out) WriteFailed(path, "");
     TXmlWriter writer(xmlNewTextWriter(out));  // the writer owns the buffer from here
