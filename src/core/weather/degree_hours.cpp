@@ -1,13 +1,17 @@
 #include "weather/degree_hours.h"
 
-#include <algorithm>
-
 namespace orvex {
 
 TDegreeHours CalcDegreeHours(const std::vector<TPVGISPlaneDay>& days,
                              const TDegreeHourOptions& o) {
   TDegreeHours result;
-  const int first = std::min(o.StartKey, o.EndKey), last = std::max(o.StartKey, o.EndKey);
+  // A season whose first day comes after its last runs over the year end (15 October to
+  // 15 April is the heating season): it counts the start and the end of the calendar year.
+  const bool overYearEnd = o.StartKey > o.EndKey;
+  const auto inSeason = [&](int key) {
+    return overYearEnd ? key >= o.StartKey || key <= o.EndKey
+                       : key >= o.StartKey && key <= o.EndKey;
+  };
   // Heating counts what the room lacks, cooling what it has too much of.
   const auto excess = [&](double temperature) {
     return o.Summer ? temperature - o.RoomTemp : o.RoomTemp - temperature;
@@ -17,7 +21,7 @@ TDegreeHours CalcDegreeHours(const std::vector<TPVGISPlaneDay>& days,
   };
   for (const TPVGISPlaneDay& day : days) {
     const int key = DateMonth(day.Date) * 100 + DateDay(day.Date);
-    if (key < first || key > last) continue;
+    if (!inSeason(key)) continue;
     if (o.HourlyLimit) {
       for (const TPVGISPlaneHour& hour : day.HourRecords)
         if (counts(hour.AirTemp)) {

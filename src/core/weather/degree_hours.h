@@ -19,8 +19,9 @@ struct TDegreeHours {
   int Hours = 0;
 };
 
-// Degree-hours and season length over the days between the two dates (both included,
-// whichever comes first in the year); limits count with equality.
+// Degree-hours and season length over the days from the first date to the last, both included;
+// when the first comes later in the year than the last, the season runs over the year end
+// (the series' days up to the last date and from the first date on). Limits count with equality.
 TDegreeHours CalcDegreeHours(const std::vector<TPVGISPlaneDay>& days,
                              const TDegreeHourOptions& options);
 

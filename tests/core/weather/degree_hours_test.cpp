@@ -43,8 +43,15 @@ TEST(CalcDegreeHours, Examples) {
       {"summer, daily mean 25", {OneDay("20150710", 25, 0)}, {true, false, 101, 1231, 20, 12}, 120, 24},
       {"summer, daily mean 11.9", {OneDay("20150710", 11.9f, 0)}, {true, false, 101, 1231, 20, 12}, 0, 0},
       {"15 March to 15 March", Year(2), {false, false, 315, 315, 20, 12}, 432, 24},
-      {"15 October to 15 April is 15 April to 15 October", Year(2), {false, false, 1015, 415, 20, 12},
+      {"15 April to 15 October, inside the year", Year(2), {false, false, 415, 1015, 20, 12},
        184 * 18 * 24, 184 * 24},
+      // 1 January-15 April (105 days) and 15 October-31 December (78 days).
+      {"15 October to 15 April runs over the year end", Year(2),
+       {false, false, 1015, 415, 20, 12}, 183 * 18 * 24, 183 * 24},
+      {"over the year end, hour by hour", Year(2), {false, true, 1015, 415, 20, 12},
+       183 * 18 * 24, 183 * 24},
+      {"31 December to 1 January: two days", Year(2), {false, false, 1231, 101, 20, 12},
+       2 * 18 * 24, 2 * 24},
       {"limit above the room: hours between lower the sum", {OneDay("20150101", 50, 21)},
        {false, true, 101, 1231, 20, 25}, -1, 1},
   };
@@ -53,8 +60,6 @@ TEST(CalcDegreeHours, Examples) {
     EXPECT_FLOAT_EQ(result.DegreeHours, c.DegreeHours) << c.Name;
     EXPECT_EQ(result.Hours, c.Hours) << c.Name;
   }
-  TDegreeHourOptions reversed{false, false, 415, 1015, 20, 12};
-  EXPECT_EQ(CalcDegreeHours(Year(2), reversed).Hours, 184 * 24);
 }
 
 }  // namespace
