@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <fmt/format.h>
 
 namespace orvex {
@@ -17,6 +19,7 @@ struct TDigits {
   int Count = 0;  // 1 for zero ("0")
   int Exponent = 0;
   bool Negative = false;
+  double Magnitude = 0;  // |value|, for the rare case where 17 digits do not decide a rounding
 
   bool IsZero() const {
     for (int i = 0; i < Count; ++i)
@@ -33,6 +36,7 @@ struct TDigits {
 TDigits ExactDigits(double value) {
   TDigits d;
   d.Negative = std::signbit(value) && value != 0.0;
+  d.Magnitude = std::fabs(value);
   if (value == 0.0) {
     d.SetZero();
     return d;
@@ -48,15 +52,39 @@ TDigits ExactDigits(double value) {
   return d;
 }
 
+// Whether the digits from `keep` on read 5000...: a tie in the 17-digit image, which may stand
+// for a double just below the tie (1.45 is really 1.4499999999999999556).
+bool LooksLikeTie(const TDigits& d, int keep) {
+  if (d.Digits[keep] != '5') return false;
+  for (int i = keep + 1; i < d.Count; ++i)
+    if (d.Digits[i] != '0') return false;
+  return true;
+}
+
+// Decides a seeming tie on the exact binary value: its full decimal expansion (at most 767
+// significant digits) replaces the kept digits, and only a true tie or more rounds up.
+bool RoundsUpExactly(TDigits& d, int keep) {
+  char buffer[800];
+  const auto end = fmt::format_to_n(buffer, sizeof buffer - 1, "{:.770e}", d.Magnitude).out;
+  *end = '\0';
+  const char* e = std::strchr(buffer, 'e');
+  if (!e || std::atoi(e + 1) != d.Exponent) return true;  // cannot happen; keep the image's tie
+  std::string exact;
+  for (const char* p = buffer; p < e; ++p)
+    if (*p != '.') exact += *p;
+  std::copy(exact.begin(), exact.begin() + keep, d.Digits);
+  return exact[static_cast<size_t>(keep)] >= '5';
+}
+
 // Keeps `keep` leading digits (keep may be 0 or negative: the number may round to one unit
-// of the first kept place or to zero), rounding half away from zero.
+// of the first kept place or to zero), rounding half away from zero on the exact value.
 void RoundDigits(TDigits& d, int keep) {
   if (d.IsZero() || keep >= d.Count) return;
   if (keep < 0) {
     d.SetZero();
     return;
   }
-  const bool up = d.Digits[keep] >= '5';
+  const bool up = LooksLikeTie(d, keep) ? RoundsUpExactly(d, keep) : d.Digits[keep] >= '5';
   d.Count = keep;
   if (up) {
     int i = keep - 1;

@@ -21,8 +21,9 @@ std::string PlaneDayText(const TPVGISPlaneDay& day, char separator) {
   for (const TPVGISPlaneHour& hour : day.HourRecords) {
     for (float v : {hour.Time, hour.SunHeight, hour.AirTemp, hour.IDIR, hour.IDIFF, hour.IReflected})
       text += number(v) + "\t";
+    // The sum in fixed notation with one decimal, however many digits it has: 1226.7 stays.
     text += FormatFixed(static_cast<double>(hour.IDIR) + hour.IDIFF + hour.IReflected, 1,
-                        separator, 4) +
+                        separator) +
             "\n";
   }
   return text;

@@ -24,6 +24,11 @@ TEST(FormatGeneral, UsesTheGivenSeparator) {
   EXPECT_EQ(FormatGeneral(47.433334f, 8, ','), "47,433334");
 }
 
+TEST(FormatGeneral, RoundsTheExactBinaryValue) {
+  EXPECT_EQ(FormatGeneral(1.45, 2, '.'), "1.4");
+  EXPECT_EQ(FormatGeneral(0.125, 2, '.'), "0.13");
+}
+
 TEST(FormatFixed, RoundsToPrecisionThenFixesDecimals) {
   const struct {
     double Value;
@@ -43,6 +48,15 @@ TEST(FormatFixed, RoundsToPrecisionThenFixesDecimals) {
       {12345.678, 2, 6, '.', "12345.70"},    // six significant digits, then zeros
       {123.45f, 1, 6, '.', "123.4"},          // 123.4499969...: rounded once, not twice
       {9.96, 1, 15, '.', "10.0"},
+      // Rounding looks at the exact binary value, not at its 17-digit image.
+      {1.45, 1, 15, '.', "1.4"},     // 1.4499999999999999556
+      {-1.45, 1, 15, '.', "-1.4"},
+      {2.675, 2, 15, '.', "2.67"},   // 2.67499999999999982236
+      {1.15, 1, 15, '.', "1.1"},     // 1.14999999999999991118
+      {4.25, 1, 15, '.', "4.3"},     // an exact binary tie still rounds away from zero
+      {0.125, 2, 15, '.', "0.13"},
+      {0.5, 0, 15, '.', "1"},
+      {1.45, 1, 2, '.', "1.4"},      // the same at the significant digits
   };
   for (const auto& c : cases)
     EXPECT_EQ(FormatFixed(c.Value, c.Decimals, c.Separator, c.Precision), c.Expected) << c.Value;

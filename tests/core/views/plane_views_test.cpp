@@ -22,6 +22,10 @@ TEST(PlaneViews, RowsTextAndListItems) {
   EXPECT_EQ(text.substr(0, 9 + 28), "20160315\nT\th\tt\tIDir\tIDiff\tIRefl\tISum\n");
   EXPECT_NE(text.find("\n10,5\t33,33\t-1,25\t100,4\t50,3\t2,2\t152,9\n"), std::string::npos);
   EXPECT_NE(text.find("\n0\t0\t0\t0\t0\t0\t0,0\n"), std::string::npos);  // no tab ends a line
+
+  // A sum of four integer digits keeps its decimal (once printed as "1227,0").
+  day.HourRecords[11] = {11.5f, 40, 900.4f, 300.2f, 26.1f, 5};
+  EXPECT_NE(PlaneDayText(day, ',').find("\t26,1\t1226,7\n"), std::string::npos);
 }
 
 }  // namespace
