@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "base/parse.h"
 #include "solar/matrix.h"
+#include "solar/smooth_fit.h"
 #include "solar/sun_position.h"
 
 namespace orvex {
@@ -81,33 +82,88 @@ bool SamePlane(const TPlane& a, const TPlane& b) {
   return a.Orientation == b.Orientation && a.Tilt == b.Tilt;
 }
 
-std::optional<TPlaneModel> SolvePlaneModel(const std::vector<TPlane>& planes, int positions) {
+namespace {
+
+double PlaneFactor(const TPlane& plane, int p, int positions) {
+  if (p < positions) return plane.DirectFactor[static_cast<size_t>(p)];
+  return p == positions ? plane.DiffuseFactor : plane.TiltFactor;
+}
+
+TPlaneSystem PlaneSystem(const std::vector<TPlane>& planes, int positions) {
+  TPlaneSystem system;
+  system.Positions = positions;
+  for (const TPlane& plane : planes) {
+    std::vector<double> row;
+    for (int p = 0; p < positions + 2; ++p) row.push_back(PlaneFactor(plane, p, positions));
+    system.Design.push_back(std::move(row));
+    system.Values.push_back(plane.Value);
+  }
+  return system;
+}
+
+// Singular values below this share of the largest count as zero: the planes then leave a
+// combination of the parameters open, and elimination would "solve" it through rounding.
+constexpr double RankTolerance = 1e-7;
+// For any fit at all, the planes must tell a few things apart clearly: nearly equal planes
+// (the same orientation, tilts a degree apart) leave even the smoothest fit to chance.
+constexpr double ClearTolerance = 1e-2;
+
+// The regular case: normal equations and Gauss-Jordan elimination, as the model was built.
+std::optional<TPlaneModel> SolveRegular(const std::vector<TPlane>& planes, int positions) {
   const int size = positions + 2;
-  const auto factor = [positions](const TPlane& plane, int p) -> double {
-    if (p < positions) return plane.DirectFactor[static_cast<size_t>(p)];
-    return p == positions ? plane.DiffuseFactor : plane.TiltFactor;
-  };
   TMatrixClass normal(size);
   std::vector<double> right(static_cast<size_t>(size), 0.0);
   for (int p = 0; p < size; ++p) {
     for (int q = p; q < size; ++q) {
       double sum = 0;
-      for (const TPlane& plane : planes) sum += factor(plane, p) * factor(plane, q);
+      for (const TPlane& plane : planes)
+        sum += PlaneFactor(plane, p, positions) * PlaneFactor(plane, q, positions);
       normal.Set(p, q, sum);
       normal.Set(q, p, sum);
     }
-    for (const TPlane& plane : planes) right[static_cast<size_t>(p)] += factor(plane, p) * plane.Value;
+    for (const TPlane& plane : planes)
+      right[static_cast<size_t>(p)] += PlaneFactor(plane, p, positions) * plane.Value;
   }
   if (!normal.Invert()) return std::nullopt;
   std::vector<double> x(static_cast<size_t>(size), 0.0);
   for (int r = 0; r < size; ++r) {
-    for (int c = 0; c < size; ++c) x[static_cast<size_t>(r)] += normal.Get(r, c) * right[static_cast<size_t>(c)];
+    for (int c = 0; c < size; ++c)
+      x[static_cast<size_t>(r)] += normal.Get(r, c) * right[static_cast<size_t>(c)];
     if (!std::isfinite(x[static_cast<size_t>(r)])) return std::nullopt;
   }
   TPlaneModel model;
   model.DirectValues.assign(x.begin(), x.begin() + positions);
   model.DiffuseSky = x[static_cast<size_t>(positions)];
   model.DiffuseTilt = x[static_cast<size_t>(positions + 1)];
+  return model;
+}
+
+}  // namespace
+
+int PlaneModelRank(const std::vector<TPlane>& planes, int positions) {
+  return NumericalRank(SingularValues(PlaneSystem(planes, positions)), RankTolerance);
+}
+
+std::optional<TPlaneModel> SolvePlaneModel(const std::vector<TPlane>& planes, int positions) {
+  const int size = positions + 2;
+  const TPlaneSystem system = PlaneSystem(planes, positions);
+  const std::vector<double> singular = SingularValues(system);
+  if (NumericalRank(singular, ClearTolerance) < MinimumIndependentPlanes) return std::nullopt;
+  const int rank = NumericalRank(singular, RankTolerance);
+  if (rank == size) {
+    std::optional<TPlaneModel> model = SolveRegular(planes, positions);
+    if (model) model->Rank = rank;
+    return model;
+  }
+
+  const std::optional<std::vector<double>> x = SmoothestNonNegativeFit(system);
+  if (!x) return std::nullopt;
+  TPlaneModel model;
+  model.DirectValues.assign(x->begin(), x->begin() + positions);
+  model.DiffuseSky = (*x)[static_cast<size_t>(positions)];
+  model.DiffuseTilt = (*x)[static_cast<size_t>(positions + 1)];
+  model.Smoothest = true;
+  model.Rank = rank;
   return model;
 }
 

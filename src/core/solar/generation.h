@@ -37,11 +37,22 @@ struct TPlaneModel {
   std::vector<double> DirectValues;
   double DiffuseSky = 0;
   double DiffuseTilt = 0;
+  // The planes did not determine the day: this is the smoothest non-negative fit among those
+  // they allow, and Rank tells how many independent equations the planes gave.
+  bool Smoothest = false;
+  int Rank = 0;
 };
 
-// Least squares over the planes for `positions` direct values and the two coefficients;
-// nullopt when the planes do not determine them (singular normal matrix, or a result that is
-// not a finite number).
+// Fewer clearly independent planes than this say too little about a day for any fit.
+inline constexpr int MinimumIndependentPlanes = 3;
+
+// Independent equations the planes give for `positions` direct values and the two coefficients.
+int PlaneModelRank(const std::vector<TPlane>& planes, int positions);
+
+// Least squares over the planes for `positions` direct values and the two coefficients. When the
+// planes determine all positions + 2 parameters (a regular, well-conditioned system), the exact
+// least-squares solution; otherwise the smoothest non-negative fit (Smoothest set). nullopt when
+// the planes give fewer than MinimumIndependentPlanes independent equations or no finite result.
 std::optional<TPlaneModel> SolvePlaneModel(const std::vector<TPlane>& planes, int positions);
 
 struct TPlaneError {

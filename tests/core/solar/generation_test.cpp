@@ -57,6 +57,7 @@ TEST(SolvePlaneModel, RecoversTheModelsOwnValues) {
   std::vector<TPlane> planes = ModelPlanes(azimuths, heights, truth);
   const std::optional<TPlaneModel> solved = SolvePlaneModel(planes, 5);
   ASSERT_TRUE(solved);
+  EXPECT_FALSE(solved->Smoothest);
   for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(solved->DirectValues[k], truth.DirectValues[k], 0.05);
   EXPECT_NEAR(solved->DiffuseSky, 1500, 0.05);
   EXPECT_NEAR(solved->DiffuseTilt, 250, 0.05);
@@ -66,6 +67,42 @@ TEST(SolvePlaneModel, RecoversTheModelsOwnValues) {
   // Nine copies of one orientation cannot separate the sun positions.
   std::vector<TPlane> same(9, planes[3]);
   EXPECT_FALSE(SolvePlaneModel(same, 5));
+}
+
+// A clear June day at Budapest's latitude: about 16 sun positions, so 18 parameters, which the
+// usual 13 planes (and fewer) cannot determine. The values come from a physical day.
+TEST(SolvePlaneModel, AnUnderDeterminedDayGivesThePhysicalSmoothestFit) {
+  const TSunPositions sun = GenerationSunPositions(6, 15, 47.5f);
+  const int positions = static_cast<int>(sun.Heights.size());
+  TPlaneModel truth{{}, 2100, 150};
+  for (float h : sun.Heights)
+    truth.DirectValues.push_back(850 * std::exp(-0.12 / std::sin(h * DegToRad)));
+  std::vector<TPlane> all;
+  for (int i = -1; i < 12; ++i) {
+    TPlane plane;
+    plane.Tilt = i < 0 ? 0.0f : 90.0f;
+    plane.Orientation = i < 0 ? 0.0f : i * 30.0f;
+    CalcPlaneFactors(plane, sun.Azimuths, sun.Heights);
+    CalcPlaneValue(plane, truth.DirectValues, truth.DiffuseSky, truth.DiffuseTilt);
+    plane.Value = plane.Computed;
+    all.push_back(plane);
+  }
+  for (size_t count : {size_t{10}, size_t{13}}) {
+    std::vector<TPlane> planes(all.begin(), all.begin() + static_cast<long>(count));
+    ASSERT_LT(PlaneModelRank(planes, positions), positions + 2) << count;
+    const std::optional<TPlaneModel> model = SolvePlaneModel(planes, positions);
+    ASSERT_TRUE(model) << count;
+    EXPECT_TRUE(model->Smoothest);
+    EXPECT_EQ(model->Rank, PlaneModelRank(planes, positions));
+    for (double v : model->DirectValues) {
+      EXPECT_GE(v, 0) << count;
+      EXPECT_LE(v, 1400) << count;
+    }
+    EXPECT_GE(model->DiffuseSky, 0);
+    const TErrorSummary errors = EvaluatePlanes(planes, *model, 24);
+    EXPECT_LT(errors.Max, 2) << count << " planes: the fit still follows the planes";
+    EXPECT_GT(errors.Min, -2) << count;
+  }
 }
 
 TEST(EvaluatePlanes, SummaryOfPercentages) {
