@@ -10,7 +10,7 @@ struct TPlane {
   float Tilt = 0;         // degrees from the horizontal
   float Value = 0;        // the given value times ValueFactor
   float Computed = 0;     // the modelled value, same unit
-  int16_t Row = 0;        // source-table row it came from
+  int Row = 0;            // source-table row it came from (any number of rows)
   std::array<float, 24> DirectFactor{};
   float DiffuseFactor = 0;
   float TiltFactor = 0;

@@ -1,8 +1,12 @@
 #include "data/project_file.h"
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
+#include <fmt/format.h>
+
+#include "base/error.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 
@@ -169,7 +173,34 @@ void SaveProjectFile(const std::string& path, const TPVGISMetData& data) {
   });
 }
 
+namespace {
+
+// What can be told of a file before the parser sees it, in the words of a project file.
+void CheckProjectFileHead(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) throw TOrvexError("A fájl nem nyitható meg: " + path);
+  if (!std::filesystem::is_regular_file(status))
+    throw TOrvexError("A fájl nem projektfájl (nem közönséges fájl, például mappa): " + path);
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > MaxProjectFileBytes)
+    throw TOrvexError(fmt::format("A projektfájl túl nagy ({} MiB; legfeljebb {} MiB olvasható "
+                                  "be): {}",
+                                  size >> 20, MaxProjectFileBytes >> 20, path));
+  switch (ClassifyHead(path)) {
+    case TXmlHead::Empty:
+      throw TOrvexError("A fájl üres, nem projektfájl: " + path);
+    case TXmlHead::NotXml:
+      throw TOrvexError("A fájl nem projektfájl (nem XML): " + path);
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 std::optional<TPVGISMetData> LoadProjectFile(const std::string& path) {
+  CheckProjectFileHead(path);
   TXmlReader reader = OpenXmlFile(path);
   xmlTextReaderPtr r = reader.Get();
   std::optional<TPVGISMetData> result;
@@ -196,6 +227,10 @@ std::optional<TPVGISMetData> LoadProjectFile(const std::string& path) {
         day = nullptr;
         hour = nullptr;
         if (current && Named(r, "PVGISMetDay")) {
+          if (current->Days.size() >= MaxProjectDays)
+            throw TOrvexError(fmt::format("A projektfájl több mint {} napot tartalmaz; legfeljebb "
+                                          "ennyi olvasható be: {}",
+                                          MaxProjectDays, path));
           day = &current->Days.emplace_back();
           ReadMetDayAttributes(r, *day);
           hourCount = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +21,15 @@ void WriteMetHour(TXmlWriter& writer, const TPVGISMetHour& hour);
 // The project file: "OrvexProject" holding one "PVGISMetData" with every day.
 void SaveProjectFile(const std::string& path, const TPVGISMetData& data);
 
+// Bounds of what a project file may hold: a 19-year set is about 7000 days and 130 MB.
+inline constexpr size_t MaxProjectDays = 10000;
+inline constexpr std::uintmax_t MaxProjectFileBytes = std::uintmax_t{512} << 20;
+
 // Reads a project file. Every "PVGISMetData" child of the document element is read into a
 // fresh set; the last one read is returned. Nothing is returned for a file without one. A file
-// that is not well-formed, has a DTD, or holds a number that cannot be read throws TOrvexError
-// and gives nothing: the caller's set stays as it was.
+// that is not well-formed, has a DTD, holds a number that cannot be read, is empty, is not a
+// regular file or exceeds a bound above throws TOrvexError and gives nothing: the caller's set
+// stays as it was.
 std::optional<TPVGISMetData> LoadProjectFile(const std::string& path);
 
 }  // namespace orvex

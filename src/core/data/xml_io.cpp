@@ -1,6 +1,9 @@
 #include "data/xml_io.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -37,6 +40,11 @@ std::string Directory(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// errno as the user should read it: a full disk in plain words, anything else as the system says.
+std::string ErrnoText() {
+  return errno == ENOSPC ? std::string("a lemez megtelt") : std::string(std::strerror(errno));
+}
+
 [[noreturn]] void WriteFailed(const std::string& path, const std::string& detail) {
   throw TOrvexError("A fájl nem írható: " + path + (detail.empty() ? "" : " (" + detail + ")"));
 }
@@ -59,9 +67,82 @@ int CreateTemporaryBeside(const std::string& path, std::string& temp) {
                     "nem olvasható be.");
 }
 
-// Looks through the prolog (declaration, processing instructions, comments, blanks) for
-// "<!DOCTYPE". Stops at the first other markup, so it reads only the head of the file.
-bool HasDocumentType(const std::string& path) {
+// Characters XML 1.0 cannot carry: C0 controls other than tab, line feed and carriage return,
+// and anything that is not well-formed UTF-8.
+bool XmlCanCarry(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+      ++i;
+      continue;
+    }
+    const int length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+    if (length == 0 || i + static_cast<size_t>(length) > text.size()) return false;
+    uint32_t cp = c & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+      if ((next & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE ||
+        cp == 0xFFFF)
+      return false;
+    i += static_cast<size_t>(length);
+  }
+  return true;
+}
+
+// A failed libxml2 write says nothing of its own; errno still tells a full disk.
+[[noreturn]] void XmlWriteFailed() {
+  throw TOrvexError(errno == ENOSPC ? "Az XML fájl írása nem sikerült: a lemez megtelt."
+                                    : "Az XML fájl írása nem sikerült.");
+}
+
+// The file a save replaces: a symbolic link is followed, so the link stays and its target
+// gets the new contents. Anything but a regular file (a folder, a pipe, a device) is refused.
+std::string SaveTarget(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path target = path;
+  if (std::filesystem::is_symlink(target, error)) {
+    target = std::filesystem::weakly_canonical(target, error);
+    if (error) WriteFailed(path, error.message());
+  }
+  const std::filesystem::file_status status = std::filesystem::status(target, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw TOrvexError("A fájl nem írható: " + path + " (nem közönséges fájl; csak fájl írható felül)");
+  return target.string();
+}
+
+// Temporary files of an earlier save that was killed midway: ours by name, left for a day.
+void RemoveStaleTemporaries(const std::string& directory) {
+  std::error_code error;
+  const auto dayAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != 13 || name.compare(0, 7, ".orvex-") != 0 ||
+        name.find_first_not_of("0123456789abcdef", 7) != std::string::npos)
+      continue;
+    std::error_code ignored;
+    if (entry.is_regular_file(ignored) && entry.last_write_time(ignored) < dayAgo)
+      std::filesystem::remove(entry.path(), ignored);
+  }
+}
+
+// Makes the rename itself durable: without it a crash may bring back the old directory entry.
+void SyncDirectory(const std::string& directory) {
+  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+// Looks through the prolog (declaration, processing instructions, comments, blanks) for the
+// first markup. Reads only the head of the file.
+TXmlHead ClassifyHead(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::string head(64 * 1024, '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
@@ -73,20 +154,20 @@ bool HasDocumentType(const std::string& path) {
       ++i;
     } else if (head.compare(i, 4, "<!--") == 0) {
       const size_t end = head.find("-->", i + 4);
-      if (end == std::string::npos) return false;
+      if (end == std::string::npos) return TXmlHead::Markup;
       i = end + 3;
     } else if (head.compare(i, 2, "<?") == 0) {
       const size_t end = head.find("?>", i + 2);
-      if (end == std::string::npos) return false;
+      if (end == std::string::npos) return TXmlHead::Markup;
       i = end + 2;
+    } else if (head.compare(i, 9, "<!DOCTYPE") == 0) {
+      return TXmlHead::DocumentType;
     } else {
-      return head.compare(i, 9, "<!DOCTYPE") == 0;
+      return c == '<' ? TXmlHead::Markup : TXmlHead::NotXml;
     }
   }
-  return false;
+  return TXmlHead::Empty;
 }
-
-}  // namespace
 
 void InstallSafeXmlLoader() {
   static const bool installed = [] {
@@ -117,12 +198,12 @@ void TXmlWriter::StartDocument(const char* encoding) {
   const int written =
       utf8 ? xmlTextWriterWriteRaw(Writer_, BAD_CAST "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n")
            : xmlTextWriterStartDocument(Writer_, "1.0", encoding, nullptr);
-  if (written < 0) throw TOrvexError("Az XML fájl írása nem sikerült.");
+  if (written < 0) XmlWriteFailed();
 }
 
 void TXmlWriter::StartElement(const char* name) {
   if (xmlTextWriterStartElement(Writer_, BAD_CAST name) < 0)
-    throw TOrvexError("Az XML fájl írása nem sikerült.");
+    XmlWriteFailed();
 }
 
 void TXmlWriter::EndElement() {
@@ -130,15 +211,18 @@ void TXmlWriter::EndElement() {
 }
 
 void TXmlWriter::Attribute(const char* name, std::string_view value) {
+  if (!XmlCanCarry(value))
+    throw TOrvexError(fmt::format("A(z) {} szövege vezérlőkaraktert vagy hibás UTF-8 bájtot "
+                                  "tartalmaz, ami XML fájlba nem írható.", name));
   const std::string text(value);
   if (xmlTextWriterWriteAttribute(Writer_, BAD_CAST name, BAD_CAST text.c_str()) < 0)
-    throw TOrvexError("Az XML fájl írása nem sikerült.");
+    XmlWriteFailed();
 }
 
 void TXmlWriter::Raw(std::string_view markup) {
   if (xmlTextWriterWriteRawLen(Writer_, reinterpret_cast<const xmlChar*>(markup.data()),
                                static_cast<int>(markup.size())) < 0)
-    throw TOrvexError("Az XML fájl írása nem sikerült.");
+    XmlWriteFailed();
 }
 
 void TXmlWriter::Close() {
@@ -146,35 +230,38 @@ void TXmlWriter::Close() {
   const int ended = xmlTextWriterEndDocument(Writer_);
   const int flushed = xmlTextWriterFlush(Writer_);
   xmlFreeTextWriter(std::exchange(Writer_, nullptr));
-  if (ended < 0 || flushed < 0) throw TOrvexError("Az XML fájl írása nem sikerült.");
+  if (ended < 0 || flushed < 0) XmlWriteFailed();
 }
 
 TXmlReader::~TXmlReader() {
   if (Reader_) xmlFreeTextReader(Reader_);
 }
 
-void WriteXmlFileAtomically(const std::string& path, const char* encoding,
+void WriteXmlFileAtomically(const std::string& shownPath, const char* encoding,
                             const std::function<void(TXmlWriter&)>& body) {
+  const std::string path = SaveTarget(shownPath);
+  RemoveStaleTemporaries(Directory(path));
   std::string temp;
   int fd = CreateTemporaryBeside(path, temp);
-  if (fd < 0) WriteFailed(path, std::strerror(errno));
+  if (fd < 0) WriteFailed(path, ErrnoText());
   try {
     // Replacing a file keeps its permissions: a private project stays private.
     struct stat existing {};
     if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
         fchmod(fd, existing.st_mode & 07777) != 0)
-      WriteFailed(path, std::strerror(errno));
+      WriteFailed(path, ErrnoText());
     xmlOutputBufferPtr out = xmlOutputBufferCreateFd(fd, nullptr);  // does not close fd
     if (!out) WriteFailed(path, "");
     TXmlWriter writer(xmlNewTextWriter(out));  // the writer owns the buffer from here
     writer.StartDocument(encoding);
     body(writer);
     writer.Close();
-    if (fsync(fd) != 0) WriteFailed(path, std::strerror(errno));
+    if (fsync(fd) != 0) WriteFailed(path, ErrnoText());
     const int closed = close(fd);
     fd = -1;
-    if (closed != 0) WriteFailed(path, std::strerror(errno));
-    if (std::rename(temp.c_str(), path.c_str()) != 0) WriteFailed(path, std::strerror(errno));
+    if (closed != 0) WriteFailed(path, ErrnoText());
+    if (std::rename(temp.c_str(), path.c_str()) != 0) WriteFailed(path, ErrnoText());
+    SyncDirectory(Directory(path));
   } catch (...) {
     if (fd >= 0) close(fd);
     unlink(temp.c_str());
@@ -186,7 +273,7 @@ TXmlReader OpenXmlFile(const std::string& path) {
   InstallSafeXmlLoader();
   // A document type declaration stands before the document element; it is refused before the
   // parser sees any of it, so no entity of it is ever expanded or fetched.
-  if (HasDocumentType(path)) RefuseDocumentType();
+  if (ClassifyHead(path) == TXmlHead::DocumentType) RefuseDocumentType();
   TXmlReader reader(xmlReaderForFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
                                                              XML_PARSE_NOWARNING));
   if (!reader.Get()) throw TOrvexError("A fájl nem nyitható meg: " + path);

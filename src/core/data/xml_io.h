@@ -24,6 +24,7 @@ public:
   void StartDocument(const char* encoding);
   void StartElement(const char* name);
   void EndElement();
+  // Refuses text XML cannot carry (control characters, broken UTF-8) before writing it.
   void Attribute(const char* name, std::string_view value);
   // Markup written as it stands; the caller vouches that it is well-formed and needs no
   // escaping (numbers and fixed names only).
@@ -53,12 +54,19 @@ private:
 
 // Writes an XML document to `path` through a temporary file beside it that replaces the target
 // only when everything was written; on any failure the target is untouched and no temporary
-// file stays behind. `encoding` is declared and used ("utf-8", "ISO-8859-2").
+// file stays behind. `encoding` is declared and used ("utf-8", "ISO-8859-2"). A symbolic link
+// is written through to its target; a target that is not a regular file is refused; a replaced
+// file keeps its permissions; our own temporaries older than a day are swept away first.
 void WriteXmlFileAtomically(const std::string& path, const char* encoding,
                             const std::function<void(TXmlWriter&)>& body);
 
 // Makes libxml2 refuse every external resource (DTD, entity, XInclude); idempotent.
 void InstallSafeXmlLoader();
+
+// What a file's head holds after the prolog: nothing, a document type declaration, other
+// markup, or text that cannot begin an XML document.
+enum class TXmlHead { Empty, DocumentType, Markup, NotXml };
+TXmlHead ClassifyHead(const std::string& path);
 
 // Opens a file for streaming reading without DTD loading, entity expansion or network access.
 // The reader refuses documents that carry a document type declaration.

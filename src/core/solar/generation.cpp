@@ -73,7 +73,7 @@ std::optional<TPlane> ReadPlaneRow(const std::string& orientation, const std::st
   plane.Orientation = *o;
   plane.Tilt = *t;
   plane.Value = static_cast<float>(static_cast<double>(*v) * valueFactor);
-  plane.Row = static_cast<int16_t>(row);
+  plane.Row = row;
   CalcPlaneFactors(plane, sun.Azimuths, sun.Heights);
   return plane;
 }
