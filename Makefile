@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 # Warnings as errors: on for `make test` (and so CI), off for a user's `make run`.
 WERROR ?= OFF
 
-.PHONY: deps configure build run test test-asan bench demo clean
+.PHONY: deps configure build run test test-asan bench demo package package-check clean
 
 deps:
 	scripts/install-deps
@@ -24,6 +24,7 @@ test:
 	$(MAKE) build WERROR=ON
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) package-check
 
 # The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
@@ -36,6 +37,14 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_DIR) -j$(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do [ -x "$$b" ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; done
+
+# The Debian package build/orvex_<version>_amd64.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# Installs the package, runs both programs from it and removes it again (root only).
+package-check: package
+	scripts/package-check $(BUILD_DIR)
 
 demo: build
 	scripts/demo $(BUILD_DIR)

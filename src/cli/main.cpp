@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   orvex::cli::TCliContext context;
   CLI::App app{"Orvex " + orvex::VersionText() + " parancssori változat"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "Orvex " + orvex::VersionText(), "A program változata");
   app.add_option("--pvgis", context.PVGISOverride, "A PVGIS szolgáltatás címe (a beállítás helyett)");
   app.add_option("--decimal-separator", context.DecimalSeparator, "Tizedesjel a kiírt számokban")
       ->check([](const std::string& s) { return s.size() == 1 ? "" : "egy karakter kell"; });
