@@ -2,11 +2,13 @@
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 BENCH_DIR ?= build-bench
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 # Warnings as errors: on for `make test` (and so CI), off for a user's `make run`.
 WERROR ?= OFF
 
-.PHONY: deps configure build run test test-asan bench demo package package-check clean
+.PHONY: deps configure build run test test-asan bench demo package package-check fuzz fuzz-build clean
 
 deps:
 	scripts/install-deps
@@ -24,6 +26,7 @@ test:
 	$(MAKE) build WERROR=ON
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) fuzz FUZZ_SECONDS=15
 	$(MAKE) package-check
 
 # The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -32,6 +35,17 @@ test-asan: deps
 	  -DORVEX_BUILD_GUI=OFF -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_TOOLS=OFF
 	cmake --build $(ASAN_DIR) -j$(JOBS) --target orvex_core_tests
 	ctest --test-dir $(ASAN_DIR) -L core --output-on-failure -j$(JOBS)
+
+# The libFuzzer targets (clang, with the address and undefined-behaviour sanitizers).
+fuzz-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DORVEX_FUZZ=ON -DBUILD_TESTING=OFF -DORVEX_BUILD_GUI=OFF -DORVEX_BUILD_BENCH=OFF \
+	  -DORVEX_BUILD_TOOLS=OFF
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target orvex_fuzzers
+
+# Every fuzz target for FUZZ_SECONDS on a copy of its seed corpus.
+fuzz: fuzz-build
+	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release
@@ -50,4 +64,4 @@ demo: build
 	scripts/demo $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(FUZZ_DIR)
