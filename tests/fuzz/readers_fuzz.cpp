@@ -1,10 +1,11 @@
-// Both PVGIS reply forms through the readers: the 13-plane set and a single plane.
+// The PVGIS reply forms through the readers: the 13-plane set, a single plane, the typical year.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "base/error.h"
 #include "pvgis/readers.h"
+#include "pvgis/tmy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   if (size < 1) return 0;
@@ -22,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::vector<orvex::TPVGISPlaneDay> days;
   try {
     orvex::ReadPlaneDays(data, text, 30, days);
+  } catch (const orvex::TOrvexError&) {
+  }
+  try {
+    orvex::ReadTypicalYear(text);
   } catch (const orvex::TOrvexError&) {
   }
   return 0;
