@@ -1,5 +1,7 @@
 #include "weather/degree_hours.h"
 
+#include <cmath>
+
 namespace orvex {
 
 TDegreeHours CalcDegreeHours(const std::vector<TPVGISPlaneDay>& days,
@@ -35,6 +37,37 @@ TDegreeHours CalcDegreeHours(const std::vector<TPVGISPlaneDay>& days,
     }
   }
   return result;
+}
+
+std::vector<TYearDegreeHours> CalcDegreeHoursPerYear(const std::vector<TPVGISPlaneDay>& days,
+                                                     const TDegreeHourOptions& options) {
+  std::vector<TYearDegreeHours> years;
+  std::vector<TPVGISPlaneDay> yearDays;
+  const auto flush = [&] {
+    if (yearDays.empty()) return;
+    years.push_back({DateYear(yearDays.front().Date), CalcDegreeHours(yearDays, options)});
+    yearDays.clear();
+  };
+  for (const TPVGISPlaneDay& day : days) {
+    if (!yearDays.empty() && DateYear(day.Date) != DateYear(yearDays.front().Date)) flush();
+    yearDays.push_back(day);
+  }
+  flush();
+  return years;
+}
+
+TDegreeHours MeanDegreeHours(const std::vector<TYearDegreeHours>& years) {
+  TDegreeHours mean;
+  if (years.empty()) return mean;
+  double degreeHours = 0, hours = 0;
+  for (const TYearDegreeHours& year : years) {
+    degreeHours += year.Result.DegreeHours;
+    hours += year.Result.Hours;
+  }
+  const auto count = static_cast<double>(years.size());
+  mean.DegreeHours = static_cast<float>(degreeHours / count);
+  mean.Hours = static_cast<int>(std::lround(hours / count));
+  return mean;
 }
 
 }  // namespace orvex

@@ -25,4 +25,16 @@ struct TDegreeHours {
 TDegreeHours CalcDegreeHours(const std::vector<TPVGISPlaneDay>& days,
                              const TDegreeHourOptions& options);
 
+// Degree-hours of every calendar year of a multi-year series, oldest first, each year's season
+// counted on that year's days alone (a season over the year end takes the year's start and end).
+struct TYearDegreeHours {
+  int Year = 0;
+  TDegreeHours Result;
+};
+std::vector<TYearDegreeHours> CalcDegreeHoursPerYear(const std::vector<TPVGISPlaneDay>& days,
+                                                     const TDegreeHourOptions& options);
+
+// The mean of the years' degree-hours and season lengths (hours rounded to the nearest whole).
+TDegreeHours MeanDegreeHours(const std::vector<TYearDegreeHours>& years);
+
 }  // namespace orvex

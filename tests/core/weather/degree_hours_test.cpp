@@ -62,5 +62,25 @@ TEST(CalcDegreeHours, Examples) {
   }
 }
 
+TEST(CalcDegreeHoursPerYear, EachYearOnItsOwnDaysAndTheirMean) {
+  std::vector<TPVGISPlaneDay> days = Year(2);  // 2015 at 2 degrees
+  for (TPVGISPlaneDay day : Year(8)) {         // 2016 (its days as 2015's, renamed) at 8 degrees
+    day.Date.replace(0, 4, "2016");
+    days.push_back(day);
+  }
+  const TDegreeHourOptions heating{false, false, 1015, 415, 20, 12};
+  const auto years = CalcDegreeHoursPerYear(days, heating);
+  ASSERT_EQ(years.size(), 2u);
+  EXPECT_EQ(years[0].Year, 2015);
+  EXPECT_FLOAT_EQ(years[0].Result.DegreeHours, 183 * 18 * 24);
+  EXPECT_EQ(years[1].Year, 2016);
+  EXPECT_FLOAT_EQ(years[1].Result.DegreeHours, 183 * 12 * 24);
+  const TDegreeHours mean = MeanDegreeHours(years);
+  EXPECT_FLOAT_EQ(mean.DegreeHours, 183 * 15 * 24);
+  EXPECT_EQ(mean.Hours, 183 * 24);
+  EXPECT_TRUE(CalcDegreeHoursPerYear({}, heating).empty());
+  EXPECT_EQ(MeanDegreeHours({}).Hours, 0);
+}
+
 }  // namespace
 }  // namespace orvex
