@@ -26,7 +26,7 @@ orvex::TPVGISMetData TenYears() {
           if (h < 6 || h > 18) continue;
           hour.SunHeight = 10.5f * (h - 5);
           hour.Azimut = -90.25f + h * 7;
-          for (size_t p = 0; p < 13; ++p) {
+          for (size_t p = 0; p < orvex::PlaneCount; ++p) {
             hour.IDIR[p] = 123.45f + static_cast<float>(p);
             hour.IDIFF[p] = 67.891f;
             hour.IReflected[p] = 1.2345f;

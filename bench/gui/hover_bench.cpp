@@ -31,14 +31,14 @@ void HoverTheLastMonth(benchmark::State& state, bool repaint) {
   orvex::TMainWindow window(orvex::HungarianLocale(), orvex::TSettings{});
   window.show();
   orvex::TMainForm& model = window.Model();
-  model.MetData = TenYears();
-  model.RefreshDataSetControls();
+  model.Data().MetData = TenYears();
+  model.Source().RefreshDataSetControls();
   window.View().SetItemIndex(orvex::TControl::Year, 9);   // 2014, the end of the scan
   window.View().SetItemIndex(orvex::TControl::Month, 11);  // December
-  model.ShowDataButtonClick();
+  model.Approximation().ShowDataButtonClick();
   int point = 0;
   for (auto _ : state) {
-    model.Chart1MouseMove(point);
+    model.Month().Chart1MouseMove(point);
     point = (point + 1) % 31;
     if (repaint) QApplication::processEvents();  // the chart's repaint, after the handler
   }

@@ -65,11 +65,16 @@ TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
   }
   if (Latitude.empty() || Longitude.empty())
     throw TOrvexError("Adja meg a --lat és --lon értékét, vagy egy projektfájlt.");
+  const TFetchRequest request{ReadCoordinate(Latitude),
+                              ReadCoordinate(Longitude),
+                              Database,
+                              From,
+                              To,
+                              Monthly ? DataTypeMonthly : DataTypeDaily,
+                              context.PVGISBaseAddress()};
   TPVGISMetData data;
-  data.DataType = Monthly ? DataTypeMonthly : DataTypeDaily;
   TDataSetCache cache;
-  if (!FetchDataSet(data, ReadCoordinate(Latitude), ReadCoordinate(Longitude), Database, From, To,
-                    cache, context.PVGISBaseAddress(), context.Transfer(), context.StderrMessage()))
+  if (FetchDataSet(request, cache, context.Transfer(), data) != TTransferOutcome::Complete)
     throw TOrvexError("A letöltés nem sikerült.");
   return data;
 }
@@ -84,20 +89,21 @@ void TSeriesSource::AddOptions(CLI::App& command) {
 
 std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt, float aspect,
                                                 bool monthly) const {
-  TPVGISMetData data;
-  data.DataType = monthly ? DataTypeMonthly : DataTypeDaily;
-  std::vector<TPVGISPlaneDay> days;
+  const int16_t dataType = monthly ? DataTypeMonthly : DataTypeDaily;
   if (!Input.empty()) {
+    TPVGISMetData data;
+    data.DataType = dataType;
+    std::vector<TPVGISPlaneDay> days;
     ReadPlaneDays(data, ReadTextFile(Input), tilt, days);
     return days;
   }
   if (Latitude.empty() || Longitude.empty())
     throw TOrvexError("Adja meg a --lat és --lon értékét, vagy egy --input fájlt.");
-  if (!QueryPlane(data, ReadCoordinate(Latitude), ReadCoordinate(Longitude), Database, Year, tilt,
-                  aspect, days, context.PVGISBaseAddress(), context.Transfer(),
-                  context.StderrMessage()))
-    throw TOrvexError("A letöltés nem sikerült.");
-  return days;
+  const TPlaneQuery query{ReadCoordinate(Latitude), ReadCoordinate(Longitude), Database, Year,
+                          dataType, tilt, aspect, context.PVGISBaseAddress()};
+  std::optional<std::vector<TPVGISPlaneDay>> days = QueryPlane(query, context.Transfer());
+  if (!days) throw TOrvexError("A letöltés nem sikerült.");
+  return std::move(*days);
 }
 
 template <typename TDay>

@@ -30,16 +30,7 @@ void RunDay(const TDayOptions& o, TCliContext& context) {
   }
   const TMetDay approximated = ApproximateDay(*day);
   if (!o.Output.empty()) WriteApproximatedDataFile(o.Output, data, approximated, separator);
-  // The nine columns the window copies: time to DIFF_f2, the header first.
-  std::string text;
-  for (size_t c = 0; c < 9; ++c) text += std::string(c ? "\t" : "") + DayDataHeader[c];
-  text += "\n";
-  for (const TMetHour& hour : approximated.HourRecords) {
-    const auto cells = DayDataRow(hour, separator);
-    for (size_t c = 0; c < 9; ++c) text += (c ? "\t" : "") + cells[c];
-    text += "\n";
-  }
-  std::cout << text;
+  std::cout << DayTableText(DayTableRows(approximated, separator));
 }
 
 }  // namespace

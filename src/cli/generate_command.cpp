@@ -5,8 +5,9 @@
 #include "base/parse.h"
 #include "base/text_forms.h"
 #include "cli_common.h"
-#include "solar/generation.h"
+#include "solar/plane_rows.h"
 #include "views/clipboard_text.h"
+#include "views/generation_views.h"
 
 namespace orvex::cli {
 
@@ -28,51 +29,39 @@ void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
 
   // The rows as they would stand in the source table, cut the way a paste cuts them.
   std::vector<std::vector<std::string>> table{{"tájolás", "dőlésszög", "érték", "számított", "hiba"}};
-  std::vector<TPlane> planes;
+  std::vector<TPlaneRowText> rows;
   for (std::string line : SplitClipboardLines(ReadTextFile(o.Input))) {
     if (line.empty()) continue;
     std::vector<std::string>& row = table.emplace_back();
     for (int c = 0; c < 5; ++c) row.push_back(CutField(line, "\t", true));
-    if (row[0].empty()) continue;
-    const std::optional<TPlane> plane =
-        ReadPlaneRow(row[0], row[1], row[2], factor, static_cast<int>(table.size()) - 1, sun);
-    if (!plane) continue;
-    bool duplicate = false;
-    for (const TPlane& other : planes) duplicate = duplicate || SamePlane(other, *plane);
-    if (duplicate) {
-      std::cerr << "Ez a sík már megadva! " << FormatFixed(plane->Orientation, 1, sep)
-                << FormatFixed(plane->Tilt, 1, sep) << "\n";
-      continue;
-    }
-    planes.push_back(*plane);
+    rows.push_back({row[0], row[1], row[2], static_cast<int>(table.size()) - 1});
   }
-  if (planes.size() < 9) throw TOrvexError("Kevés a megadott síkok száma!");
-  std::optional<TPlaneModel> model = SolvePlaneModel(planes, static_cast<int>(sun.Azimuths.size()));
-  if (!model)
-    throw TOrvexError("A megadott síkok nem határozzák meg egyértelműen az órás értékeket.");
-  if (o.Correct) MinimalCorrection(planes, *model, factor);
+  TSourcePlanes source = ReadSourcePlanes(rows, factor, sun, sep);
+  for (const std::string& duplicate : source.Duplicates) std::cerr << duplicate << "\n";
+  std::vector<TPlane>& planes = source.Planes;
+  RequirePlaneCount(planes);
+  TPlaneModel model = SolveSourcePlanes(planes, static_cast<int>(sun.Azimuths.size()));
+  if (o.Correct) MinimalCorrection(planes, model, factor);
 
   std::vector<std::vector<std::string>> generated{{"azimut", "napmagasság", "napirányú", "diffúz"}};
   for (size_t k = 0; k < sun.Azimuths.size(); ++k)
     generated.push_back({FormatFixed(sun.Azimuths[k], 1, sep), FormatFixed(sun.Heights[k], 1, sep),
-                         FormatFixed(model->DirectValues[k], 1, sep),
-                         k == 0   ? FormatFixed(model->DiffuseSky, 2, sep)
-                         : k == 1 ? FormatFixed(model->DiffuseTilt, 2, sep)
+                         FormatFixed(model.DirectValues[k], 1, sep),
+                         k == 0   ? FormatFixed(model.DiffuseSky, 2, sep)
+                         : k == 1 ? FormatFixed(model.DiffuseTilt, 2, sep)
                                   : ""});
   std::vector<TPlaneError> errors;
-  const TErrorSummary summary = EvaluatePlanes(planes, *model, factor, &errors);
-  const auto one = [sep](float v) { return FormatFixed(v, 1, sep); };
+  const TErrorSummary summary = EvaluatePlanes(planes, model, factor, &errors);
   for (size_t i = 0; i < planes.size(); ++i) {
     std::vector<std::string>& row = table[static_cast<size_t>(planes[i].Row)];
-    row[3] = one(errors[i].Computed);
-    row[4] = one(errors[i].Deviation) + " (" + one(errors[i].Percent) + "%)";
+    const TPlaneErrorCells cells = PlaneErrorCells(errors[i], sep);
+    row[3] = cells.Computed;
+    row[4] = cells.Deviation;
   }
   std::cout << GridText(generated) << "\n"
             << GridText(table) << "\n"
-            << one(summary.Min) << " ; " << one(summary.Max) << " ; " << one(summary.Mean)
-            << " ; " << one(summary.Sum) << "\n";
+            << ErrorSummaryText(summary, sep) << "\n";
 }
-
 }  // namespace
 
 void AddGenerateCommand(CLI::App& app, TCliContext& context) {

@@ -4,7 +4,7 @@
 #include "app/version.h"
 #include "base/error.h"
 #include "cli_common.h"
-#include "geo/geocoding.h"
+#include "geo/address_search.h"
 
 namespace orvex::cli {
 
@@ -16,17 +16,15 @@ void AddGeocodeCommand(CLI::App& app, TCliContext& context) {
   g->add_option("--geocoding", *base, "A geokódoló szolgáltatás címe (a beállítás helyett)");
   g->callback([address, base, &context] {
     const TSettings& settings = context.Settings;
-    if (settings.GeocodingAccessKey.empty())
-      throw TOrvexError("A cím alapján kereséshez meg kell adni a geokódoló szolgáltatás kulcsát "
-                        "a beállítási fájlban (GeocodingAccessKey).");
-    if (!context.Client) context.Client = MakeCurlHttpClient(HttpOptionsFrom(settings, UserAgentText()));
-    const THttpResult result = context.Client->PostEmptyForm(GeocodingRequestUrl(
-        base->empty() ? settings.GeocodingBaseAddress : *base, settings.GeocodingAccessKey,
-        *address));
-    if (!result.Ok) throw TOrvexError("A cím alapján keresés nem sikerült: " + result.Error);
-    const std::vector<TGPSResult> hits = GeocodeReplyHits(result.Body);
-    if (hits.empty()) throw TOrvexError("A pozíció lekérés a cím alapján nem sikerült.");
-    for (const TGPSResult& hit : hits)
+    const TAddressSearch search{base->empty() ? settings.GeocodingBaseAddress : *base,
+                                settings.GeocodingAccessKey, settings.SettingsFilePath, *address};
+    const std::optional<std::vector<TGPSResult>> hits =
+        SearchAddress(search, [&context](const std::string& url) {
+          if (!context.Client) context.Client = MakeCurlHttpClient(HttpOptionsFrom(context.Settings, UserAgentText()));
+          return context.Client->PostEmptyForm(url);
+        });
+    if (!hits || hits->empty()) throw TOrvexError(NoGeocodeHitsText);
+    for (const TGPSResult& hit : *hits)
       std::cout << hit.Description << '\t' << hit.Position.Latitude().DecimalText() << '\t'
                 << hit.Position.Longitude().DecimalText() << '\n';
   });

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <stdexcept>
+#include <string>
 
 #include "charts.h"
 #include "grids.h"
@@ -24,45 +26,45 @@ namespace {
 // a choice the user makes, a list's a selection the user makes, a menu item's its trigger.
 struct THandlerLink {
   TControl Control;
-  void (TMainForm::*Handler)();
+  void (*Handler)(TMainForm& form);
 };
 
 constexpr THandlerLink HandlerLinks[] = {
-    {TControl::GPSByDegree, &TMainForm::GPSModeChange},
-    {TControl::GPSByNumber, &TMainForm::GPSModeChange},
-    {TControl::ShowOnMapButton, &TMainForm::ShowOnMapButtonClick},
-    {TControl::SearchByAddressButton, &TMainForm::SearchByAddressButtonClick},
-    {TControl::DatabaseName, &TMainForm::DatabaseNameChange},
-    {TControl::GetMetDataButton, &TMainForm::GetMetDataButtonClick},
-    {TControl::LoadProject, &TMainForm::LoadProjectClick},
-    {TControl::SaveProject, &TMainForm::SaveProjectClick},
-    {TControl::AboutMenuItem, &TMainForm::AboutMenuItemClick},
-    {TControl::GenerateDataButton, &TMainForm::ShowDataButtonClick},
-    {TControl::Year, &TMainForm::ShowDataButtonClick},
-    {TControl::Month, &TMainForm::ShowDataButtonClick},
-    {TControl::Day, &TMainForm::ShowDataButtonClick},
-    {TControl::Month2, &TMainForm::ShowDataButtonClick},
-    {TControl::Day2, &TMainForm::ShowDataButtonClick},
-    {TControl::CopySrcDataButton, &TMainForm::CopySrcDataButtonClick},
-    {TControl::CopyTableButton, &TMainForm::CopyTableButtonClick},
-    {TControl::ExportForTermoplan, &TMainForm::ExportForTermoplanClick},
-    {TControl::GetPlaneDataButton, &TMainForm::GetPlaneDataButtonClick},
-    {TControl::DateList, &TMainForm::DateListClick},
-    {TControl::PlaneDateCopyButton, &TMainForm::PlaneDateCopyButtonClick},
-    {TControl::GetHorisontalDataButton, &TMainForm::GetHorisontalDataButtonClick},
-    {TControl::DateList2, &TMainForm::DateList2Click},
-    {TControl::FromMonth, &TMainForm::FromMonthChange},
-    {TControl::ToMonth, &TMainForm::ToMonthChange},
-    {TControl::CalcTempGradButton, &TMainForm::CalcTempGradButtonClick},
-    {TControl::MetXMLSaveButton, &TMainForm::MetXMLSaveButtonClick},
-    {TControl::ImportSrcData, &TMainForm::ImportSrcDataClick},
-    {TControl::ExportSrcData, &TMainForm::ExportSrcDataClick},
-    {TControl::GenerateData2Button, &TMainForm::GenerateData2ButtonClick},
-    {TControl::ErrorCalculationButton, &TMainForm::ErrorCalculationButtonClick},
-    {TControl::MinimalCorrectionButton, &TMainForm::MinimalCorrectionButtonClick},
-    {TControl::ChartTypes, &TMainForm::ChartTypesChange},
-    {TControl::ChartValue, &TMainForm::ChartValueChange},
-    {TControl::ExportGeneratedData, &TMainForm::ExportGeneratedDataClick},
+    {TControl::GPSByDegree, [](TMainForm& form) { form.Source().GPSModeChange(); }},
+    {TControl::GPSByNumber, [](TMainForm& form) { form.Source().GPSModeChange(); }},
+    {TControl::ShowOnMapButton, [](TMainForm& form) { form.Source().ShowOnMapButtonClick(); }},
+    {TControl::SearchByAddressButton, [](TMainForm& form) { form.Source().SearchByAddressButtonClick(); }},
+    {TControl::DatabaseName, [](TMainForm& form) { form.Source().DatabaseNameChange(); }},
+    {TControl::GetMetDataButton, [](TMainForm& form) { form.Source().GetMetDataButtonClick(); }},
+    {TControl::LoadProject, [](TMainForm& form) { form.Source().LoadProjectClick(); }},
+    {TControl::SaveProject, [](TMainForm& form) { form.Source().SaveProjectClick(); }},
+    {TControl::AboutMenuItem, [](TMainForm& form) { form.AboutMenuItemClick(); }},
+    {TControl::GenerateDataButton, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
+    {TControl::Year, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
+    {TControl::Month, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
+    {TControl::Day, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
+    {TControl::Month2, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
+    {TControl::Day2, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
+    {TControl::CopySrcDataButton, [](TMainForm& form) { form.Day().CopySrcDataButtonClick(); }},
+    {TControl::CopyTableButton, [](TMainForm& form) { form.Approximation().CopyTableButtonClick(); }},
+    {TControl::ExportForTermoplan, [](TMainForm& form) { form.Approximation().ExportForTermoplanClick(); }},
+    {TControl::GetPlaneDataButton, [](TMainForm& form) { form.Plane().GetPlaneDataButtonClick(); }},
+    {TControl::DateList, [](TMainForm& form) { form.Plane().DateListClick(); }},
+    {TControl::PlaneDateCopyButton, [](TMainForm& form) { form.Plane().PlaneDateCopyButtonClick(); }},
+    {TControl::GetHorisontalDataButton, [](TMainForm& form) { form.Weather().GetHorisontalDataButtonClick(); }},
+    {TControl::DateList2, [](TMainForm& form) { form.Weather().DateList2Click(); }},
+    {TControl::FromMonth, [](TMainForm& form) { form.Weather().FromMonthChange(); }},
+    {TControl::ToMonth, [](TMainForm& form) { form.Weather().ToMonthChange(); }},
+    {TControl::CalcTempGradButton, [](TMainForm& form) { form.Weather().CalcTempGradButtonClick(); }},
+    {TControl::MetXMLSaveButton, [](TMainForm& form) { form.Weather().MetXMLSaveButtonClick(); }},
+    {TControl::ImportSrcData, [](TMainForm& form) { form.Generation().ImportSrcDataClick(); }},
+    {TControl::ExportSrcData, [](TMainForm& form) { form.Generation().ExportSrcDataClick(); }},
+    {TControl::GenerateData2Button, [](TMainForm& form) { form.Generation().GenerateData2ButtonClick(); }},
+    {TControl::ErrorCalculationButton, [](TMainForm& form) { form.Generation().ErrorCalculationButtonClick(); }},
+    {TControl::MinimalCorrectionButton, [](TMainForm& form) { form.Generation().MinimalCorrectionButtonClick(); }},
+    {TControl::ChartTypes, [](TMainForm& form) { form.Generation().ChartTypesChange(); }},
+    {TControl::ChartValue, [](TMainForm& form) { form.Generation().ChartValueChange(); }},
+    {TControl::ExportGeneratedData, [](TMainForm& form) { form.Generation().ExportGeneratedDataClick(); }},
 };
 
 // How far from a line point the pointer still counts as over it, in pixels.
@@ -99,12 +101,17 @@ void TMainWindow::Connect(TControl control, std::function<void()> handler) {
     connect(list, &QListWidget::itemSelectionChanged, this, run);
   } else if (auto* action = qobject_cast<QAction*>(&object)) {
     connect(action, &QAction::triggered, this, run);
+  } else {
+    // A handler bound to a control whose event is unknown would never run: stop at start-up.
+    throw std::logic_error("TMainWindow::Connect: no user event known for " +
+                           std::string(ControlName(control)) + " (" +
+                           object.metaObject()->className() + ")");
   }
 }
 
 void TMainWindow::ConnectHandlers() {
   for (const THandlerLink& link : HandlerLinks)
-    Connect(link.Control, [this, handler = link.Handler] { (Model_.get()->*handler)(); });
+    Connect(link.Control, [this, handler = link.Handler] { handler(*Model_); });
 
   // The monthly chart reports the day under the pointer: a bar of Series1 or a point of
   // Series2, which carry the same days in the same order.
@@ -117,8 +124,8 @@ void TMainWindow::ConnectHandlers() {
         const int bar = BarIndexAt(chart, bars, position);
         return bar >= 0 ? bar : PointIndexAt(chart, line, position, PointHitRadius);
       },
-      [this](int index) { RunHandler([this, index] { Model_->Chart1MouseMove(index); }); },
-      [this](int index) { RunHandler([this, index] { Model_->Chart1ClickSeries(index); }); });
+      [this](int index) { RunHandler([this, index] { Model_->Month().Chart1MouseMove(index); }); },
+      [this](int index) { RunHandler([this, index] { Model_->Month().Chart1ClickSeries(index); }); });
 }
 
 }  // namespace orvex

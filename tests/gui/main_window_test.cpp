@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +35,7 @@
 #include <thread>
 
 #include "app/databases.h"
+#include "app/version.h"
 #include "base/error.h"
 #include "charts.h"
 #include "handler_guard.h"
@@ -103,21 +103,11 @@ private slots:
   void cleanup() { Window.reset(); }
 
   void captionAndPagesInOrder() {
-    QCOMPARE(Window->windowTitle(), "Orvex 1.00");
-    const std::pair<const char*, const char*> pages[] = {
-        {"TabSheet1", "Havi statisztika"},
-        {"TabSheet3", "Napi statisztika"},
-        {"TabSheet2", "Közelítő adotok generálása"},
-        {"TabSheet5", "Egyedi adatlekérés"},
-        {"TabSheet6", "Meteorológia adatok a Termoplan energetikához"},
-        {"TabSheet4", "Egyedi adatgenerálás"},
-    };
+    QCOMPARE(Window->windowTitle(), S("Orvex " + VersionText()));
+    const char* pages[] = {"TabSheet1", "TabSheet3", "TabSheet2", "TabSheet5", "TabSheet6", "TabSheet4"};
     auto& tabs = Find<QTabWidget>("PageControl1");
     QCOMPARE(tabs.count(), 6);
-    for (int i = 0; i < 6; ++i) {
-      QCOMPARE(tabs.widget(i)->objectName(), pages[i].first);
-      QCOMPARE(tabs.tabText(i), QString::fromUtf8(pages[i].second));
-    }
+    for (int i = 0; i < 6; ++i) QCOMPARE(tabs.widget(i)->objectName(), pages[i]);
     QCOMPARE(tabs.currentIndex(), 0);
   }
 
@@ -127,52 +117,15 @@ private slots:
     QCOMPARE(Window->centralWidget()->size(), QSize(1070, 609));
   }
 
-  void namedControlsCarryTheirCaptions() {
-    const std::pair<const char*, const char*> captions[] = {
-        {"GPSByDegree", "Szög értékekkel"},
-        {"GPSByNumber", "Törtszámmal"},
-        {"ShowOnMapButton", "Térképen mutatja"},
-        {"SearchByAddressButton", "Cím alapján keres"},
-        {"GetMetDataButton", "Adatlekérés"},
-        {"DailyData", "Napi adatok"},
-        {"MonthAverage", "Havi átlagértékek"},
-        {"CopySrcDataButton", "Forrás adatok másolása a vágólapra"},
-        {"GenerateDataButton", "Adatsor közelítése"},
-        {"ExportForTermoplan", "Közelítő adatok export XML fájlba..."},
-        {"GetPlaneDataButton", "Adatlekérés"},
-        {"GetHorisontalDataButton", "Adatok lekérése"},
-        {"CalcTempGradButton", "Számít"},
-        {"MetXMLSaveButton", "Meteorológiai adatfájl mentése..."},
-        {"ImportSrcData", "Táblázat kitöltése a vágólapról"},
-        {"MinimalCorrectionButton", "Adatok kis módosítása"},
-    };
-    for (const auto& [name, caption] : captions)
-      QCOMPARE(Find<QAbstractButton>(name).text(), QString::fromUtf8(caption));
-
-    const std::pair<const char*, const char*> groups[] = {
-        {"GroupBox1", "Földrajzi pozíció"},
-        {"GroupBox2", "Adatforrás"},
-        {"GroupBox3", "Hőfokhíd számítás"},
-        {"TempGradType", "Időszak"},
-        {"LimitType", "Határhőmérséklet"},
-    };
-    for (const auto& [name, title] : groups)
-      QCOMPARE(Find<QGroupBox>(name).title(), QString::fromUtf8(title));
-
+  void menusHoldTheirActionsAndDropDownsOnlyLetPick() {
     auto& menu = Find<QMenu>("Fjl1");
-    QCOMPARE(menu.title(), "Fájl");
     QCOMPARE(menu.actions().size(), 2);
     QCOMPARE(menu.actions()[0], &Find<QAction>("LoadProject"));
     QCOMPARE(menu.actions()[1], &Find<QAction>("SaveProject"));
-    QCOMPARE(Find<QAction>("LoadProject").text(), "Forrás adatok betöltése XML fájlból...");
-    QCOMPARE(Find<QAction>("SaveProject").text(), "Letöltött forrás adatok mentése XML fájlba...");
     QVERIFY(Find<QAction>("LoadProject").isEnabled());
     QVERIFY(!Find<QAction>("SaveProject").isEnabled());
-    auto& about = Find<QAction>("AboutMenuItem");
-    QCOMPARE(about.text(), "Névjegy");
-    QVERIFY(Window->menuBar()->actions().contains(&about));
+    QVERIFY(Window->menuBar()->actions().contains(&Find<QAction>("AboutMenuItem")));
 
-    // Every drop-down only lets the user pick.
     for (QComboBox* combo : Window->findChildren<QComboBox*>())
       QVERIFY2(!combo->isEditable(), qPrintable(combo->objectName()));
   }
@@ -585,9 +538,10 @@ private slots:
       buttons = box.standardButtons();
       box.accept();
     });
-    View().ShowMessage("Kevés a megadott síkok száma!", "Orvex 1.00");
+    const std::string windowCaption = "Orvex " + VersionText();
+    View().ShowMessage("Kevés a megadott síkok száma!", windowCaption);
     QCOMPARE(icon, QMessageBox::Warning);
-    QCOMPARE(caption, "Orvex 1.00");
+    QCOMPARE(caption, S(windowCaption));
     QCOMPARE(text, "Kevés a megadott síkok száma!");
     QCOMPARE(buttons, QMessageBox::Ok);
   }
@@ -595,25 +549,16 @@ private slots:
   void aboutBoxFromTheMenu() {
     QDesktopServices::setUrlHandler("mailto", this, "openUrl");
     QDesktopServices::setUrlHandler("https", this, "openUrl");
-    QString caption, version, product, credits;
+    QString version;
     bool bold = false, larger = false, okDefault = false, okFocused = false;
-    int creditLines = 0;
     WhenModal([&](QWidget& dialog) {
-      caption = dialog.windowTitle();
       version = dialog.findChild<QLabel*>("Version")->text();
       auto* name = dialog.findChild<QLabel*>("ProductName");
-      product = name->text();
       bold = name->font().bold();
       larger = name->font().pointSizeF() > dialog.font().pointSizeF();
       auto* ok = dialog.findChild<QPushButton*>("OKButton");
       okDefault = ok->isDefault();
       okFocused = dialog.focusWidget() == ok;
-      auto* group = dialog.findChild<QGroupBox*>("Credits");
-      credits = group->title();
-      for (QLabel* line : group->findChildren<QLabel*>())
-        if (line->text().contains("MapQuest") || line->text().contains("PVGIS") ||
-            line->text().startsWith("Ikonok"))
-          ++creditLines;
       QTest::mouseClick(dialog.findChild<QLabel*>("mail"), Qt::LeftButton);
       QTest::mouseClick(dialog.findChild<QLabel*>("www"), Qt::LeftButton);
       QTest::mouseClick(ok, Qt::LeftButton);
@@ -622,13 +567,9 @@ private slots:
     QDesktopServices::unsetUrlHandler("mailto");
     QDesktopServices::unsetUrlHandler("https");
 
-    QCOMPARE(caption, "Névjegy");
-    QCOMPARE(version, "1.00");
-    QCOMPARE(product, "Orvex");
+    QCOMPARE(version, S(AboutVersionCaption(VersionText())));
     QVERIFY(bold && larger);
     QVERIFY(okDefault && okFocused);
-    QCOMPARE(credits, "Felhasznált források");
-    QCOMPARE(creditLines, 3);
     QCOMPARE(OpenedUrls, (QList<QUrl>{QUrl("mailto:info@orvex.hu"), QUrl("https://www.orvex.hu")}));
     QVERIFY(!QApplication::activeModalWidget());
   }

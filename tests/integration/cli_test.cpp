@@ -11,7 +11,7 @@
 
 #include "run_command.h"
 #include "standin_process.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace orvex {
 namespace {
@@ -42,7 +42,7 @@ class Cli : public testing::Test {
 protected:
   static void SetUpTestSuite() { test::KeepLocalRequestsOffProxies(); }
 
-  test::TTempDir Dir;
+  TTempDir Dir;
 
   TCommandResult Run(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), ORVEX_CLI);

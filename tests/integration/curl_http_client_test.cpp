@@ -16,7 +16,7 @@
 #include "net/http_client.h"
 #include "run_command.h"
 #include "standin_process.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "test_pki.h"
 
 namespace orvex {
@@ -323,7 +323,7 @@ TEST_F(CurlHttpClient, CancelTakesEffectWhileATransferWaits) {
 
 class CurlHttpClientTls : public CurlHttpClient {
 protected:
-  test::TTempDir Dir;
+  TTempDir Dir;
   test::TTestPki Pki = test::MakeTestPki(Dir.Path());
 };
 
@@ -395,7 +395,7 @@ protected:
 TEST_F(CurlHttpClientSystemStore, CAFileIsTheOnlyTrustedAuthority) {
   if (const char* dir = std::getenv(SystemStoreVariable)) return CheckInsideFakedStore(dir);
 
-  test::TTempDir dir;
+  TTempDir dir;
   std::filesystem::create_directory(dir.Path() / "system");
   std::filesystem::create_directory(dir.Path() / "settings");
   const test::TTestPki system = test::MakeTestPki(dir.Path() / "system", "Orvex System CA");

@@ -11,7 +11,7 @@
 #include "base/locale_info.h"
 #include "standin_process.h"
 #include "support/fake_view.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "test_pki.h"
 
 namespace orvex {
@@ -62,7 +62,7 @@ struct TWindow {
   void Fetch(const char* year) {
     View.Choose(TControl::FromYear, year);
     View.Choose(TControl::ToYear, year);
-    Form.GetMetDataButtonClick();
+    Form.Source().GetMetDataButtonClick();
   }
   const std::vector<std::string>& Years() const { return View.State(TControl::Year).Items; }
 };
@@ -83,7 +83,7 @@ TEST_F(FetchModel, ThirteenPlanesOfAYearFillTheWindowAndTheSecondClickStaysOffli
   TWindow window(SettingsFor(standin));
   window.Fetch("2015");
   ASSERT_TRUE(window.View.Messages.empty()) << window.View.Messages[0].Text;
-  const TPVGISMetData& data = window.Form.MetData;
+  const TPVGISMetData& data = window.Form.Data().MetData;
   ASSERT_EQ(data.DayCount(), 365);
   EXPECT_EQ(data.DayAt(0).Date, "20150101");
   EXPECT_EQ(data.DayAt(364).Date, "20151231");
@@ -104,10 +104,10 @@ TEST_F(FetchModel, ThirteenPlanesOfAYearFillTheWindowAndTheSecondClickStaysOffli
   ASSERT_EQ(standin.RequestLog().size(), 13u);
 
   const TPVGISMetData first = data;
-  window.Form.GetMetDataButtonClick();
+  window.Form.Source().GetMetDataButtonClick();
   EXPECT_EQ(standin.RequestLog().size(), 13u) << "the second click must come from the cache";
-  EXPECT_TRUE(SameRadiation(window.Form.MetData, first));
-  EXPECT_EQ(window.Form.DataSetCache.Size(), 1u);
+  EXPECT_TRUE(SameRadiation(window.Form.Data().MetData, first));
+  EXPECT_EQ(window.Form.Data().DataSetCache.Size(), 1u);
   EXPECT_TRUE(window.View.Messages.empty());
 }
 
@@ -136,11 +136,11 @@ TEST_F(FetchModel, AFailingTransferIsReportedOnceAndLeavesCacheAndYearsAlone) {
     EXPECT_EQ(window.View.Messages[0].Caption, "Hba");
     EXPECT_TRUE(window.View.Messages[0].Text.starts_with("Hiba az adatlekéréskor!"))
         << window.View.Messages[0].Text;
-    EXPECT_EQ(window.Form.DataSetCache.Size(), 1u);
+    EXPECT_EQ(window.Form.Data().DataSetCache.Size(), 1u);
     EXPECT_EQ(window.Years(), std::vector<std::string>{"2015"});
     EXPECT_TRUE(window.View.State(TControl::SaveProject).Enabled);
 
-    const TPVGISMetData& data = window.Form.MetData;
+    const TPVGISMetData& data = window.Form.Data().MetData;
     EXPECT_EQ(data.ToYear, "2016");
     ASSERT_EQ(data.DayCount(), c.Days);
     if (c.Days == 0) continue;
@@ -152,7 +152,7 @@ TEST_F(FetchModel, AFailingTransferIsReportedOnceAndLeavesCacheAndYearsAlone) {
 }
 
 TEST_F(FetchModel, TransferFaultsEndInOneMessageAndNoData) {
-  test::TTempDir dir;
+  TTempDir dir;
   const test::TTestPki pki = test::MakeTestPki(dir.Path());
   // A cap the settings cannot set: the window is given a client of its own.
   THttpOptions capped;
@@ -186,8 +186,8 @@ TEST_F(FetchModel, TransferFaultsEndInOneMessageAndNoData) {
     EXPECT_TRUE(window.View.Messages[0].Text.starts_with(std::string("Hiba az adatlekéréskor!") +
                                                          c.Reason))
         << window.View.Messages[0].Text;
-    EXPECT_EQ(window.Form.MetData.DayCount(), 0);
-    EXPECT_EQ(window.Form.DataSetCache.Size(), 0u);
+    EXPECT_EQ(window.Form.Data().MetData.DayCount(), 0);
+    EXPECT_EQ(window.Form.Data().DataSetCache.Size(), 0u);
     EXPECT_TRUE(window.Years().empty());
   }
 }
@@ -205,7 +205,7 @@ TEST_F(FetchModel, GarbageAnswersAreReadWithoutACrash) {
     // The window's error box; any other exception fails the test.
   }
   EXPECT_TRUE(window.View.Messages.empty());
-  EXPECT_EQ(window.Form.DataSetCache.Size(), 1u);
+  EXPECT_EQ(window.Form.Data().DataSetCache.Size(), 1u);
 }
 
 }  // namespace

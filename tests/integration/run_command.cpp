@@ -11,7 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 extern char** environ;
 

@@ -5,7 +5,7 @@
 #include <sys/types.h>
 #include <vector>
 
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace orvex::test {
 

@@ -1,20 +1,28 @@
 #pragma once
+#include <stdlib.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 namespace orvex {
 
-// A fresh folder for one test, removed afterwards.
+// A fresh folder for one test under the system's temporary folder, removed with everything in
+// it. A folder that cannot be made stops the test here rather than in a confusing later step.
 class TTempDir {
 public:
   TTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvex-test-XXXXXX").string();
-    Path_ = mkdtemp(pattern.data());
+    if (!mkdtemp(pattern.data()))
+      throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+    Path_ = pattern;
   }
   ~TTempDir() {
     std::error_code ignored;
+    // A test may have taken the owner's rights away to make a write fail.
     std::filesystem::permissions(Path_, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(Path_, ignored);
   }

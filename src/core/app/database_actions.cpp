@@ -1,11 +1,11 @@
 #include <string>
 
 #include "app/databases.h"
-#include "app/main_form.h"
+#include "app/source_controller.h"
 
 namespace orvex {
 
-void TMainForm::DatabaseNameChange() {
+void TSourceController::DatabaseNameChange() {
   if (View_.ItemIndex(TControl::DatabaseName) < 0) return;
   const std::string first = View_.ItemIndex(TControl::FromYear) >= 0
                                 ? View_.Text(TControl::FromYear)
@@ -15,7 +15,7 @@ void TMainForm::DatabaseNameChange() {
   FillDatabaseYears(first, last);
 }
 
-void TMainForm::FillDatabaseYears(std::string_view firstYear, std::string_view lastYear) {
+void TSourceController::FillDatabaseYears(std::string_view firstYear, std::string_view lastYear) {
   const int index = View_.ItemIndex(TControl::DatabaseName);
   if (index < 0 || index >= static_cast<int>(Databases.size())) return;
   const TDatabaseInfo& entry = Databases[static_cast<size_t>(index)];

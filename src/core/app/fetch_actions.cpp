@@ -1,30 +1,40 @@
 #include <string>
 
-#include "app/main_form.h"
+#include "app/source_controller.h"
+#include "pvgis/query.h"
 
 namespace orvex {
 
-void TMainForm::GetMetDataButtonClick() {
+void TSourceController::GetMetDataButtonClick() {
   ReadPosition();
-  MetData.DataType = View_.Checked(TControl::DailyData) ? DataTypeDaily : DataTypeMonthly;
-  const std::string toYear = View_.Text(TControl::ToYear);
-  const std::string fromYear = View_.Text(TControl::FromYear);
-  const std::string database = View_.Text(TControl::DatabaseName);
-  const float latitude = Position.Latitude().ToDecimal();
-  const float longitude = Position.Longitude().ToDecimal();
-  if (FetchDataSet(MetData, latitude, longitude, database, fromYear, toYear, DataSetCache,
-                   Settings_.PVGISBaseAddress,
-                   ProgressTransfer("Adatok letöltése a PVGIS szolgáltatásból..."), MessageBox()))
-    RefreshDataSetControls();
+  const TFetchRequest request{Position_.Latitude().ToDecimal(),
+                              Position_.Longitude().ToDecimal(),
+                              View_.Text(TControl::DatabaseName),
+                              View_.Text(TControl::FromYear),
+                              View_.Text(TControl::ToYear),
+                              View_.Checked(TControl::DailyData) ? DataTypeDaily
+                                                                 : DataTypeMonthly,
+                              Context_.Settings.PVGISBaseAddress};
+  try {
+    const TTransferAll transfer =
+        Context_.ProgressTransfer("Adatok letöltése a PVGIS szolgáltatásból...");
+    if (FetchDataSet(request, Data_.DataSetCache, transfer, Data_.MetData) !=
+        TTransferOutcome::Complete)
+      return;
+  } catch (const TTransferError& failed) {
+    View_.ShowMessage(failed.what(), TransferErrorCaption);
+    return;
+  }
+  RefreshDataSetControls();
 }
 
-void TMainForm::RefreshDataSetControls() {
+void TSourceController::RefreshDataSetControls() {
   View_.SetItems(TControl::Year, {});
-  const int days = MetData.DayCount();
+  const int days = Data_.MetData.DayCount();
   View_.SetEnabled(TControl::SaveProject, days > 0);
-  if (MetData.DataType != DataTypeDaily) {
+  if (Data_.MetData.DataType != DataTypeDaily) {
     if (days <= 0) return;
-    View_.SetItems(TControl::Year, {std::to_string(DateYear(MetData.DayAt(0).Date))});
+    View_.SetItems(TControl::Year, {std::to_string(DateYear(Data_.MetData.DayAt(0).Date))});
     View_.SetItemIndex(TControl::Year, 0);
     int fifteenth = -1;
     for (int i = 0; i < View_.ItemCount(TControl::Day); ++i)
@@ -39,8 +49,8 @@ void TMainForm::RefreshDataSetControls() {
   View_.SetVisible(TControl::Day, true);
   View_.SetVisible(TControl::TabSheet1, true);
   if (days <= 0) return;
-  const auto first = static_cast<int16_t>(DateYear(MetData.DayAt(0).Date));
-  const auto last = static_cast<int16_t>(DateYear(MetData.DayAt(days - 1).Date));
+  const auto first = static_cast<int16_t>(DateYear(Data_.MetData.DayAt(0).Date));
+  const auto last = static_cast<int16_t>(DateYear(Data_.MetData.DayAt(days - 1).Date));
   std::vector<std::string> years;
   for (int year = first; year <= last; ++year) years.push_back(std::to_string(year));
   View_.SetItems(TControl::Year, std::move(years));

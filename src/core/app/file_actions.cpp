@@ -1,46 +1,35 @@
 #include "app/databases.h"
-#include "app/main_form.h"
+#include "app/source_controller.h"
 #include "data/project_file.h"
-#include "data/termoplan_files.h"
-#include "solar/approximation.h"
 
 namespace orvex {
 
-void TMainForm::SaveProjectClick() {
+void TSourceController::SaveProjectClick() {
   const std::optional<std::string> path = View_.AskSaveFileName();
   if (!path) return;
-  SaveProjectFile(*path, MetData);
+  SaveProjectFile(*path, Data_.MetData);
 }
 
-void TMainForm::LoadProjectClick() {
+void TSourceController::LoadProjectClick() {
   const std::optional<std::string> path = View_.AskOpenFileName();
   if (!path) return;
   // All or nothing: only a complete read replaces the data set held now.
   std::optional<TPVGISMetData> loaded = LoadProjectFile(*path);
   if (!loaded) return;
-  MetData = std::move(*loaded);
+  Data_.MetData = std::move(*loaded);
   ShowLoadedDataSet();
 }
 
-void TMainForm::ShowLoadedDataSet() {
+void TSourceController::ShowLoadedDataSet() {
   RefreshDataSetControls();
-  Position.Latitude().FromDecimal(MetData.Latitude);
-  Position.Longitude().FromDecimal(MetData.Longitude);
+  Position_.Latitude().FromDecimal(Data_.MetData.Latitude);
+  Position_.Longitude().FromDecimal(Data_.MetData.Longitude);
   ShowPosition();
-  View_.SetItemIndex(TControl::DatabaseName, FindDatabase(MetData.DatabaseName));
+  View_.SetItemIndex(TControl::DatabaseName, FindDatabase(Data_.MetData.DatabaseName));
   if (View_.ItemIndex(TControl::DatabaseName) >= 0)
-    FillDatabaseYears(MetData.FromYear, MetData.ToYear);
-  const bool monthly = MetData.DataType != DataTypeDaily;
+    FillDatabaseYears(Data_.MetData.FromYear, Data_.MetData.ToYear);
+  const bool monthly = Data_.MetData.DataType != DataTypeDaily;
   View_.SetChecked(monthly ? TControl::MonthAverage : TControl::DailyData, true);
-}
-
-void TMainForm::ExportForTermoplanClick() {
-  TPVGISMetDay* day = SelectedMetDay();
-  if (!day) return;
-  const std::optional<std::string> path = View_.AskSaveFileName();
-  if (!path) return;
-  FitSunPath(*day);
-  WriteApproximatedDataFile(*path, MetData, ApproximateDay(*day), Locale_.DecimalSeparator);
 }
 
 }  // namespace orvex

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/main_form.h"
-#include "base/error.h"
+#include "app/databases.h"
+#include "app/source_controller.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 
@@ -16,31 +16,38 @@ constexpr TControl DegreeControls[] = {TControl::LatitudeType,    TControl::Lati
 
 }  // namespace
 
-float ParseEditNumber(TMainView& view, TControl edit) {
-  try {
-    return ParseNumber(view.Text(edit));
-  } catch (const TOrvexError&) {
-    view.Focus(edit);
-    throw;
-  }
+TSourceController::TSourceController(TPageContext& context, TDataSetState& data)
+    : Context_(context), View_(context.View), Data_(data) {
+  Position_.Latitude().FromDecimal(DefaultLatitude);
+  Position_.Longitude().FromDecimal(DefaultLongitude);
+  ShowPosition();
+  GPSModeChange();
+
+  std::vector<std::string> names;
+  for (const TDatabaseInfo& entry : Databases) names.emplace_back(entry.Name);
+  View_.SetItems(TControl::DatabaseName, std::move(names));
+  View_.SetItemIndex(TControl::DatabaseName, 0);
+  DatabaseNameChange();
+
+  View_.SetEnabled(TControl::SaveProject, false);
 }
 
-void TMainForm::GPSModeChange() {
+void TSourceController::GPSModeChange() {
   const bool byDegree = View_.Checked(TControl::GPSByDegree);
   for (TControl control : DegreeControls) View_.SetEnabled(control, byDegree);
   View_.SetEnabled(TControl::Latitude, !byDegree);
   View_.SetEnabled(TControl::Longitude, !byDegree);
 }
 
-void TMainForm::ShowComponent(const TGPSPosComponent& component, TControl type, TControl degree,
+void TSourceController::ShowComponent(const TGPSPosComponent& component, TControl type, TControl degree,
                               TControl minute, TControl second) {
   View_.SetItemIndex(type, component.Type);
   View_.SetText(degree, std::to_string(component.Degree));
   View_.SetText(minute, std::to_string(component.Minute));
-  View_.SetText(second, FormatFixed(component.Second, 2, Locale_.DecimalSeparator, 6));
+  View_.SetText(second, FormatFixed(component.Second, 2, Context_.Locale.DecimalSeparator, 6));
 }
 
-void TMainForm::ReadComponent(TGPSPosComponent& component, TControl type, TControl degree,
+void TSourceController::ReadComponent(TGPSPosComponent& component, TControl type, TControl degree,
                               TControl minute, TControl second) {
   // Each field is stored as soon as it is read: a later failure keeps the earlier ones.
   component.Type = static_cast<int16_t>(View_.ItemIndex(type));
@@ -49,32 +56,33 @@ void TMainForm::ReadComponent(TGPSPosComponent& component, TControl type, TContr
   component.Second = ParseEditNumber(View_, second);
 }
 
-void TMainForm::ShowPositionDegrees() {
-  ShowComponent(Position.Latitude(), TControl::LatitudeType, TControl::LatitudeDegree,
+void TSourceController::ShowPositionDegrees() {
+  ShowComponent(Position_.Latitude(), TControl::LatitudeType, TControl::LatitudeDegree,
                 TControl::LatitudeMinute, TControl::LatitudeSecond);
-  ShowComponent(Position.Longitude(), TControl::LongitudeType, TControl::LongitudeDegree,
+  ShowComponent(Position_.Longitude(), TControl::LongitudeType, TControl::LongitudeDegree,
                 TControl::LongitudeMinute, TControl::LongitudeSecond);
 }
 
-void TMainForm::ShowPosition() {
+void TSourceController::ShowPosition() {
   ShowPositionDegrees();
-  View_.SetText(TControl::Latitude, Position.Latitude().DecimalText());
-  View_.SetText(TControl::Longitude, Position.Longitude().DecimalText());
+  View_.SetText(TControl::Latitude, Position_.Latitude().DecimalText());
+  View_.SetText(TControl::Longitude, Position_.Longitude().DecimalText());
 }
 
-void TMainForm::ReadPosition() {
+const TGPSPos& TSourceController::ReadPosition() {
   if (View_.Checked(TControl::GPSByDegree)) {
-    ReadComponent(Position.Latitude(), TControl::LatitudeType, TControl::LatitudeDegree,
+    ReadComponent(Position_.Latitude(), TControl::LatitudeType, TControl::LatitudeDegree,
                   TControl::LatitudeMinute, TControl::LatitudeSecond);
-    ReadComponent(Position.Longitude(), TControl::LongitudeType, TControl::LongitudeDegree,
+    ReadComponent(Position_.Longitude(), TControl::LongitudeType, TControl::LongitudeDegree,
                   TControl::LongitudeMinute, TControl::LongitudeSecond);
-    View_.SetText(TControl::Latitude, Position.Latitude().DecimalText());
-    View_.SetText(TControl::Longitude, Position.Longitude().DecimalText());
+    View_.SetText(TControl::Latitude, Position_.Latitude().DecimalText());
+    View_.SetText(TControl::Longitude, Position_.Longitude().DecimalText());
   } else {
-    Position.Latitude().FromDecimal(ParseEditNumber(View_, TControl::Latitude));
-    Position.Longitude().FromDecimal(ParseEditNumber(View_, TControl::Longitude));
+    Position_.Latitude().FromDecimal(ParseEditNumber(View_, TControl::Latitude));
+    Position_.Longitude().FromDecimal(ParseEditNumber(View_, TControl::Longitude));
     ShowPositionDegrees();
   }
+  return Position_;
 }
 
 }  // namespace orvex

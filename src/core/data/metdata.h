@@ -10,6 +10,7 @@ namespace orvex {
 // 12 the horizontal plane (downloaded first, stored last).
 inline constexpr int PlaneCount = 13;
 inline constexpr int HorizontalPlane = 12;
+inline constexpr int VerticalPlaneCount = HorizontalPlane;
 inline constexpr int16_t DataTypeDaily = 0;
 inline constexpr int16_t DataTypeMonthly = 1;
 

@@ -1,10 +1,10 @@
 #include "geo/geocoding.h"
 
-#include <fmt/format.h>
 #include <libxml/parser.h>
 #include <memory>
 
 #include "base/parse.h"
+#include "base/percent_encode.h"
 #include "data/xml_io.h"
 
 namespace orvex {
@@ -79,18 +79,6 @@ std::string EncodeUtf8(std::string_view text) {
     }
   }
   return bytes;
-}
-
-std::string PercentEncode(std::string_view bytes) {
-  std::string out;
-  for (const char c : bytes) {
-    const auto u = static_cast<unsigned char>(c);
-    if ((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'))
-      out += c;
-    else
-      out += fmt::format("%{:02X}", u);
-  }
-  return out;
 }
 
 std::string GeocodingRequestUrl(const std::string& baseAddress, const std::string& accessKey,

@@ -22,8 +22,6 @@ struct TGPSResult {
 // UTF-16 code units of the text, each written on its own: below 0x80 one byte, below 0x800
 // two, else three (so each half of a surrogate pair takes three bytes). Input is UTF-8.
 std::string EncodeUtf8(std::string_view text);
-// Digits and ASCII letters stay, every other byte becomes %XX (upper-case hex).
-std::string PercentEncode(std::string_view bytes);
 
 // The request of an address search; the key is part of it, so it is never shown or logged.
 std::string GeocodingRequestUrl(const std::string& baseAddress, const std::string& accessKey,

@@ -5,19 +5,6 @@
 
 namespace orvex {
 
-namespace {
-
-void SetIdentity(TPVGISMetData& data, float latitude, float longitude, const std::string& database,
-                 const std::string& fromYear, const std::string& toYear) {
-  data.Latitude = latitude;
-  data.Longitude = longitude;
-  data.DatabaseName = database;
-  data.FromYear = fromYear;
-  data.ToYear = toYear;
-}
-
-}  // namespace
-
 const TPVGISMetData* TDataSetCache::Find(const TPVGISMetData& request) const {
   for (const TPVGISMetData& entry : Entries_) {
     if (entry.Latitude != request.Latitude || entry.Longitude != request.Longitude) continue;
@@ -37,45 +24,58 @@ float VerticalPlaneAspect(int plane) { return static_cast<float>(static_cast<int
 std::vector<std::string> DataSetRequestUrls(const std::string& baseAddress,
                                             const TPVGISMetData& data) {
   std::vector<std::string> urls{PVGISRequestUrl(baseAddress, data, 0, 0)};
-  for (int plane = 0; plane < 12; ++plane)
+  for (int plane = 0; plane < VerticalPlaneCount; ++plane)
     urls.push_back(PVGISRequestUrl(baseAddress, data, 90, VerticalPlaneAspect(plane)));
   return urls;
 }
 
-bool FetchDataSet(TPVGISMetData& data, float latitude, float longitude,
-                  const std::string& databaseName, const std::string& fromYear,
-                  const std::string& toYear, TDataSetCache& cache, const std::string& baseAddress,
-                  const TTransferAll& transfer, const TMessageFn& message) {
-  SetIdentity(data, latitude, longitude, databaseName, fromYear, toYear);
+TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache,
+                              const TTransferAll& transfer, TPVGISMetData& data) {
+  data.Latitude = request.Latitude;
+  data.Longitude = request.Longitude;
+  data.DatabaseName = request.DatabaseName;
+  data.FromYear = request.FromYear;
+  data.ToYear = request.ToYear;
+  data.DataType = request.DataType;
   if (const TPVGISMetData* hit = cache.Find(data)) {
     data = *hit;
-    return true;
+    return TTransferOutcome::Complete;
   }
   data.Days.clear();
 
-  std::vector<THttpResult> results = transfer(DataSetRequestUrls(baseAddress, data));
+  std::vector<THttpResult> results = transfer(DataSetRequestUrls(request.BaseAddress, data));
   results.resize(PlaneCount);  // a short answer counts as failed transfers
   // Read in the order of the sequential download: horizontal first, then planes 0..11.
   for (int i = 0; i < PlaneCount; ++i) {
-    const std::optional<std::string> text = TransferText(std::move(results[static_cast<size_t>(i)]), message);
-    if (!text) return false;
+    const std::optional<std::string> text = TransferText(std::move(results[static_cast<size_t>(i)]));
+    if (!text) return TTransferOutcome::Cancelled;
     ReadPlaneLines(data, *text, i == 0 ? HorizontalPlane : i - 1);
   }
   cache.Add(data);
-  return true;
+  return TTransferOutcome::Complete;
 }
 
-bool QueryPlane(TPVGISMetData& data, float latitude, float longitude,
-                const std::string& databaseName, const std::string& year, float tilt, float aspect,
-                std::vector<TPVGISPlaneDay>& output, const std::string& baseAddress,
-                const TTransferAll& transfer, const TMessageFn& message) {
-  SetIdentity(data, latitude, longitude, databaseName, year, year);
-  std::vector<THttpResult> results = transfer({PVGISRequestUrl(baseAddress, data, tilt, aspect)});
+void SetQueryIdentity(TPVGISMetData& data, const TPlaneQuery& query) {
+  data.Latitude = query.Latitude;
+  data.Longitude = query.Longitude;
+  data.DatabaseName = query.DatabaseName;
+  data.FromYear = query.Year;
+  data.ToYear = query.Year;
+  data.DataType = query.DataType;
+}
+
+std::optional<std::vector<TPVGISPlaneDay>> QueryPlane(const TPlaneQuery& query,
+                                                      const TTransferAll& transfer) {
+  TPVGISMetData identity;
+  SetQueryIdentity(identity, query);
+  std::vector<THttpResult> results =
+      transfer({PVGISRequestUrl(query.BaseAddress, identity, query.Tilt, query.Aspect)});
   results.resize(1);
-  const std::optional<std::string> text = TransferText(std::move(results.front()), message);
-  if (!text) return false;
-  ReadPlaneDays(data, *text, tilt, output);
-  return true;
+  const std::optional<std::string> text = TransferText(std::move(results.front()));
+  if (!text) return std::nullopt;
+  std::vector<TPVGISPlaneDay> days;
+  ReadPlaneDays(identity, *text, query.Tilt, days);
+  return days;
 }
 
 }  // namespace orvex

@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "base/message.h"
 #include "data/metdata.h"
 #include "net/http_client.h"
 
@@ -34,20 +34,44 @@ float VerticalPlaneAspect(int plane);
 std::vector<std::string> DataSetRequestUrls(const std::string& baseAddress,
                                             const TPVGISMetData& data);
 
-// Fills `data` with the set for that position, database, period and the DataType already set:
-// from the cache, or by 13 transfers read in plane order. The first failed transfer in that
-// order is reported once (a cancelled one is not) and ends the fetch with the planes read
-// before it; only a complete set is cached.
-bool FetchDataSet(TPVGISMetData& data, float latitude, float longitude,
-                  const std::string& databaseName, const std::string& fromYear,
-                  const std::string& toYear, TDataSetCache& cache, const std::string& baseAddress,
-                  const TTransferAll& transfer, const TMessageFn& message);
+// What identifies a 13-plane download. Monthly averages do not depend on the years.
+struct TFetchRequest {
+  float Latitude = 0;
+  float Longitude = 0;
+  std::string DatabaseName;
+  std::string FromYear;
+  std::string ToYear;
+  int16_t DataType = DataTypeDaily;
+  std::string BaseAddress;  // of the PVGIS service
+};
 
-// One plane for one year into `output` (appended). `data` carries the request identity and
-// keeps it afterwards; its DataType chooses the response form.
-bool QueryPlane(TPVGISMetData& data, float latitude, float longitude,
-                const std::string& databaseName, const std::string& year, float tilt, float aspect,
-                std::vector<TPVGISPlaneDay>& output, const std::string& baseAddress,
-                const TTransferAll& transfer, const TMessageFn& message);
+enum class TTransferOutcome { Complete, Cancelled };
+
+// Fills `data` with the set of the request: from the cache, or by 13 transfers read in plane
+// order. The first failed transfer in that order throws TTransferError and leaves `data` with
+// the planes read before it; a cancelled one ends the fetch the same way, quietly. Only a
+// complete set is cached.
+TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache,
+                              const TTransferAll& transfer, TPVGISMetData& data);
+
+// One plane for one year. Tilt and aspect in the service's convention (aspect 0 south).
+struct TPlaneQuery {
+  float Latitude = 0;
+  float Longitude = 0;
+  std::string DatabaseName;
+  std::string Year;
+  int16_t DataType = DataTypeDaily;  // chooses the response form
+  float Tilt = 0;
+  float Aspect = 0;
+  std::string BaseAddress;
+};
+
+// The request identity a plane query leaves on the window's data set.
+void SetQueryIdentity(TPVGISMetData& data, const TPlaneQuery& query);
+
+// The days of the plane; nullopt when the user cancelled the transfer. A failed transfer throws
+// TTransferError.
+std::optional<std::vector<TPVGISPlaneDay>> QueryPlane(const TPlaneQuery& query,
+                                                      const TTransferAll& transfer);
 
 }  // namespace orvex

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "base/message.h"
+#include "base/error.h"
 #include "data/metdata.h"
 #include "net/http_client.h"
 
@@ -14,13 +14,20 @@ namespace orvex {
 std::string PVGISRequestUrl(const std::string& baseAddress, const TPVGISMetData& data, float tilt,
                             float aspect);
 
-// The text of a transfer, or nullopt after telling the user why it failed. A cancelled
-// transfer is not reported.
-std::optional<std::string> TransferText(THttpResult result, const TMessageFn& message);
+// A transfer that failed. The window shows it in its own message box, captioned
+// TransferErrorCaption, rather than as an error of the program.
+class TTransferError : public TOrvexError {
+public:
+  using TOrvexError::TOrvexError;
+};
+inline constexpr char TransferErrorCaption[] = "Hba";
 
-// One blocking transfer for one plane.
+// The text of a transfer; nullopt when the user cancelled it. A failed transfer throws
+// TTransferError with the service's reason.
+std::optional<std::string> TransferText(THttpResult result);
+
+// One blocking transfer for one plane, with TransferText's outcomes.
 std::optional<std::string> QueryPVGIS(THttpClient& client, const std::string& baseAddress,
-                                      const TPVGISMetData& data, float tilt, float aspect,
-                                      const TMessageFn& message);
+                                      const TPVGISMetData& data, float tilt, float aspect);
 
 }  // namespace orvex

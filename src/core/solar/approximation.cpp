@@ -54,11 +54,11 @@ double VerticalIncidence(int plane, double height, double azimuth) {
   return std::cos((plane * 30.0 - (azimuth + 180.0)) * DegToRad) * std::cos(height * DegToRad);
 }
 
-void ApproximateDirect(const TPVGISMetHour& source, const std::array<double, 12>& x, double s,
+void ApproximateDirect(const TPVGISMetHour& source, const std::array<double, VerticalPlaneCount>& x, double s,
                        TMetHour& out) {
   const double horizontal = source.IDIR[HorizontalPlane];
   double numerator = horizontal * s, denominator = s * s;
-  for (size_t i = 0; i < 12; ++i)
+  for (size_t i = 0; i < VerticalPlaneCount; ++i)
     if (source.IDIR[i] > 0) {
       numerator += source.IDIR[i] * x[i];
       denominator += x[i] * x[i];
@@ -68,7 +68,7 @@ void ApproximateDirect(const TPVGISMetHour& source, const std::array<double, 12>
   double maxError = std::fabs(out.DIR * s - horizontal);
   double squares = maxError * maxError;
   int count = 1;
-  for (size_t i = 0; i < 12; ++i)
+  for (size_t i = 0; i < VerticalPlaneCount; ++i)
     if (source.IDIR[i] > 0) {
       const double e = std::fabs(out.DIR * x[i] - source.IDIR[i]);
       maxError = std::max(maxError, e);
@@ -80,12 +80,12 @@ void ApproximateDirect(const TPVGISMetHour& source, const std::array<double, 12>
   if (out.ErrMaxDIR < ErrorFloor) out.ErrMaxDIR = out.ErrRmsDIR = 0;
 }
 
-void ApproximateDiffuse(const TPVGISMetHour& source, const std::array<double, 12>& x, double s,
+void ApproximateDiffuse(const TPVGISMetHour& source, const std::array<double, VerticalPlaneCount>& x, double s,
                         TMetHour& out) {
   const double horizontal = source.IDIFF[HorizontalPlane];
   double rMin = 0, rMax = 0, shadedSum = 0;
   int shadedCount = 0;
-  for (size_t i = 0; i < 12; ++i) {
+  for (size_t i = 0; i < VerticalPlaneCount; ++i) {
     const double r = source.IReflected[i];
     if (rMin == 0 || r < rMin) rMin = r;  // a minimum of exactly 0 counts as not yet set
     rMax = std::max(rMax, r);
@@ -97,7 +97,7 @@ void ApproximateDiffuse(const TPVGISMetHour& source, const std::array<double, 12
   out.DIFF_f = static_cast<float>((shadedCount > 0 ? shadedSum / shadedCount : 0) + rMin);
   double f2 = rMax - rMin;
   double n = 0, sx = 0, sy = 0, sxy = 0, sxx = 0;
-  for (size_t i = 0; i < 12; ++i)
+  for (size_t i = 0; i < VerticalPlaneCount; ++i)
     if (x[i] > 0) {
       const double y = source.IDIFF[i] - out.DIFF_f + rMin;
       n += 1;
@@ -124,14 +124,14 @@ void ApproximateDiffuse(const TPVGISMetHour& source, const std::array<double, 12
   // Errors against diffuse + reflected: the model covers both on the vertical planes.
   double maxError = std::fabs(out.DIFF_i * s + out.DIFF_v - horizontal);
   double squares = maxError * maxError;
-  for (size_t i = 0; i < 12; ++i) {
+  for (size_t i = 0; i < VerticalPlaneCount; ++i) {
     const double model = x[i] > 0 ? out.DIFF_i * x[i] + out.DIFF_f + out.DIFF_f2 : out.DIFF_f;
     const double e = std::fabs(model - source.IDIFF[i] - source.IReflected[i]);
     maxError = std::max(maxError, e);
     squares += e * e;
   }
   out.ErrMaxDIFF = static_cast<float>(maxError);
-  out.ErrRmsDIFF = static_cast<float>(std::sqrt(squares / 13));
+  out.ErrRmsDIFF = static_cast<float>(std::sqrt(squares / PlaneCount));
   if (out.ErrMaxDIFF < ErrorFloor) out.ErrMaxDIFF = out.ErrRmsDIFF = 0;
 }
 
@@ -194,8 +194,8 @@ TMetHour ApproximateHour(const TPVGISMetHour& source) {
   out.Azimut = source.Azimut;
   out.AirTemp = source.AirTemp;
   const double s = std::sin(source.SunHeight * DegToRad);
-  std::array<double, 12> x{};
-  for (int i = 0; i < 12; ++i)
+  std::array<double, VerticalPlaneCount> x{};
+  for (int i = 0; i < VerticalPlaneCount; ++i)
     x[static_cast<size_t>(i)] = VerticalIncidence(i, source.SunHeight, source.Azimut);
   if (source.IDIR[HorizontalPlane] > 0) ApproximateDirect(source, x, s, out);
   if (source.IDIFF[HorizontalPlane] > 0) ApproximateDiffuse(source, x, s, out);

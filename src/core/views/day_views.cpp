@@ -64,6 +64,25 @@ TDayChart FillDayChart(const TPVGISMetDay& day, char separator) {
   return chart;
 }
 
+std::vector<TDayTableRow> DayTableRows(const TMetDay& day, char separator) {
+  std::vector<TDayTableRow> rows(1);
+  for (size_t c = 0; c < DayDataHeader.size(); ++c) rows[0][c] = DayDataHeader[c];
+  for (const TMetHour& hour : day.HourRecords) rows.push_back(DayDataRow(hour, separator));
+  return rows;
+}
+
+std::string DayTableText(const std::vector<TDayTableRow>& rows) {
+  std::string text;
+  for (const TDayTableRow& row : rows) {
+    for (size_t c = 0; c < DayTableCopyColumns; ++c) {
+      if (c > 0) text += '\t';
+      text += row[c];
+    }
+    text += '\n';
+  }
+  return text;
+}
+
 std::array<std::string, 11> DayDataRow(const TMetHour& hour, char separator) {
   const auto one = [separator](float v) { return FormatFixed(v, 1, separator, 6); };
   return {FormatFixed(hour.Time, 2, separator, 6),

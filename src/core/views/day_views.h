@@ -37,6 +37,15 @@ inline constexpr std::array<const char*, 11> DayDataHeader{
 // values and the two error cells ("max (rms)", empty when both are below 0.05).
 std::array<std::string, 11> DayDataRow(const TMetHour& hour, char separator);
 
+using TDayTableRow = std::array<std::string, DayDataHeader.size()>;
+// The whole approximation table: the header row, then one row per hour.
+std::vector<TDayTableRow> DayTableRows(const TMetDay& day, char separator);
+
+// The columns the table's copy takes: time to DIFF_f2, without the error cells.
+inline constexpr size_t DayTableCopyColumns = 9;
+// Those columns of the rows as clipboard text, every row kept.
+std::string DayTableText(const std::vector<TDayTableRow>& rows);
+
 // The day's downloaded values for a spreadsheet: 27 lines, tab-separated, 4 significant digits.
 std::string DaySourceText(const TPVGISMetDay& day, char separator);
 

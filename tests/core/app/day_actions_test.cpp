@@ -44,14 +44,14 @@ protected:
   TMainForm Form{View, HungarianLocale(), TSettings{}, &Client};
 
   void SetUp() override {
-    Form.MetData = JulyData();
-    Form.RefreshDataSetControls();
+    Form.Data().MetData = JulyData();
+    Form.Source().RefreshDataSetControls();
   }
   void Select(const char* year, const char* month, const char* day) {
     View.Choose(TControl::Year, year);
     View.Choose(TControl::Month, month);
     if (day) View.Choose(TControl::Day, day);
-    Form.ShowDataButtonClick();
+    Form.Approximation().ShowDataButtonClick();
   }
 };
 
@@ -68,17 +68,17 @@ TEST_F(DayActionsTest, ChoosingADayFillsChartsAndTable) {
   EXPECT_EQ(View.Cell(TControl::DayData, 0, 24), "23,17");
   EXPECT_NE(View.Cell(TControl::DayData, 4, 13), "0,0");  // noon: a beam was fitted
   EXPECT_TRUE(View.Messages.empty());                    // the heights fit
-  EXPECT_NE(Form.MetData.FindDay(2016, 7, 9)->HourRecords[12].Azimut, 0);
+  EXPECT_NE(Form.Data().MetData.FindDay(2016, 7, 9)->HourRecords[12].Azimut, 0);
 
   // Copying the table: 25 lines of 9 fields, the error columns left out.
-  Form.CopyTableButtonClick();
+  Form.Approximation().CopyTableButtonClick();
   int lines = 0;
   for (char c : View.Clipboard) lines += c == '\n';
   EXPECT_EQ(lines, 25);
   EXPECT_EQ(View.Clipboard.substr(0, View.Clipboard.find('\n')),
             "idő\th\tAzimut\tt\tDIR\tDIFF_f\tDIFF_i\tDIFF_v\tDIFF_f2");
 
-  Form.CopySrcDataButtonClick();
+  Form.Day().CopySrcDataButtonClick();
   EXPECT_EQ(View.Clipboard.substr(0, 9), "20160709\n");
 }
 
@@ -88,8 +88,8 @@ TEST_F(DayActionsTest, MissingSelectionsStopEarly) {
   EXPECT_TRUE(View.State(TControl::Series3).Points.empty());
   EXPECT_EQ(View.Cell(TControl::DayData, 0, 1), "");
 
-  Form.CopySrcDataButtonClick();
-  Form.CopyTableButtonClick();
+  Form.Day().CopySrcDataButtonClick();
+  Form.Approximation().CopyTableButtonClick();
   // An empty table still copies 25 lines of 9 fields: the header and 24 lines of 8 tabs.
   const size_t header = View.Clipboard.find('\n') + 1;
   EXPECT_EQ(View.Clipboard.substr(header), [] {
@@ -99,21 +99,21 @@ TEST_F(DayActionsTest, MissingSelectionsStopEarly) {
   }());
 
   View.Clipboard.clear();
-  Form.CopySrcDataButtonClick();
+  Form.Day().CopySrcDataButtonClick();
   EXPECT_TRUE(View.Clipboard.empty());
 }
 
 TEST_F(DayActionsTest, HoverAndClickOnTheMonthChart) {
   Select("2016", "7", "1");
-  Form.Chart1MouseMove(8);
+  Form.Month().Chart1MouseMove(8);
   EXPECT_EQ(View.Text(TControl::SelectedDay), "2016.7.9");
   EXPECT_EQ(View.State(TControl::Series7).Points[12].Y, 109);
   EXPECT_EQ(View.Text(TControl::Day), "1");  // hovering selects nothing
 
-  Form.Chart1MouseMove(-1);
+  Form.Month().Chart1MouseMove(-1);
   EXPECT_EQ(View.Text(TControl::SelectedDay), "2016.7.9");
 
-  Form.Chart1ClickSeries(30);
+  Form.Month().Chart1ClickSeries(30);
   EXPECT_EQ(View.Text(TControl::Day), "31");
   EXPECT_EQ(View.State(TControl::Series4).Points[12].Y, 131);
   EXPECT_EQ(View.Cell(TControl::DayData, 0, 1), "0,17");  // the table is not refreshed

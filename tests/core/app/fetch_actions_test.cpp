@@ -6,6 +6,7 @@
 #include "support/fake_http_client.h"
 #include "support/fake_view.h"
 #include "support/pvgis_text.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -37,7 +38,7 @@ protected:
   TMainForm Form{View, HungarianLocale(), TSettings{}, &Client};
 
   void SetUp() override { Client.Answer = PlaneAnswer; }
-  void Click() { Form.GetMetDataButtonClick(); }
+  void Click() { Form.Source().GetMetDataButtonClick(); }
 };
 
 TEST_F(FetchTest, DailyDownloadFillsYearsAndIsCached) {
@@ -47,8 +48,8 @@ TEST_F(FetchTest, DailyDownloadFillsYearsAndIsCached) {
   ASSERT_EQ(Client.Requests.size(), 13u);
   EXPECT_EQ(Client.ParallelAsked, std::vector<int>{4});
   EXPECT_NE(Client.Requests[0].find("angle=0.000000&aspect=0.000000"), std::string::npos);
-  EXPECT_EQ(Form.MetData.DayCount(), 3 * 365);
-  const TPVGISMetHour& hour = Form.MetData.DayAt(0).HourRecords[10];
+  EXPECT_EQ(Form.Data().MetData.DayCount(), 3 * 365);
+  const TPVGISMetHour& hour = Form.Data().MetData.DayAt(0).HourRecords[10];
   EXPECT_EQ(hour.IDIR[12], 1000);
   EXPECT_EQ(hour.IDIR[0], 20);    // north: aspect -180
   EXPECT_EQ(hour.IDIR[6], 200);   // south: aspect 0
@@ -60,17 +61,17 @@ TEST_F(FetchTest, DailyDownloadFillsYearsAndIsCached) {
   EXPECT_TRUE(View.Messages.empty());
 
   // Same inputs again: no network, an identical set, even after the set was changed here.
-  Form.MetData.DayAt(0).TimeOffset = 7;
+  Form.Data().MetData.DayAt(0).TimeOffset = 7;
   Click();
   EXPECT_EQ(Client.Requests.size(), 13u);
-  EXPECT_EQ(Form.MetData.DayAt(0).TimeOffset, 0);
-  EXPECT_EQ(Form.MetData.DayCount(), 3 * 365);
+  EXPECT_EQ(Form.Data().MetData.DayAt(0).TimeOffset, 0);
+  EXPECT_EQ(Form.Data().MetData.DayCount(), 3 * 365);
 
   // Another last year: a miss and 13 new downloads.
   View.Choose(TControl::ToYear, "2005");
   Click();
   EXPECT_EQ(Client.Requests.size(), 26u);
-  EXPECT_EQ(Form.DataSetCache.Size(), 2u);
+  EXPECT_EQ(Form.Data().DataSetCache.Size(), 2u);
 }
 
 TEST_F(FetchTest, MonthlyAveragesIgnoreYearsAndHideDailyControls) {
@@ -78,8 +79,8 @@ TEST_F(FetchTest, MonthlyAveragesIgnoreYearsAndHideDailyControls) {
   Click();
   ASSERT_EQ(Client.Requests.size(), 13u);
   EXPECT_NE(Client.Requests[0].find("/api/DRcalc?"), std::string::npos);
-  EXPECT_EQ(Form.MetData.DataType, DataTypeMonthly);
-  EXPECT_EQ(Form.MetData.DayCount(), 12);
+  EXPECT_EQ(Form.Data().MetData.DataType, DataTypeMonthly);
+  EXPECT_EQ(Form.Data().MetData.DayCount(), 12);
   EXPECT_EQ(View.State(TControl::Year).Items, std::vector<std::string>{"2000"});
   EXPECT_EQ(View.Text(TControl::Year), "2000");
   EXPECT_EQ(View.Text(TControl::Day), "15");
@@ -120,13 +121,13 @@ TEST_F(FetchTest, FailedTransferGivesOneMessageAndKeepsWhatWasRead) {
     ASSERT_EQ(View.Messages.size(), 1u) << failing;
     EXPECT_EQ(View.Messages[0].Text, "Hiba az adatlekéréskor!HTTP 503 busy\n");
     EXPECT_EQ(View.Messages[0].Caption, "Hba");
-    EXPECT_EQ(Form.DataSetCache.Size(), 1u);
+    EXPECT_EQ(Form.Data().DataSetCache.Size(), 1u);
     EXPECT_EQ(View.State(TControl::Year).Items, yearsBefore);
-    EXPECT_EQ(Form.MetData.ToYear, "2011");  // the new identity stays
+    EXPECT_EQ(Form.Data().MetData.ToYear, "2011");  // the new identity stays
   }
   // After the 5th vertical plane failed: horizontal and planes 0..3 read, 4..11 empty.
-  ASSERT_EQ(Form.MetData.DayCount(), 2 * 365);
-  const TPVGISMetHour& hour = Form.MetData.DayAt(0).HourRecords[10];
+  ASSERT_EQ(Form.Data().MetData.DayCount(), 2 * 365);
+  const TPVGISMetHour& hour = Form.Data().MetData.DayAt(0).HourRecords[10];
   EXPECT_EQ(hour.IDIR[12], 1000);
   EXPECT_EQ(hour.IDIR[3], 110);
   EXPECT_EQ(hour.IDIR[4], 0);
@@ -134,7 +135,7 @@ TEST_F(FetchTest, FailedTransferGivesOneMessageAndKeepsWhatWasRead) {
 
   Client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
   Click();  // a failed horizontal transfer leaves no days
-  EXPECT_EQ(Form.MetData.DayCount(), 0);
+  EXPECT_EQ(Form.Data().MetData.DayCount(), 0);
 }
 
 TEST_F(FetchTest, CancelledFetchEndsSilently) {
@@ -142,21 +143,21 @@ TEST_F(FetchTest, CancelledFetchEndsSilently) {
   Click();
   EXPECT_EQ(View.ProgressRuns, 1);
   EXPECT_TRUE(View.Messages.empty());
-  EXPECT_EQ(Form.DataSetCache.Size(), 0u);
+  EXPECT_EQ(Form.Data().DataSetCache.Size(), 0u);
   EXPECT_EQ(View.ItemCount(TControl::Year), 0);
 }
 
 TEST_F(FetchTest, EmptyResponsesAreCachedWithoutDays) {
   Client.Answer = [](const std::string&) { return OkBody(""); };
   Click();
-  EXPECT_EQ(Form.MetData.DayCount(), 0);
-  EXPECT_EQ(Form.DataSetCache.Size(), 1u);
+  EXPECT_EQ(Form.Data().MetData.DayCount(), 0);
+  EXPECT_EQ(Form.Data().DataSetCache.Size(), 1u);
   EXPECT_FALSE(View.State(TControl::SaveProject).Enabled);
 }
 
 TEST_F(FetchTest, BadPositionStopsBeforeAnyTransfer) {
   View.SetText(TControl::LatitudeSecond, "x");
-  EXPECT_THROW(Click(), TOrvexError);
+  EXPECT_THROW_MSG(Click(), TOrvexError, "Hibás érték x");
   EXPECT_TRUE(Client.Requests.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "support/fake_http_client.h"
 #include "support/fake_view.h"
 #include "support/temp_dir.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -35,11 +36,11 @@ protected:
 };
 
 TEST_F(FileActionsTest, LoadReplacesTheSetAndUpdatesTheWindow) {
-  Form.MetData.Days.resize(5);  // days held before the load are dropped
+  Form.Data().MetData.Days.resize(5);  // days held before the load are dropped
   SaveProjectFile(Dir.File("p.xml"), DailySet("PVGIS-CMSAF"));
   View.NextOpenFileName = Dir.File("p.xml");
-  Form.LoadProjectClick();
-  EXPECT_EQ(Form.MetData.DayCount(), 2);
+  Form.Source().LoadProjectClick();
+  EXPECT_EQ(Form.Data().MetData.DayCount(), 2);
   EXPECT_EQ(View.Text(TControl::DatabaseName), "PVGIS-CMSAF");
   EXPECT_EQ(View.Text(TControl::FromYear), "2010");  // 2006 is not offered by this database
   EXPECT_EQ(View.Text(TControl::ToYear), "2007");
@@ -55,44 +56,44 @@ TEST_F(FileActionsTest, LoadReplacesTheSetAndUpdatesTheWindow) {
   View.Choose(TControl::FromYear, "2012");
   SaveProjectFile(Dir.File("q.xml"), DailySet("PVGIS-FUTURE"));
   View.NextOpenFileName = Dir.File("q.xml");
-  Form.LoadProjectClick();
+  Form.Source().LoadProjectClick();
   EXPECT_EQ(View.ItemIndex(TControl::DatabaseName), -1);
   EXPECT_EQ(View.Text(TControl::FromYear), "2012");
-  EXPECT_EQ(Form.MetData.DatabaseName, "PVGIS-FUTURE");
+  EXPECT_EQ(Form.Data().MetData.DatabaseName, "PVGIS-FUTURE");
 }
 
 TEST_F(FileActionsTest, FailedLoadChangesNothing) {
-  Form.MetData = DailySet("PVGIS-SARAH");
+  Form.Data().MetData = DailySet("PVGIS-SARAH");
   WriteWholeFile(Dir.File("bad.xml"),
                  "<OrvexProject><PVGISMetData DatabaseName=\"PVGIS-ERA5\"><PVGISMetDay "
                  "Date=\"20100101\"/><PVGISMetDay TimeOffset=\"x1\"/></PVGISMetData></OrvexProject>");
   View.NextOpenFileName = Dir.File("bad.xml");
-  EXPECT_THROW(Form.LoadProjectClick(), TOrvexError);
-  EXPECT_EQ(Form.MetData.DatabaseName, "PVGIS-SARAH");
-  EXPECT_EQ(Form.MetData.DayCount(), 2);
+  EXPECT_THROW_MSG(Form.Source().LoadProjectClick(), TOrvexError, "Hibás érték x1");
+  EXPECT_EQ(Form.Data().MetData.DatabaseName, "PVGIS-SARAH");
+  EXPECT_EQ(Form.Data().MetData.DayCount(), 2);
   EXPECT_EQ(View.Text(TControl::DatabaseName), "PVGIS-SARAH");
 
   View.NextOpenFileName.reset();  // a cancelled dialog
-  Form.LoadProjectClick();
-  EXPECT_EQ(Form.MetData.DayCount(), 2);
+  Form.Source().LoadProjectClick();
+  EXPECT_EQ(Form.Data().MetData.DayCount(), 2);
 }
 
 TEST_F(FileActionsTest, SaveAndExportWriteTheChosenFiles) {
-  Form.MetData = DailySet("PVGIS-SARAH");
+  Form.Data().MetData = DailySet("PVGIS-SARAH");
   View.NextSaveFileName = Dir.File("saved.xml");
-  Form.SaveProjectClick();
+  Form.Source().SaveProjectClick();
   ASSERT_TRUE(LoadProjectFile(Dir.File("saved.xml")));
   EXPECT_EQ(LoadProjectFile(Dir.File("saved.xml"))->DayCount(), 2);
 
   // Export needs a chosen day of the set.
-  Form.RefreshDataSetControls();
+  Form.Source().RefreshDataSetControls();
   View.NextSaveFileName = Dir.File("result.xml");
-  Form.ExportForTermoplanClick();
+  Form.Approximation().ExportForTermoplanClick();
   EXPECT_FALSE(std::filesystem::exists(Dir.File("result.xml")));
   View.Choose(TControl::Year, "2007");
   View.Choose(TControl::Month, "1");
   View.Choose(TControl::Day, "1");
-  Form.ExportForTermoplanClick();
+  Form.Approximation().ExportForTermoplanClick();
   EXPECT_NE(ReadWholeFile(Dir.File("result.xml")).find("<MetDay Date=\"2007.1.1\">"),
             std::string::npos);
 }

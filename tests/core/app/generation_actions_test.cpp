@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
+#include "app/version.h"
 #include "base/error.h"
 #include "support/fake_http_client.h"
 #include "support/fake_view.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -19,12 +21,16 @@ protected:
   double Axis(TAxis axis) { return View.AxisRanges[std::make_pair(TControl::Chart4, axis)].second; }
   void Paste(const std::string& text) {
     View.Clipboard = text;
-    Form.ImportSrcDataClick();
+    Form.Generation().ImportSrcDataClick();
+  }
+  // The sun positions of the 15th of the month at the position on screen.
+  TSunPositions Sun(int month) {
+    return GenerationSunPositions(month, 15, Form.Source().ReadPosition().Latitude().ToDecimal());
   }
   // Planes valued by the model itself for the sun of 15 June at the default position.
   std::string ModelTable(const TPlaneModel& model, int planes) {
     View.Choose(TControl::Month2, "6");
-    Form.PrepareGenerationDay();
+    const TSunPositions sun = Sun(6);
     std::string text;
     int count = 0;
     for (float tilt : {0.0f, 20.0f, 45.0f, 70.0f, 90.0f})
@@ -33,7 +39,7 @@ protected:
         TPlane plane;
         plane.Orientation = orientation;
         plane.Tilt = tilt;
-        CalcPlaneFactors(plane, Form.SunAzimuths, Form.SunHeights);
+        CalcPlaneFactors(plane, sun.Azimuths, sun.Heights);
         CalcPlaneValue(plane, model.DirectValues, model.DiffuseSky, model.DiffuseTilt);
         text += fmt::format("{}\t{}\t{}\n", orientation, tilt, plane.Computed / 24.0);
         ++count;
@@ -44,31 +50,31 @@ protected:
 
 TEST_F(GenerationTest, SunPositionsAreSymmetricAroundNoon) {
   View.Choose(TControl::Month2, "3");
-  ASSERT_TRUE(Form.PrepareGenerationDay());
-  const size_t n = Form.SunHeights.size();
+  Form.Generation().GenerateData2ButtonClick();  // the sun positions, then too few planes
+  const size_t n = Form.Generation().State().SunHeights.size();
   ASSERT_EQ(n % 2, 1u);  // noon in the middle
   for (size_t k = 0; k < n; ++k) {
-    EXPECT_NEAR(Form.SunHeights[k], Form.SunHeights[n - 1 - k], 1e-3);
-    EXPECT_NEAR(Form.SunAzimuths[k], -Form.SunAzimuths[n - 1 - k], 1e-3);
+    EXPECT_NEAR(Form.Generation().State().SunHeights[k], Form.Generation().State().SunHeights[n - 1 - k], 1e-3);
+    EXPECT_NEAR(Form.Generation().State().SunAzimuths[k], -Form.Generation().State().SunAzimuths[n - 1 - k], 1e-3);
   }
   EXPECT_EQ(View.RowCount(TControl::GeneratedData), static_cast<int>(n) + 1);
 }
 
 TEST_F(GenerationTest, GeneratesTheModelsOwnValuesBack) {
   View.Choose(TControl::Month2, "6");
-  Form.PrepareGenerationDay();
+  const TSunPositions sun = Sun(6);
   TPlaneModel truth;
-  for (size_t k = 0; k < Form.SunHeights.size(); ++k)
-    truth.DirectValues.push_back(200 + 40 * std::sin(Form.SunHeights[k] * 0.0174533) * 10);
+  for (const float height : sun.Heights)
+    truth.DirectValues.push_back(200 + 40 * std::sin(height * 0.0174533) * 10);
   truth.DiffuseSky = 2000;
   truth.DiffuseTilt = 300;
   Paste(ModelTable(truth, 60));
   EXPECT_EQ(View.RowCount(TControl::SrcData), 50);  // 49 planes under the header
-  Form.GenerateData2ButtonClick();
+  Form.Generation().GenerateData2ButtonClick();
   ASSERT_TRUE(View.Messages.empty()) << View.Messages[0].Text;
   for (size_t k = 0; k < truth.DirectValues.size(); ++k)
-    EXPECT_NEAR(Form.DirectValues[k], truth.DirectValues[k], 0.5) << k;
-  EXPECT_NEAR(Form.DiffuseSky, 2000, 0.5);
+    EXPECT_NEAR(Form.Generation().State().DirectValues[k], truth.DirectValues[k], 0.5) << k;
+  EXPECT_NEAR(Form.Generation().State().DiffuseSky, 2000, 0.5);
   EXPECT_EQ(View.Text(TControl::CalcErrorResult), "0,0 ; 0,0 ; 0,0 ; 0,0");
   EXPECT_EQ(View.Cell(TControl::GeneratedData, 3, 1), "2000,00");
   // The chart: tilt 0 first in the list, 73 curve points, the left axis from the largest value.
@@ -76,26 +82,26 @@ TEST_F(GenerationTest, GeneratesTheModelsOwnValuesBack) {
   EXPECT_EQ(View.State(TControl::Series9).Points.size(), 73u);
   EXPECT_EQ(Axis(TAxis::Bottom), 360);
   View.SetItemIndex(TControl::ChartTypes, 1);
-  Form.ChartTypesChange();
+  Form.Generation().ChartTypesChange();
   EXPECT_EQ(View.State(TControl::Series9).Points.size(), 19u);
   EXPECT_EQ(Axis(TAxis::Bottom), 90);
 
   // The correction cannot improve on the exact values: they stay (rewritten rounded).
   const std::string before = View.Cell(TControl::GeneratedData, 2, 5);
-  Form.MinimalCorrectionButtonClick();
+  Form.Generation().MinimalCorrectionButtonClick();
   EXPECT_EQ(View.Cell(TControl::GeneratedData, 2, 5), before);
 }
 
 TEST_F(GenerationTest, RefusalsAndMessages) {
-  Form.GenerateData2ButtonClick();
+  Form.Generation().GenerateData2ButtonClick();
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Text, "Nincs az időpont megadva.");
-  EXPECT_EQ(View.Messages[0].Caption, "Orvex 1.00");
+  EXPECT_EQ(View.Messages[0].Caption, "Orvex " + VersionText());
 
   View.Choose(TControl::Month2, "6");
   Paste("0\t0\t100\n90\t90\t50\n180\t90\t80\n270\t90\t50\n0\t90\t20\n45\t30\t90\n135\t30\t95\n"
         "180\t90\t70\nx\t1\t1\n225\t30\t95\n");
-  Form.GenerateData2ButtonClick();
+  Form.Generation().GenerateData2ButtonClick();
   ASSERT_EQ(View.Messages.size(), 3u);
   EXPECT_EQ(View.Messages[1].Text, "Ez a sík már megadva! 180,090,0");
   EXPECT_EQ(View.Messages[2].Text, "Kevés a megadott síkok száma!");  // 8 planes
@@ -103,7 +109,8 @@ TEST_F(GenerationTest, RefusalsAndMessages) {
   View.Choose(TControl::Month2, "2");
   View.Choose(TControl::Day2, "29");
   View.SetCell(TControl::GeneratedData, 0, 1, "kept");
-  EXPECT_THROW(Form.GenerateData2ButtonClick(), TOrvexError);
+  EXPECT_THROW_MSG(Form.Generation().GenerateData2ButtonClick(), TOrvexError,
+                   "A megadott dátum (2. 29.) 2021-ben nem létezik.");
   EXPECT_EQ(View.Cell(TControl::GeneratedData, 0, 1), "kept");
 
   // Nine planes that say nothing about the sun positions: a clear message, nothing changed.
@@ -112,7 +119,7 @@ TEST_F(GenerationTest, RefusalsAndMessages) {
   Paste("0\t0\t100\n0\t0,5\t100\n0\t1\t100\n0\t1,5\t100\n0\t2\t100\n0\t2,5\t100\n0\t3\t100\n"
         "0\t3,5\t100\n0\t4\t100\n");
   View.SetCell(TControl::GeneratedData, 2, 1, "7,0");
-  Form.GenerateData2ButtonClick();
+  Form.Generation().GenerateData2ButtonClick();
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_NE(View.Messages[0].Text.find("nem határozzák meg"), std::string::npos);
   EXPECT_EQ(View.Cell(TControl::GeneratedData, 2, 1), "7,0");
@@ -128,8 +135,8 @@ TEST_F(GenerationTest, ValueFactors) {
   for (const auto& c : cases) {
     View.SetItemIndex(TControl::SrcDataType, c.Type);
     View.Choose(TControl::Month2, c.Month);
-    Form.ReadSourcePlanes();
-    EXPECT_FLOAT_EQ(Form.ValueFactor, c.Factor);
+    Form.Generation().ErrorCalculationButtonClick();  // reads the table: one plane is too few
+    EXPECT_FLOAT_EQ(Form.Generation().State().ValueFactor, c.Factor);
   }
 }
 
@@ -138,7 +145,7 @@ TEST_F(GenerationTest, PastingAndCopyingTheSourceTable) {
   EXPECT_EQ(View.RowCount(TControl::SrcData), 3);
   EXPECT_EQ(View.Cell(TControl::SrcData, 2, 2), "120");
   EXPECT_EQ(View.Cell(TControl::SrcData, 3, 2), "");
-  Form.ExportSrcDataClick();
+  Form.Generation().ExportSrcDataClick();
   EXPECT_EQ(View.Clipboard,
             "tájolás\tdőlésszög\térték\tszámított\thiba\n0\t90\t350\t\t\n90\t90\t120\t\t\n");
 
@@ -148,7 +155,7 @@ TEST_F(GenerationTest, PastingAndCopyingTheSourceTable) {
   EXPECT_EQ(View.RowCount(TControl::SrcData), 3);
 
   View.Clipboard.clear();
-  Form.ImportSrcDataClick();  // nothing to paste: nothing changes
+  Form.Generation().ImportSrcDataClick();  // nothing to paste: nothing changes
   EXPECT_EQ(View.RowCount(TControl::SrcData), 3);
 
   std::string sixty;
@@ -159,26 +166,25 @@ TEST_F(GenerationTest, PastingAndCopyingTheSourceTable) {
 
 TEST_F(GenerationTest, ErrorLabelAndChartAxis) {
   View.Choose(TControl::Month2, "6");
-  Form.PrepareGenerationDay();
+  Form.Generation().GenerateData2ButtonClick();  // the sun positions; the table is still empty
   // Nine horizontal-ish planes whose model values are known: only the sky coefficient counts.
   const float given[] = {100, 100, 100, 100, 100, 100, 100, 100, 100};
   std::string table;
   for (int i = 0; i < 9; ++i) table += fmt::format("{}\t0\t{}\n", i * 40, given[i]);
   Paste(table);
-  ASSERT_TRUE(Form.ReadSourcePlanes());
-  EXPECT_EQ(Form.Planes.size(), 9u);
-  // Horizontal planes of every orientation share tilt 0: one list value.
-  EXPECT_EQ(View.ItemCount(TControl::ChartValue), 1);
   View.SetRowCount(TControl::GeneratedData, 1);
   View.SetCell(TControl::GeneratedData, 3, 1, "2448");  // +2 % on every plane
   View.SetCell(TControl::GeneratedData, 3, 2, "0");
-  Form.ErrorCalculationButtonClick();
+  Form.Generation().ErrorCalculationButtonClick();
+  EXPECT_EQ(Form.Generation().State().Planes.size(), 9u);
+  // Horizontal planes of every orientation share tilt 0: one list value.
+  EXPECT_EQ(View.ItemCount(TControl::ChartValue), 1);
   EXPECT_EQ(View.Text(TControl::CalcErrorResult), "2,0 ; 2,0 ; 2,0 ; 18,0");
   EXPECT_EQ(View.Cell(TControl::SrcData, 4, 1), "2,0 (2,0%)");
   EXPECT_EQ(Axis(TAxis::Left), 120);  // ceil(100/10 + 2) x 10
 
   View.SetCell(TControl::GeneratedData, 3, 1, "x");
-  EXPECT_THROW(Form.ErrorCalculationButtonClick(), TOrvexError);
+  EXPECT_THROW_MSG(Form.Generation().ErrorCalculationButtonClick(), TOrvexError, "Hibás érték x");
 }
 
 }  // namespace

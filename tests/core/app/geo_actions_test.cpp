@@ -4,6 +4,7 @@
 #include "base/error.h"
 #include "support/fake_http_client.h"
 #include "support/fake_view.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(GeoActionsTest, OneHitIsAppliedInBothNotations) {
     return OkBody(Reply(Location("", "1", "1", "COUNTRY") + Location("Szeged", "46.253", "20.1414")));
   };
   View.SetText(TControl::Address, "Szeged, Fő tér 1");
-  Form.SearchByAddressButtonClick();
+  Form.Source().SearchByAddressButtonClick();
   ASSERT_EQ(Client.Requests.size(), 1u);
   EXPECT_EQ(Client.Requests[0],
             std::string("https://geo.example/geocoding/v1/address?key=") + Key +
@@ -51,7 +52,7 @@ TEST_F(GeoActionsTest, OneHitIsAppliedInBothNotations) {
   EXPECT_EQ(View.Text(TControl::Longitude), "20,141399");
   EXPECT_EQ(View.Text(TControl::LatitudeDegree), "46");
   EXPECT_EQ(View.Text(TControl::Address), "Szeged, Fő tér 1");
-  Form.ReadPosition();  // the degree notation rewrites it with six decimals and a point
+  Form.Source().ReadPosition();  // the degree notation rewrites it with six decimals and a point
   EXPECT_EQ(View.Text(TControl::Latitude), "46.252998");
 }
 
@@ -60,31 +61,29 @@ TEST_F(GeoActionsTest, SeveralHitsOfferTheDialog) {
     return OkBody(Reply(Location("A", "10", "20") + Location("B", "-33.8568", "151.2153")));
   };
   View.NextHitChoice = 1;
-  Form.SearchByAddressButtonClick();
+  Form.Source().SearchByAddressButtonClick();
   ASSERT_EQ(View.HitDialogs.size(), 1u);
   ASSERT_EQ(View.HitDialogs[0].size(), 2u);
   EXPECT_EQ(View.HitDialogs[0][1].Latitude, "-33.856800");
   EXPECT_NE(View.HitDialogs[0][1].MapLink.find("https://maps.example/maps/place/33°51'"), std::string::npos);
   EXPECT_EQ(View.ItemIndex(TControl::LatitudeType), 1);
-  EXPECT_EQ(Form.GeocodeHits.size(), 2u);
+  EXPECT_EQ(Form.Data().GeocodeHits.size(), 2u);
 
   View.NextHitChoice = -1;  // cancelled: nothing changes
   View.SetText(TControl::Latitude, "unchanged");
-  Form.SearchByAddressButtonClick();
+  Form.Source().SearchByAddressButtonClick();
   EXPECT_EQ(View.Text(TControl::Latitude), "unchanged");
   EXPECT_TRUE(View.Messages.empty());
 }
 
 TEST_F(GeoActionsTest, FailuresNeverShowTheKey) {
   Client.Answer = [](const std::string& url) { return Failure("HTTP 403 " + url, url); };
-  try {
-    Form.SearchByAddressButtonClick();
-    ADD_FAILURE() << "no error";
-  } catch (const TOrvexError& e) {
-    EXPECT_EQ(std::string(e.what()).find(Key), std::string::npos) << e.what();
-  }
+    // The key is starred out wherever the failure repeats the request.
+  EXPECT_THROW_MSG(Form.Source().SearchByAddressButtonClick(), TOrvexError,
+                   "A cím alapján keresés nem sikerült: HTTP 403 https://geo.example/geocoding/v1/"
+                   "address?key=***&inFormat=kpv&outFormat=xml&location=&thumbMaps=false");
   Client.Answer = [](const std::string&) { return OkBody("<html>no</html>"); };
-  Form.SearchByAddressButtonClick();
+  Form.Source().SearchByAddressButtonClick();
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Text, "A pozíció lekérés a cím alapján nem sikerült.");
 }
@@ -95,7 +94,7 @@ TEST(GeoActionsNoKey, SendsNothingAndSaysWhere) {
   TSettings settings;
   settings.SettingsFilePath = "/home/user/.config/orvex/orvex.ini";
   TMainForm form(view, HungarianLocale(), settings, &client);
-  form.SearchByAddressButtonClick();
+  form.Source().SearchByAddressButtonClick();
   EXPECT_TRUE(client.Requests.empty());
   ASSERT_EQ(view.Messages.size(), 1u);
   EXPECT_NE(view.Messages[0].Text.find("/home/user/.config/orvex/orvex.ini"), std::string::npos);
@@ -104,12 +103,12 @@ TEST(GeoActionsNoKey, SendsNothingAndSaysWhere) {
 
 TEST_F(GeoActionsTest, ShowOnMapReadsThePositionFirst) {
   View.SetText(TControl::LatitudeMinute, "30");
-  Form.ShowOnMapButtonClick();
+  Form.Source().ShowOnMapButtonClick();
   EXPECT_EQ(View.Text(TControl::Latitude), "47.500000");
   ASSERT_EQ(View.OpenedUrls.size(), 1u);
   EXPECT_EQ(View.OpenedUrls[0].substr(0, 41), "https://maps.example/maps/place/47°30'0.");
   View.SetText(TControl::LatitudeSecond, "q");
-  EXPECT_THROW(Form.ShowOnMapButtonClick(), TOrvexError);
+  EXPECT_THROW_MSG(Form.Source().ShowOnMapButtonClick(), TOrvexError, "Hibás érték q");
   EXPECT_EQ(View.OpenedUrls.size(), 1u);
 }
 

@@ -5,6 +5,7 @@
 #include "app/version.h"
 #include "base/error.h"
 #include "support/fake_view.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -13,19 +14,10 @@ class MainFormTest : public ::testing::Test {
 protected:
   TFakeView View;
   TMainForm Form{View, HungarianLocale(), TSettings{}};
-
-  std::string ErrorOf(void (TMainForm::*handler)()) {
-    try {
-      (Form.*handler)();
-    } catch (const TOrvexError& e) {
-      return e.what();
-    }
-    return "";
-  }
 };
 
 TEST_F(MainFormTest, InitialState) {
-  EXPECT_EQ(View.Text(TControl::MainForm), "Orvex 1.00");
+  EXPECT_EQ(View.Text(TControl::MainForm), "Orvex " + VersionText());
   // Position in both notations; 59.9968 seconds shown rounded, no carry.
   EXPECT_EQ(View.ItemIndex(TControl::LatitudeType), 0);
   EXPECT_EQ(View.Text(TControl::LatitudeDegree), "47");
@@ -74,7 +66,7 @@ TEST_F(MainFormTest, InitialState) {
   EXPECT_EQ(View.Text(TControl::ToDay), "31");
 
   EXPECT_FALSE(View.State(TControl::SaveProject).Enabled);
-  EXPECT_TRUE(Form.MetData.Days.empty());
+  EXPECT_TRUE(Form.Data().MetData.Days.empty());
   EXPECT_TRUE(View.Messages.empty());
 }
 
@@ -96,18 +88,18 @@ TEST(VersionText, MinorHasTwoDigits) {
 TEST_F(MainFormTest, SeasonDayListsFollowTheMonth) {
   View.Choose(TControl::FromDay, "31");
   View.Choose(TControl::FromMonth, "február");
-  Form.FromMonthChange();
+  Form.Weather().FromMonthChange();
   EXPECT_EQ(View.ItemCount(TControl::FromDay), 28);
   EXPECT_EQ(View.ItemIndex(TControl::FromDay), -1);
 
   View.SetItemIndex(TControl::ToDay, 9);
   View.SetItemIndex(TControl::ToMonth, 3);
-  Form.ToMonthChange();
+  Form.Weather().ToMonthChange();
   EXPECT_EQ(View.ItemCount(TControl::ToDay), 30);
   EXPECT_EQ(View.Text(TControl::ToDay), "10");
 
   View.SetItemIndex(TControl::ToMonth, -1);
-  Form.ToMonthChange();  // no month: nothing changes
+  Form.Weather().ToMonthChange();  // no month: nothing changes
   EXPECT_EQ(View.ItemCount(TControl::ToDay), 30);
 }
 
@@ -126,41 +118,41 @@ TEST_F(MainFormTest, DatabaseChangeKeepsYearsWherePossible) {
   };
   for (const auto& c : cases) {
     View.Choose(TControl::DatabaseName, "PVGIS-SARAH");
-    Form.DatabaseNameChange();
+    Form.Source().DatabaseNameChange();
     View.Choose(TControl::FromYear, c.From);
     View.Choose(TControl::ToYear, c.To);
     View.Choose(TControl::DatabaseName, c.Database);
-    Form.DatabaseNameChange();
+    Form.Source().DatabaseNameChange();
     EXPECT_EQ(View.Text(TControl::FromYear), c.ExpectedFrom) << c.Database;
     EXPECT_EQ(View.Text(TControl::ToYear), c.ExpectedTo) << c.Database;
     EXPECT_TRUE(View.Messages.empty());
   }
   EXPECT_EQ(View.State(TControl::ToYear).Items.back(), "2016");
   View.Choose(TControl::DatabaseName, "PVGIS-NSRDB");
-  Form.DatabaseNameChange();
+  Form.Source().DatabaseNameChange();
   EXPECT_EQ(View.State(TControl::ToYear).Items.back(), "2015");
   EXPECT_EQ(View.Text(TControl::DatabaseDescription), "Amerika a 20. déli szélességtől északra");
 
   View.SetItemIndex(TControl::FromYear, -1);
   View.Choose(TControl::ToYear, "2013");
-  Form.DatabaseNameChange();  // nothing chosen in FromYear: the default year
+  Form.Source().DatabaseNameChange();  // nothing chosen in FromYear: the default year
   EXPECT_EQ(View.Text(TControl::FromYear), "2010");
   EXPECT_EQ(View.Text(TControl::ToYear), "2013");
 }
 
 TEST_F(MainFormTest, ReadPositionFromDecimalNotation) {
   View.SetChecked(TControl::GPSByNumber, true);
-  Form.GPSModeChange();
+  Form.Source().GPSModeChange();
   EXPECT_TRUE(View.State(TControl::Latitude).Enabled);
   EXPECT_FALSE(View.State(TControl::LatitudeSecond).Enabled);
 
   View.SetText(TControl::Latitude, "-47,5");
-  Form.ReadPosition();
+  Form.Source().ReadPosition();
   EXPECT_EQ(View.ItemIndex(TControl::LatitudeType), 1);
   EXPECT_EQ(View.Text(TControl::LatitudeDegree), "47");
   EXPECT_EQ(View.Text(TControl::LatitudeMinute), "30");
   EXPECT_EQ(View.Text(TControl::LatitudeSecond), "0,00");
-  EXPECT_EQ(Form.Position.Latitude().DecimalText(), "-47.500000");
+  EXPECT_EQ(Form.Source().Position().Latitude().DecimalText(), "-47.500000");
   // The decimal edits are read, not rewritten.
   EXPECT_EQ(View.Text(TControl::Latitude), "-47,5");
 }
@@ -173,7 +165,7 @@ TEST_F(MainFormTest, ReadPositionFromDegreeNotationRewritesDecimals) {
   View.SetText(TControl::LongitudeMinute, "75");
   View.SetText(TControl::LongitudeSecond, "0");
   View.SetItemIndex(TControl::LongitudeType, 1);
-  Form.ReadPosition();
+  Form.Source().ReadPosition();
   EXPECT_EQ(View.Text(TControl::Latitude), "47.433334");
   EXPECT_EQ(View.Text(TControl::Longitude), "-11.250000");
 }
@@ -181,9 +173,9 @@ TEST_F(MainFormTest, ReadPositionFromDegreeNotationRewritesDecimals) {
 TEST_F(MainFormTest, SwitchingNotationConvertsNothing) {
   View.SetText(TControl::LatitudeDegree, "40");
   View.SetChecked(TControl::GPSByNumber, true);
-  Form.GPSModeChange();
+  Form.Source().GPSModeChange();
   EXPECT_EQ(View.Text(TControl::Latitude), "47.433334");
-  Form.ReadPosition();  // the decimal edits win and overwrite the degree fields
+  Form.Source().ReadPosition();  // the decimal edits win and overwrite the degree fields
   EXPECT_EQ(View.Text(TControl::LatitudeDegree), "47");
 }
 
@@ -192,27 +184,35 @@ TEST_F(MainFormTest, BadPositionStopsAtTheFirstBadField) {
   View.SetText(TControl::LatitudeDegree, "50");
   View.SetText(TControl::LatitudeMinute, "5");
   View.SetText(TControl::LatitudeSecond, "x");
-  EXPECT_EQ(ErrorOf(&TMainForm::ReadPosition), "Hibás érték x");
+  EXPECT_THROW_MSG(Form.Source().ReadPosition(), TOrvexError, "Hibás érték x");
   ASSERT_FALSE(View.FocusHistory.empty());
   EXPECT_EQ(View.FocusHistory.back(), TControl::LatitudeSecond);
-  EXPECT_EQ(Form.Position.Latitude().Degree, 50);
-  EXPECT_EQ(Form.Position.Latitude().Minute, 5);
+  EXPECT_EQ(Form.Source().Position().Latitude().Degree, 50);
+  EXPECT_EQ(Form.Source().Position().Latitude().Minute, 5);
   EXPECT_EQ(View.Text(TControl::Latitude), "47.433334");  // the other notation is untouched
 
   // Degrees that are not whole numbers, or beyond the 16-bit range.
   View.SetText(TControl::LatitudeSecond, "0");
-  for (const char* bad : {"", "4x", "40000"}) {
-    View.SetText(TControl::LongitudeDegree, bad);
-    EXPECT_NE(ErrorOf(&TMainForm::ReadPosition), "") << bad;
+  const struct {
+    const char* Text;
+    const char* Message;
+  } badDegrees[] = {
+      {"", "„” nem érvényes egész szám."},
+      {"4x", "„4x” nem érvényes egész szám."},
+      {"40000", "A(z) „40000” érték kívül esik a megengedett tartományon (-32768 … 32767)."},
+  };
+  for (const auto& bad : badDegrees) {
+    View.SetText(TControl::LongitudeDegree, bad.Text);
+    EXPECT_THROW_MSG(Form.Source().ReadPosition(), TOrvexError, bad.Message) << bad.Text;
   }
 
   // Decimal notation: an empty latitude reads as 0, a letter fails with focus.
   View.SetChecked(TControl::GPSByNumber, true);
   View.SetText(TControl::Latitude, "");
   View.SetText(TControl::Longitude, "abc");
-  EXPECT_EQ(ErrorOf(&TMainForm::ReadPosition), "Hibás érték abc");
+  EXPECT_THROW_MSG(Form.Source().ReadPosition(), TOrvexError, "Hibás érték abc");
   EXPECT_EQ(View.FocusHistory.back(), TControl::Longitude);
-  EXPECT_EQ(Form.Position.Latitude().ToDecimal(), 0.0f);  // stored before the failure
+  EXPECT_EQ(Form.Source().Position().Latitude().ToDecimal(), 0.0f);  // stored before the failure
   EXPECT_EQ(View.Text(TControl::LatitudeDegree), "50");   // not rewritten
 }
 

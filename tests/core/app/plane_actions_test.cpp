@@ -7,6 +7,7 @@
 #include "support/fake_view.h"
 #include "support/pvgis_text.h"
 #include "support/temp_dir.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(PlaneActionsTest, PlanePageQueriesListsAndCopies) {
   View.Choose(TControl::FromYear, "2012");
   View.SetText(TControl::Compass, "");
   View.SetText(TControl::Gradient, "");
-  Form.GetPlaneDataButtonClick();
+  Form.Plane().GetPlaneDataButtonClick();
   ASSERT_EQ(Client.Requests.size(), 1u);
   EXPECT_NE(Client.Requests[0].find("angle=0.000000&aspect=-180.000000&startyear=2012&endyear=2012"),
             std::string::npos);
@@ -41,68 +42,68 @@ TEST_F(PlaneActionsTest, PlanePageQueriesListsAndCopies) {
   EXPECT_EQ(View.ItemIndex(TControl::DateList), 0);
   EXPECT_EQ(View.Cell(TControl::PlaneData, 0, 11), "10,17");
   EXPECT_EQ(View.Cell(TControl::PlaneData, 6, 11), "321");
-  EXPECT_EQ(Form.MetData.FromYear, "2012");
-  EXPECT_EQ(Form.MetData.ToYear, "2012");
+  EXPECT_EQ(Form.Data().MetData.FromYear, "2012");
+  EXPECT_EQ(Form.Data().MetData.ToYear, "2012");
 
   // The chosen day is kept over a new query where it exists, else the first day.
   View.SetItemIndex(TControl::DateList, 59);
   View.SetText(TControl::Compass, "180");
   View.SetText(TControl::Gradient, "90");
-  Form.GetPlaneDataButtonClick();
+  Form.Plane().GetPlaneDataButtonClick();
   EXPECT_NE(Client.Requests[1].find("angle=90.000000&aspect=0.000000"), std::string::npos);
   EXPECT_EQ(View.Text(TControl::DateList), "2.29.");
   View.Choose(TControl::FromYear, "2013");
-  Form.GetPlaneDataButtonClick();
+  Form.Plane().GetPlaneDataButtonClick();
   EXPECT_EQ(View.ItemIndex(TControl::DateList), 0);
 
-  Form.PlaneDateCopyButtonClick();
+  Form.Plane().PlaneDateCopyButtonClick();
   EXPECT_EQ(View.Clipboard.substr(0, 9), "20130101\n");
 }
 
 TEST_F(PlaneActionsTest, GuardedFailuresEndSilently) {
-  Form.GetPlaneDataButtonClick();  // a first list to lose
+  Form.Plane().GetPlaneDataButtonClick();  // a first list to lose
   View.SetText(TControl::Gradient, "abc");
-  Form.GetPlaneDataButtonClick();
+  Form.Plane().GetPlaneDataButtonClick();
   EXPECT_EQ(View.FocusHistory.back(), TControl::Gradient);
   EXPECT_TRUE(View.Messages.empty());
   EXPECT_EQ(View.ItemCount(TControl::DateList), 0);
-  EXPECT_TRUE(Form.PlaneDays.empty());
+  EXPECT_TRUE(Form.Data().PlaneDays.empty());
   EXPECT_EQ(Client.Requests.size(), 1u);
 
   View.SetText(TControl::Gradient, "0");
   Client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
-  Form.GetHorisontalDataButtonClick();
+  Form.Weather().GetHorisontalDataButtonClick();
   EXPECT_EQ(View.Messages.size(), 1u);  // the transfer's own message only
   EXPECT_EQ(View.ItemCount(TControl::DateList2), 0);
 
   // A bad position is the standard error, before anything else.
   View.SetText(TControl::LatitudeSecond, "y");
-  EXPECT_THROW(Form.GetHorisontalDataButtonClick(), TOrvexError);
+  EXPECT_THROW_MSG(Form.Weather().GetHorisontalDataButtonClick(), TOrvexError, "Hibás érték y");
 }
 
 TEST_F(PlaneActionsTest, WeatherPageDegreeHoursAndFile) {
-  Form.GetPlaneDataButtonClick();
+  Form.Plane().GetPlaneDataButtonClick();
   EXPECT_EQ(View.ItemCount(TControl::DateList), 365);
-  Form.GetHorisontalDataButtonClick();
+  Form.Weather().GetHorisontalDataButtonClick();
   EXPECT_NE(Client.Requests.back().find("angle=0.000000&aspect=0.000000"), std::string::npos);
   EXPECT_EQ(View.ItemCount(TControl::DateList2), 365);
   EXPECT_EQ(View.ItemCount(TControl::DateList), 0);  // the other page's list is emptied
-  EXPECT_EQ(Form.MetData.DataType, DataTypeDaily);
+  EXPECT_EQ(Form.Data().MetData.DataType, DataTypeDaily);
   EXPECT_EQ(View.Cell(TControl::DayData2, 1, 13), "20,0");
 
-  Form.CalcTempGradButtonClick();  // winter, daily mean, whole year, 20 / 12
+  Form.Weather().CalcTempGradButtonClick();  // winter, daily mean, whole year, 20 / 12
   EXPECT_EQ(View.Text(TControl::TempGrad), "16368 hK");  // 31 days at -2 degrees
   EXPECT_EQ(View.Text(TControl::Hours), "744 h");
 
   View.SetText(TControl::RoomTemp, "x");
-  Form.CalcTempGradButtonClick();
+  Form.Weather().CalcTempGradButtonClick();
   EXPECT_EQ(View.Text(TControl::TempGrad), "");
   EXPECT_EQ(View.FocusHistory.back(), TControl::RoomTemp);
 
   TTempDir dir;
   View.SetText(TControl::DataName, "Budapest");
   View.NextSaveFileName = dir.File("met.xml");
-  Form.MetXMLSaveButtonClick();
+  Form.Weather().MetXMLSaveButtonClick();
   const std::string text = ReadWholeFile(dir.File("met.xml"));
   EXPECT_NE(text.find("Name=\"Budapest 2010\" Latitude=\"47,43\""), std::string::npos);
   EXPECT_NE(text.find("<Radiation Time=\"8:30\""), std::string::npos);  // 7:10 plus one hour

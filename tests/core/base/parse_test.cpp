@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -36,28 +37,17 @@ TEST(ParseNumber, RefusesTextsThatCannotStartANumber) {
       {"1e999", "Hibás érték 1e999"},
       {"\xFF\x01ő", "Hibás érték ??ő"},  // broken bytes never reach a message raw
   };
-  for (const auto& c : cases) {
-    try {
-      ParseNumber(c.Text);
-      ADD_FAILURE() << "no error for " << c.Text;
-    } catch (const TOrvexError& e) {
-      EXPECT_STREQ(e.what(), c.Message);
-    }
-  }
+  for (const auto& c : cases) EXPECT_THROW_MSG(ParseNumber(c.Text), TOrvexError, c.Message);
 }
 
 TEST(ParseInt16, ReadsWholeNumbersAndRefusesTheRest) {
   EXPECT_EQ(ParseInt16("47"), 47);
   EXPECT_EQ(ParseInt16("-32768"), -32768);
   EXPECT_EQ(ParseInt16("  +12"), 12);
-  for (const char* bad : {"", "12a", "1.5", "-", "abc", "12 "})
-    EXPECT_THROW(ParseInt16(bad), TOrvexError) << bad;
-  try {
-    ParseInt16("70000");
-    ADD_FAILURE() << "70000 accepted";
-  } catch (const TOrvexError& e) {
-    EXPECT_NE(std::string(e.what()).find("tartomány"), std::string::npos) << e.what();
-  }
+  for (const std::string bad : {"", "12a", "1.5", "-", "abc", "12 "})
+    EXPECT_THROW_MSG(ParseInt16(bad), TOrvexError, "„" + bad + "” nem érvényes egész szám.");
+  EXPECT_THROW_MSG(ParseInt16("70000"), TOrvexError,
+                   "A(z) „70000” érték kívül esik a megengedett tartományon (-32768 … 32767).");
 }
 
 TEST(CutField, CutsAtTheFirstSeparator) {

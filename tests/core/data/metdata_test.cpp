@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -40,8 +41,8 @@ TEST(TPVGISMetData, DatePartsNeedDigits) {
   EXPECT_EQ(DateYear("20100305"), 2010);
   EXPECT_EQ(DateMonth("20100305"), 3);
   EXPECT_EQ(DateDay("20100305"), 5);
-  EXPECT_THROW(DateMonth("2010xx05"), TOrvexError);
-  EXPECT_THROW(DateDay("201003"), TOrvexError);
+  EXPECT_THROW_MSG(DateMonth("2010xx05"), TOrvexError, "„xx” nem érvényes egész szám.");
+  EXPECT_THROW_MSG(DateDay("201003"), TOrvexError, "„” nem érvényes egész szám.");
 }
 
 TEST(TPVGISMetDay, ComputeDaySumsUsesHorizontalPlaneOnly) {

@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "support/temp_dir.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -106,58 +107,58 @@ TEST(ProjectFile, BadFilesGiveNothingAndAClearMessage) {
   TTempDir dir;
   const std::string secret = dir.File("secret.txt");
   WriteWholeFile(secret, "TOPSECRET");
+  const std::string Dtd =
+      "A fájl dokumentumtípus-deklarációt (DTD) tartalmaz; biztonsági okból nem olvasható be.";
   const struct {
     const char* Name;
     std::string Text;
-    const char* MessagePart;
+    std::string Message;
   } cases[] = {
-      {"truncated", "<OrvexProject><PVGISMetData Latitude=\"1\"><PVGISMetDay", "Hibás XML"},
+      {"truncated", "<OrvexProject><PVGISMetData Latitude=\"1\"><PVGISMetDay", "Hibás XML fájl: Couldn't find end of Start Tag PVGISMetDay (1. sor)"},
       {"bad number", "<OrvexProject><PVGISMetData><PVGISMetDay Declination=\"abc\"/></PVGISMetData></OrvexProject>",
        "Hibás érték abc"},
       {"bad index", "<a><PVGISMetData><PVGISMetDay><PVGISMetHour><Radiations Index=\"x\"/></PVGISMetHour></PVGISMetDay></PVGISMetData></a>",
-       "egész"},
+       "„x” nem érvényes egész szám."},
       {"external entity",
        "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY x SYSTEM \"file://" + secret +
            "\">]><a><PVGISMetData DatabaseName=\"&x;\"/></a>",
-       "DTD"},
+       Dtd},
       {"billion laughs",
        "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
        "<a><PVGISMetData DatabaseName=\"&d;&d;&d;&d;\"/></a>",
-       "DTD"},
+       Dtd},
   };
   for (const auto& c : cases) {
     const std::string path = dir.File("bad.xml");
     WriteWholeFile(path, c.Text);
-    try {
-      LoadProjectFile(path);
-      ADD_FAILURE() << c.Name << " was read";
-    } catch (const TOrvexError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.MessagePart), std::string::npos) << c.Name << ": " << e.what();
-      EXPECT_EQ(std::string(e.what()).find("TOPSECRET"), std::string::npos);
-    }
+    EXPECT_THROW_MSG(LoadProjectFile(path), TOrvexError, c.Message) << c.Name;
   }
-  EXPECT_THROW(LoadProjectFile(dir.File("missing.xml")), TOrvexError);
+  EXPECT_THROW_MSG(LoadProjectFile(dir.File("missing.xml")), TOrvexError,
+                   "A fájl nem nyitható meg: " + dir.File("missing.xml"));
 }
 
 TEST(ProjectFile, FailedSaveLeavesTheOldFileAndNoLeftovers) {
   TTempDir dir;
   const std::string path = dir.File("project.xml");
   WriteWholeFile(path, "old contents");
-  EXPECT_THROW(WriteXmlFileAtomically(path, "utf-8",
+  EXPECT_THROW_MSG(WriteXmlFileAtomically(path, "utf-8",
                                       [](TXmlWriter& writer) {
                                         writer.StartElement("OrvexProject");
                                         throw TOrvexError("disk full");
                                       }),
-               TOrvexError);
+                   TOrvexError, "disk full");
   EXPECT_EQ(ReadWholeFile(path), "old contents");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 
-  EXPECT_THROW(SaveProjectFile(dir.File("no/such/folder/p.xml"), MonthlySet()), TOrvexError);
+  const std::string noFolder = dir.File("no/such/folder/p.xml");
+  EXPECT_THROW_MSG(SaveProjectFile(noFolder, MonthlySet()), TOrvexError,
+                   "A fájl nem írható: " + noFolder + " (No such file or directory)");
   if (geteuid() != 0) {  // permissions do not stop root
     std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read |
                                                  std::filesystem::perms::owner_exec);
-    EXPECT_THROW(SaveProjectFile(path, MonthlySet()), TOrvexError);
+    EXPECT_THROW_MSG(SaveProjectFile(path, MonthlySet()), TOrvexError,
+                     "A fájl nem írható: " + path + " (Permission denied)");
     EXPECT_EQ(ReadWholeFile(path), "old contents");
   }
 }

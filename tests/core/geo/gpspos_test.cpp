@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -69,7 +70,7 @@ TEST(TGPSPosComponent, FromTextKeepsComponentOnError) {
   component.FromText("12,5");
   EXPECT_EQ(component.Degree, 12);
   EXPECT_EQ(component.Minute, 30);
-  EXPECT_THROW(component.FromText("abc"), TOrvexError);
+  EXPECT_THROW_MSG(component.FromText("abc"), TOrvexError, "Hibás érték abc");
   EXPECT_EQ(component.Degree, 12);
   EXPECT_EQ(component.Minute, 30);
 }

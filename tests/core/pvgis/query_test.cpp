@@ -4,6 +4,7 @@
 
 #include "pvgis/fetch.h"
 #include "support/fake_http_client.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -60,27 +61,23 @@ TEST(VerticalPlanes, AspectsAndOrder) {
   EXPECT_NE(urls[12].find("angle=90.000000&aspect=150.000000"), std::string::npos);
 }
 
-TEST(QueryPVGIS, FailureMessageAndEmptyBody) {
+TEST(QueryPVGIS, FailuresThrowTheServiceReasonAndCancelIsQuiet) {
   TFakeHttpClient client;
-  std::vector<std::pair<std::string, std::string>> shown;
-  const TMessageFn message = [&](std::string_view text, std::string_view caption) {
-    shown.emplace_back(text, caption);
-  };
   const TPVGISMetData data = Identity(DataTypeDaily);
 
   client.Answer = [](const std::string&) { return OkBody(""); };
-  const auto empty = QueryPVGIS(client, "h", data, 0, 0, message);
+  const auto empty = QueryPVGIS(client, "h", data, 0, 0);
   ASSERT_TRUE(empty.has_value());  // an empty body is a result, not a failure
   EXPECT_TRUE(empty->empty());
 
   client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
-  EXPECT_FALSE(QueryPVGIS(client, "h", data, 0, 0, message).has_value());
+  EXPECT_THROW_MSG(QueryPVGIS(client, "h", data, 0, 0), TTransferError,
+                   "Hiba az adatlekéréskor!HTTP 500 ");
   client.Answer = [](const std::string&) { return Failure("HTTP 400", "bad\r\nrequest"); };
-  EXPECT_FALSE(QueryPVGIS(client, "h", data, 0, 0, message).has_value());
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].first, "Hiba az adatlekéréskor!HTTP 500 ");
-  EXPECT_EQ(shown[1].first, "Hiba az adatlekéréskor!HTTP 400 bad\nrequest\n");
-  EXPECT_EQ(shown[1].second, "Hba");
+  EXPECT_THROW_MSG(QueryPVGIS(client, "h", data, 0, 0), TTransferError,
+                   "Hiba az adatlekéréskor!HTTP 400 bad\nrequest\n");
+  client.Answer = [](const std::string&) { return THttpResult{false, true, 0, "", "Megszakítva"}; };
+  EXPECT_FALSE(QueryPVGIS(client, "h", data, 0, 0).has_value());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error.h"
+#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -36,10 +37,21 @@ TEST(DayOfYear, LeapYearsAndBadDates) {
   EXPECT_EQ(DayOfYear("20000301"), 61);
   EXPECT_EQ(DayOfYear("20010301"), 60);
   EXPECT_EQ(DayOfYear("19000301"), 60);  // 1900 was no leap year
-  for (const char* bad : {"20210231", "20211301", "20210100", "2021xx01", "2021", ""}) {
-    TPVGISMetDay day = Day(bad);
+  const struct {
+    const char* Date;
+    const char* Message;
+  } bad[] = {
+      {"20210231", "Érvénytelen dátum: 20210231"},
+      {"20211301", "Érvénytelen dátum: 20211301"},
+      {"20210100", "Érvénytelen dátum: 20210100"},
+      {"2021xx01", "„xx” nem érvényes egész szám."},
+      {"2021", "„” nem érvényes egész szám."},
+      {"", "„” nem érvényes egész szám."},
+  };
+  for (const auto& c : bad) {
+    TPVGISMetDay day = Day(c.Date);
     day.Declination = 0.5f;
-    EXPECT_THROW(CalcDeclination(day), TOrvexError) << bad;
+    EXPECT_THROW_MSG(CalcDeclination(day), TOrvexError, c.Message) << c.Date;
     EXPECT_EQ(day.Declination, 0.5f);
   }
   // The declination follows the day number: 1 March of a leap year is 29 February's neighbour.

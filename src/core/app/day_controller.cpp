@@ -1,0 +1,23 @@
+#include "app/day_controller.h"
+
+#include "app/day_selection.h"
+#include "views/day_views.h"
+
+namespace orvex {
+
+TDayController::TDayController(TPageContext& context, TDataSetState& data)
+    : Context_(context), Data_(data) {}
+
+void TDayController::ShowDay(const TPVGISMetDay& day) {
+  ShowDayChart(Context_, day, TControl::Series3, TControl::Series4, TControl::Series5,
+               TControl::DailyRadiation2, TControl::DailyAverageTemperature2);
+}
+
+void TDayController::CopySrcDataButtonClick() {
+  TPVGISMetDay* day = SelectedMetDay(Context_.View, Data_.MetData);
+  if (!day) return;
+  FitSunPath(Context_, Data_.MetData, *day);
+  Context_.View.ClipboardPutText(DaySourceText(*day, Context_.Separator()));
+}
+
+}  // namespace orvex

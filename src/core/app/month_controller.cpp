@@ -1,0 +1,59 @@
+#include "app/month_controller.h"
+
+#include <string>
+
+#include "app/day_selection.h"
+#include "base/parse.h"
+#include "views/day_views.h"
+
+namespace orvex {
+
+TMonthController::TMonthController(TPageContext& context, TDataSetState& data)
+    : Context_(context), View_(context.View), Data_(data) {
+  View_.SetItems(TControl::Month, NumberItems(1, 12));
+  View_.SetItems(TControl::Day, NumberItems(1, 31));
+}
+
+void TMonthController::ShowMonth() {
+  const int year = static_cast<int>(ParseInteger(View_.Text(TControl::Year)));
+  TMonthChart month = FillMonthChart(Data_.MetData, year, View_.ItemIndex(TControl::Month) + 1,
+                                     Context_.Separator());
+  MonthChartDays_.clear();
+  for (const TChartPoint& point : month.Radiation) MonthChartDays_.push_back(point.X);
+  View_.SetSeriesPoints(TControl::Series1, std::move(month.Radiation));
+  View_.SetSeriesPoints(TControl::Series2, std::move(month.Temperature));
+  View_.SetText(TControl::MonthAverageRadiation, month.RadiationText);
+  View_.SetText(TControl::MonthAverageTemperature, month.TemperatureText);
+}
+
+void TMonthController::Chart1MouseMove(int pointIndex) {
+  if (pointIndex < 0 || pointIndex >= static_cast<int>(MonthChartDays_.size())) return;
+  if (View_.ItemIndex(TControl::Year) < 0 || View_.ItemIndex(TControl::Month) < 0) return;
+  const int dayNumber = static_cast<int>(MonthChartDays_[static_cast<size_t>(pointIndex)]);
+  const std::string year = View_.Text(TControl::Year);
+  const int month = View_.ItemIndex(TControl::Month) + 1;
+  const TPVGISMetDay* day =
+      Data_.MetData.FindDay(static_cast<int>(ParseInteger(year)), month, dayNumber);
+  if (!day) return;
+  View_.SetText(TControl::SelectedDay,
+                year + "." + std::to_string(month) + "." + std::to_string(dayNumber));
+  ShowDayChart(Context_, *day, TControl::Series6, TControl::Series7, TControl::Series8,
+               TControl::DailyRadiation, TControl::DailyAverageTemperature);
+}
+
+void TMonthController::Chart1ClickSeries(int pointIndex) {
+  if (pointIndex < 0 || pointIndex >= static_cast<int>(MonthChartDays_.size())) return;
+  const int dayNumber = static_cast<int>(MonthChartDays_[static_cast<size_t>(pointIndex)]);
+  if (dayNumber < 0) return;
+  // Only the selection: the approximation is not run again.
+  View_.SetItemIndex(TControl::Day, dayNumber - 1);
+  if (View_.ItemIndex(TControl::Year) < 0 || View_.ItemIndex(TControl::Month) < 0) return;
+  const TPVGISMetDay* day =
+      Data_.MetData.FindDay(static_cast<int>(ParseInteger(View_.Text(TControl::Year))),
+                            View_.ItemIndex(TControl::Month) + 1, dayNumber);
+  if (day)
+    ShowDayChart(Context_, *day, TControl::Series3, TControl::Series4, TControl::Series5,
+                 TControl::DailyRadiation2, TControl::DailyAverageTemperature2);
+}
+
+}  // namespace orvex

@@ -1,0 +1,63 @@
+#include "app/page_context.h"
+
+#include "app/version.h"
+
+#include "base/error.h"
+#include "base/parse.h"
+
+namespace orvex {
+
+TPageContext::TPageContext(TMainView& view, TLocaleInfo locale, TSettings settings,
+                           THttpClient* client)
+    : View(view), Locale(std::move(locale)), Settings(std::move(settings)), Client_(client) {}
+
+TPageContext::~TPageContext() = default;
+
+THttpClient& TPageContext::Client() {
+  if (!Client_) {
+    OwnClient_ = MakeCurlHttpClient(HttpOptionsFrom(Settings, UserAgentText()));
+    Client_ = OwnClient_.get();
+  }
+  return *Client_;
+}
+
+TTransferAll TPageContext::ProgressTransfer(std::string text) {
+  return [this, text = std::move(text)](const std::vector<std::string>& urls) {
+    std::vector<THttpResult> results;
+    THttpClient& client = Client();
+    View.RunWithProgress(text, static_cast<int>(urls.size()), [&](TProgress& progress) {
+      results = client.GetAll(urls, Settings.ParallelTransfers, [&progress](int finished) {
+        progress.Report(finished);
+        return !progress.Cancelled();
+      });
+    });
+    return results;
+  };
+}
+
+void TPageContext::ShowMessage(std::string_view text) {
+  View.ShowMessage(text, View.Text(TControl::MainForm));
+}
+
+TMessageFn TPageContext::MessageBox() {
+  return [this](std::string_view text, std::string_view caption) {
+    View.ShowMessage(text, caption);
+  };
+}
+
+std::vector<std::string> NumberItems(int from, int to) {
+  std::vector<std::string> items;
+  for (int i = from; i <= to; ++i) items.push_back(std::to_string(i));
+  return items;
+}
+
+float ParseEditNumber(TMainView& view, TControl edit) {
+  try {
+    return ParseNumber(view.Text(edit));
+  } catch (const TOrvexError&) {
+    view.Focus(edit);
+    throw;
+  }
+}
+
+}  // namespace orvex

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_view.h"
+#include "base/settings.h"
+#include "base/locale_info.h"
+#include "base/message.h"
+#include "net/http_client.h"
+#include "pvgis/fetch.h"
+
+namespace orvex {
+
+// What every page controller works with: the view, the locale, the settings and the network.
+class TPageContext {
+public:
+  // Without a client the libcurl one is made from the settings when first needed.
+  TPageContext(TMainView& view, TLocaleInfo locale, TSettings settings, THttpClient* client);
+  ~TPageContext();
+  TPageContext(const TPageContext&) = delete;
+  TPageContext& operator=(const TPageContext&) = delete;
+
+  TMainView& View;
+  const TLocaleInfo Locale;
+  const TSettings Settings;
+
+  char Separator() const { return Locale.DecimalSeparator; }
+  THttpClient& Client();
+  // Transfers under the window's progress dialog, as many at once as the settings allow.
+  TTransferAll ProgressTransfer(std::string text);
+  // The program's own message box, captioned with the window's caption.
+  void ShowMessage(std::string_view text);
+  // For the lower floors that warn on their own (CalcSunPath).
+  TMessageFn MessageBox();
+
+private:
+  THttpClient* Client_;
+  std::unique_ptr<THttpClient> OwnClient_;
+};
+
+// "from" to "to" as drop-down items.
+std::vector<std::string> NumberItems(int from, int to);
+
+// Reads a number from an edit; on failure the focus goes to the edit and the error goes on.
+float ParseEditNumber(TMainView& view, TControl edit);
+
+}  // namespace orvex

@@ -1,0 +1,40 @@
+#include "app/plane_controller.h"
+
+#include "views/plane_views.h"
+
+namespace orvex {
+
+TPlaneController::TPlaneController(TPageContext& context, TDataSetState& data,
+                                   TSourceController& source, TPlaneDayQuery& query)
+    : Context_(context), View_(context.View), Data_(data), Source_(source), Query_(query) {
+  const char* header[] = {"T", "h", "t", "IDir", "IDiff", "IRefl", "ISum"};
+  for (int column = 0; column < 7; ++column)
+    View_.SetCell(TControl::PlaneData, column, 0, header[column]);
+}
+
+void TPlaneController::GetPlaneDataButtonClick() {
+  Source_.ReadPosition();
+  const int16_t dataType =
+      View_.Checked(TControl::DailyData) ? DataTypeDaily : DataTypeMonthly;
+  Data_.MetData.DataType = dataType;
+  const std::string remembered = Query_.ResetPlaneDays(TControl::DateList, TControl::DateList2);
+  try {
+    // Errors from here on end the action without a message; a bad angle gets the focus.
+    const float tilt = ParseEditNumber(View_, TControl::Gradient);
+    const float bearing = ParseEditNumber(View_, TControl::Compass);
+    Query_.QueryPlaneDays(TControl::DateList, TControl::PlaneData, remembered, tilt,
+                          static_cast<float>(static_cast<double>(bearing) - 180.0), dataType);
+  } catch (const std::exception&) {
+  }
+}
+
+void TPlaneController::DateListClick() { Query_.ShowPlaneDay(TControl::DateList, TControl::PlaneData); }
+
+void TPlaneController::PlaneDateCopyButtonClick() {
+  const int index = View_.ItemIndex(TControl::DateList);
+  if (index < 0 || index >= static_cast<int>(Data_.PlaneDays.size())) return;
+  View_.ClipboardPutText(
+      PlaneDayText(Data_.PlaneDays[static_cast<size_t>(index)], Context_.Separator()));
+}
+
+}  // namespace orvex

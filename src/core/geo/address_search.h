@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "geo/geocoding.h"
+#include "net/http_client.h"
+
+namespace orvex {
+
+// An address search as both front ends run it.
+struct TAddressSearch {
+  std::string BaseAddress;       // of the geocoding service
+  std::string AccessKey;         // empty: not configured
+  std::string SettingsFilePath;  // named in the message about a missing key
+  std::string Address;
+};
+
+// No key in the settings: the search cannot start. The message says where the key goes.
+class TGeocodingKeyMissing : public TOrvexError {
+public:
+  using TOrvexError::TOrvexError;
+};
+
+// Sends the request (an empty form POST) and returns its result.
+using TPostForm = std::function<THttpResult(const std::string& url)>;
+
+// What a search that found nothing tells the user.
+inline constexpr char NoGeocodeHitsText[] = "A pozíció lekérés a cím alapján nem sikerült.";
+
+// The hits for the address, possibly none; nullopt when the user cancelled the transfer.
+// A failed transfer throws TOrvexError; whatever it reports, the access key never reaches the
+// message.
+std::optional<std::vector<TGPSResult>> SearchAddress(const TAddressSearch& search,
+                                                     const TPostForm& post);
+
+}  // namespace orvex
