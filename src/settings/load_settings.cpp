@@ -27,6 +27,7 @@ int ReadPositive(const QSettings& settings, const char* key, int fallback) {
 TSettings Read(const QSettings& settings) {
   TSettings result;
   result.PVGISBaseAddress = ReadText(settings, "PVGISBaseAddress", result.PVGISBaseAddress);
+  result.PVGISApiPath = ReadText(settings, "PVGISApiPath", result.PVGISApiPath);
   result.GeocodingBaseAddress =
       ReadText(settings, "GeocodingBaseAddress", result.GeocodingBaseAddress);
   result.GeocodingAccessKey = ReadText(settings, "GeocodingAccessKey", result.GeocodingAccessKey);

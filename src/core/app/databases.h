@@ -12,19 +12,29 @@ struct TDatabaseInfo {
   std::string_view Description;
 };
 
-inline constexpr std::array<TDatabaseInfo, 5> Databases{{
-    {"PVGIS-SARAH", 2005, 2016,
-     "Európa, Ázsia, Afrika és Dél-Amerika a 20. déli szélességtől délre"},
-    {"PVGIS-CMSAF", 2007, 2016,
-     "Hosszabb távon nem támogatott, használja helyette a SARAH adatbázist."},
-    {"PVGIS-ERA5", 2005, 2016, "Európa a 60. északi szélességtől északra"},
-    {"PVGIS-COSMO", 2005, 2015, "Az ERA5 alternatívája (nagy felbontású helyi újraanalizálással)"},
-    {"PVGIS-NSRDB", 2005, 2015, "Amerika a 20. déli szélességtől északra"},
+// The radiation databases of today's PVGIS service. SARAH2 and NSRDB are served only on the 5.2
+// API path; the first SARAH, CMSAF and COSMO are gone (projects naming them still load).
+inline constexpr std::array<TDatabaseInfo, 4> Databases{{
+    {"PVGIS-SARAH3", 2005, 2023, "Európa, Afrika, Ázsia"},
+    {"PVGIS-ERA5", 2005, 2023, "az egész Föld, újraanalízis"},
+    {"PVGIS-SARAH2", 2005, 2020,
+     "Európa, Afrika, Ázsia; csak az 5.2-es API útvonalon (PVGISApiPath=/api/v5_2)"},
+    {"PVGIS-NSRDB", 2005, 2015, "Amerika; csak az 5.2-es API útvonalon (PVGISApiPath=/api/v5_2)"},
 }};
 
 inline constexpr std::string_view DefaultYear = "2010";
 
 // Index of the catalogue entry with that name; -1 when there is none.
 int FindDatabase(std::string_view name);
+
+// What a download asks for, checked before any request: the position on the globe, a database
+// of the catalogue and, for the hourly series, a period within its years, first year first.
+// Throws TOrvexError with the message for the user.
+void CheckDownloadRequest(float latitude, float longitude, std::string_view databaseName,
+                          std::string_view fromYear, std::string_view toYear, bool hourly);
+
+// The catalogue as text, one line per database: name, first year, last year, description,
+// separated by tabs.
+std::string DatabaseCatalogueText();
 
 }  // namespace orvex

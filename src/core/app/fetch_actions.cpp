@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/databases.h"
 #include "app/source_controller.h"
 #include "pvgis/query.h"
 
@@ -14,7 +15,9 @@ void TSourceController::GetMetDataButtonClick() {
                               View_.Text(TControl::ToYear),
                               View_.Checked(TControl::DailyData) ? DataTypeDaily
                                                                  : DataTypeMonthly,
-                              Context_.Settings.PVGISBaseAddress};
+                              Context_.PVGISServiceRoot()};
+  CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName,
+                       request.FromYear, request.ToYear, request.DataType == DataTypeDaily);
   try {
     const TTransferAll transfer =
         Context_.ProgressTransfer("Adatok letöltése a PVGIS szolgáltatásból...");

@@ -1,6 +1,7 @@
 #include "app/page_context.h"
 
 #include "app/version.h"
+#include "pvgis/query.h"
 
 #include "base/error.h"
 #include "base/parse.h"
@@ -12,6 +13,10 @@ TPageContext::TPageContext(TMainView& view, TLocaleInfo locale, TSettings settin
     : View(view), Locale(std::move(locale)), Settings(std::move(settings)), Client_(client) {}
 
 TPageContext::~TPageContext() = default;
+
+std::string TPageContext::PVGISServiceRoot() const {
+  return ::orvex::PVGISServiceRoot(Settings.PVGISBaseAddress, Settings.PVGISApiPath);
+}
 
 THttpClient& TPageContext::Client() {
   if (!Client_) {

@@ -26,6 +26,8 @@ public:
   const TSettings Settings;
 
   char Separator() const { return Locale.DecimalSeparator; }
+  // The PVGIS address and API path of the settings, joined.
+  std::string PVGISServiceRoot() const;
   THttpClient& Client();
   // Transfers under the window's progress dialog, as many at once as the settings allow.
   TTransferAll ProgressTransfer(std::string text);

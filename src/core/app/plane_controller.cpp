@@ -16,13 +16,11 @@ void TPlaneController::GetPlaneDataButtonClick() {
   Source_.ReadPosition();
   const int16_t dataType =
       View_.Checked(TControl::DailyData) ? DataTypeDaily : DataTypeMonthly;
-  Data_.MetData.DataType = dataType;
-  const std::string remembered = Query_.ResetPlaneDays(TControl::DateList, TControl::DateList2);
   try {
     // Errors from here on end the action without a message; a bad angle gets the focus.
     const float tilt = ParseEditNumber(View_, TControl::Gradient);
     const float bearing = ParseEditNumber(View_, TControl::Compass);
-    Query_.QueryPlaneDays(TControl::DateList, TControl::PlaneData, remembered, tilt,
+    Query_.QueryPlaneDays(TControl::DateList, TControl::DateList2, TControl::PlaneData, tilt,
                           static_cast<float>(static_cast<double>(bearing) - 180.0), dataType);
   } catch (const std::exception&) {
   }

@@ -1,5 +1,7 @@
 #include "app/plane_day_query.h"
 
+#include "app/databases.h"
+
 #include "pvgis/query.h"
 #include "views/plane_views.h"
 
@@ -9,18 +11,8 @@ TPlaneDayQuery::TPlaneDayQuery(TPageContext& context, TDataSetState& data,
                                TSourceController& source)
     : Context_(context), View_(context.View), Data_(data), Source_(source) {}
 
-std::string TPlaneDayQuery::ResetPlaneDays(TControl list, TControl otherList) {
-  Data_.PlaneDays.clear();
-  const std::string remembered =
-      View_.ItemIndex(list) >= 0 ? View_.ItemText(list, View_.ItemIndex(list)) : "";
-  View_.SetItems(list, {});
-  // Both pages list the same days: the other page's list would point into data it never saw.
-  View_.SetItems(otherList, {});
-  return remembered;
-}
-
-void TPlaneDayQuery::QueryPlaneDays(TControl list, TControl grid, const std::string& remembered,
-                                    float tilt, float aspect, int16_t dataType) {
+void TPlaneDayQuery::QueryPlaneDays(TControl list, TControl otherList, TControl grid, float tilt,
+                                    float aspect, int16_t dataType) {
   const TPlaneQuery query{Source_.Position().Latitude().ToDecimal(),
                           Source_.Position().Longitude().ToDecimal(),
                           View_.Text(TControl::DatabaseName),
@@ -28,9 +20,14 @@ void TPlaneDayQuery::QueryPlaneDays(TControl list, TControl grid, const std::str
                           dataType,
                           tilt,
                           aspect,
-                          Context_.Settings.PVGISBaseAddress};
-  // The window's data set takes the identity of the last request, as it always has.
-  SetQueryIdentity(Data_.MetData, query);
+                          Context_.PVGISServiceRoot()};
+  try {
+    CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, query.Year,
+                         query.Year, dataType == DataTypeDaily);
+  } catch (const TOrvexError& refused) {
+    Context_.ShowMessage(refused.what());  // the pages end quietly otherwise: say why here
+    return;
+  }
   std::optional<std::vector<TPVGISPlaneDay>> days;
   try {
     days = QueryPlane(query, Context_.ProgressTransfer("Adatok letöltése a PVGIS szolgáltatásból..."));
@@ -39,8 +36,14 @@ void TPlaneDayQuery::QueryPlaneDays(TControl list, TControl grid, const std::str
     return;
   }
   if (!days) return;
+  // The window's data set takes the identity of the last request, as it always has.
+  SetQueryIdentity(Data_.MetData, query);
   Data_.PlaneDays = std::move(*days);
 
+  const std::string remembered =
+      View_.ItemIndex(list) >= 0 ? View_.ItemText(list, View_.ItemIndex(list)) : "";
+  // Both pages list the same days: the other page's list would point into data it never saw.
+  View_.SetItems(otherList, {});
   std::vector<std::string> items;
   for (const TPVGISPlaneDay& day : Data_.PlaneDays) items.push_back(DateListItem(day.Date));
   int chosen = 0;

@@ -13,12 +13,12 @@ class TPlaneDayQuery {
 public:
   TPlaneDayQuery(TPageContext& context, TDataSetState& data, TSourceController& source);
 
-  // Empties PlaneDays and both date lists; returns the item that was chosen in `list`.
-  std::string ResetPlaneDays(TControl list, TControl otherList);
-  // Queries the plane and lists its days, the remembered one chosen again. A failed transfer
-  // shows its message and ends here.
-  void QueryPlaneDays(TControl list, TControl grid, const std::string& remembered, float tilt,
-                      float aspect, int16_t dataType);
+  // Queries the plane; only when its days arrived do they replace PlaneDays, fill `list` (the
+  // day chosen before chosen again) and empty `otherList`, and the request becomes the data
+  // set's identity. A failed transfer shows its message and a cancel ends quietly, each
+  // leaving the data, both lists and the grids as they were.
+  void QueryPlaneDays(TControl list, TControl otherList, TControl grid, float tilt, float aspect,
+                      int16_t dataType);
   void ShowPlaneDay(TControl list, TControl grid);
 
 private:

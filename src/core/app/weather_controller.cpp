@@ -39,10 +39,8 @@ void TWeatherController::ToMonthChange() { FillSeasonDays(TControl::ToMonth, TCo
 
 void TWeatherController::GetHorisontalDataButtonClick() {
   Source_.ReadPosition();
-  Data_.MetData.DataType = DataTypeDaily;
-  const std::string remembered = Query_.ResetPlaneDays(TControl::DateList2, TControl::DateList);
   try {
-    Query_.QueryPlaneDays(TControl::DateList2, TControl::DayData2, remembered, 0, 0,
+    Query_.QueryPlaneDays(TControl::DateList2, TControl::DateList, TControl::DayData2, 0, 0,
                           DataTypeDaily);
   } catch (const std::exception&) {
   }

@@ -7,6 +7,9 @@ namespace orvex {
 // There is no built-in geocoding key: an empty key means "not configured".
 struct TSettings {
   std::string PVGISBaseAddress = "https://re.jrc.ec.europa.eu";
+  // Between the address and the tool name: "/api/v5_3" today, "/api/v5_2" for the databases
+  // only 5.2 has, "/api" for the unversioned entry point.
+  std::string PVGISApiPath = "/api/v5_3";
   std::string GeocodingBaseAddress = "https://www.mapquestapi.com";
   std::string GeocodingAccessKey;
   std::string MapBaseAddress = "https://www.google.com";

@@ -31,27 +31,30 @@ std::vector<std::string> DataSetRequestUrls(const std::string& baseAddress,
 
 TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache,
                               const TTransferAll& transfer, TPVGISMetData& data) {
-  data.Latitude = request.Latitude;
-  data.Longitude = request.Longitude;
-  data.DatabaseName = request.DatabaseName;
-  data.FromYear = request.FromYear;
-  data.ToYear = request.ToYear;
-  data.DataType = request.DataType;
-  if (const TPVGISMetData* hit = cache.Find(data)) {
+  // All or nothing: the replies are read into a fresh set that replaces `data` only when every
+  // plane arrived and was read, like loading a project.
+  TPVGISMetData fresh;
+  fresh.Latitude = request.Latitude;
+  fresh.Longitude = request.Longitude;
+  fresh.DatabaseName = request.DatabaseName;
+  fresh.FromYear = request.FromYear;
+  fresh.ToYear = request.ToYear;
+  fresh.DataType = request.DataType;
+  if (const TPVGISMetData* hit = cache.Find(fresh)) {
     data = *hit;
     return TTransferOutcome::Complete;
   }
-  data.Days.clear();
 
-  std::vector<THttpResult> results = transfer(DataSetRequestUrls(request.BaseAddress, data));
+  std::vector<THttpResult> results = transfer(DataSetRequestUrls(request.BaseAddress, fresh));
   results.resize(PlaneCount);  // a short answer counts as failed transfers
   // Read in the order of the sequential download: horizontal first, then planes 0..11.
   for (int i = 0; i < PlaneCount; ++i) {
     const std::optional<std::string> text = TransferText(std::move(results[static_cast<size_t>(i)]));
     if (!text) return TTransferOutcome::Cancelled;
-    ReadPlaneLines(data, *text, i == 0 ? HorizontalPlane : i - 1);
+    ReadPlaneLines(fresh, *text, i == 0 ? HorizontalPlane : i - 1);
   }
-  cache.Add(data);
+  cache.Add(fresh);
+  data = std::move(fresh);
   return TTransferOutcome::Complete;
 }
 

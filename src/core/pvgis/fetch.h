@@ -42,15 +42,15 @@ struct TFetchRequest {
   std::string FromYear;
   std::string ToYear;
   int16_t DataType = DataTypeDaily;
-  std::string BaseAddress;  // of the PVGIS service
+  std::string BaseAddress;  // the service root: address and API path (PVGISServiceRoot)
 };
 
 enum class TTransferOutcome { Complete, Cancelled };
 
-// Fills `data` with the set of the request: from the cache, or by 13 transfers read in plane
-// order. The first failed transfer in that order throws TTransferError and leaves `data` with
-// the planes read before it; a cancelled one ends the fetch the same way, quietly. Only a
-// complete set is cached.
+// Replaces `data` with the set of the request: from the cache, or by 13 transfers read in plane
+// order. All or nothing: a failed transfer (TTransferError) or a reply that is no data
+// (TOrvexError) throws, and a cancelled one returns Cancelled, each leaving `data` exactly as
+// it was. Only a complete set is cached.
 TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache,
                               const TTransferAll& transfer, TPVGISMetData& data);
 
@@ -63,7 +63,7 @@ struct TPlaneQuery {
   int16_t DataType = DataTypeDaily;  // chooses the response form
   float Tilt = 0;
   float Aspect = 0;
-  std::string BaseAddress;
+  std::string BaseAddress;  // the service root, as above
 };
 
 // The request identity a plane query leaves on the window's data set.

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/error.h"
 #include "data/metdata.h"
@@ -8,10 +9,14 @@
 
 namespace orvex {
 
-// The request URL for one plane of a data set: base address, endpoint and query, every number
+// Where the service's tools live: the base address and the API path ("/api/v5_3"), with one
+// slash between them and none at the end.
+std::string PVGISServiceRoot(std::string_view baseAddress, std::string_view apiPath);
+
+// The request URL for one plane of a data set: service root, tool and query, every number
 // printed "%f" with a point. Tilt and aspect in the service's convention (aspect 0 south,
 // -90 east).
-std::string PVGISRequestUrl(const std::string& baseAddress, const TPVGISMetData& data, float tilt,
+std::string PVGISRequestUrl(const std::string& serviceRoot, const TPVGISMetData& data, float tilt,
                             float aspect);
 
 // A transfer that failed. The window shows it in its own message box, captioned
@@ -27,7 +32,7 @@ inline constexpr char TransferErrorCaption[] = "Hba";
 std::optional<std::string> TransferText(THttpResult result);
 
 // One blocking transfer for one plane, with TransferText's outcomes.
-std::optional<std::string> QueryPVGIS(THttpClient& client, const std::string& baseAddress,
+std::optional<std::string> QueryPVGIS(THttpClient& client, const std::string& serviceRoot,
                                       const TPVGISMetData& data, float tilt, float aspect);
 
 }  // namespace orvex
