@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -37,12 +38,19 @@ bool IsProfileLine(std::string_view line) {
          IsDigit(line[3]) && IsDigit(line[4]) && (line.size() == 5 || line[5] == '\t' || line[5] == ' ');
 }
 
+// Eight ASCII digits: each byte's high half is 3 and its low half stays below 10 (adding 6
+// does not carry into the high half).
+bool EightDigits(const char* p) {
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  constexpr uint64_t High = 0xF0F0F0F0F0F0F0F0, Threes = 0x3030303030303030;
+  return (x & High) == Threes && ((x + 0x0606060606060606) & High) == Threes;
+}
+
 // An 8-digit date (or a blank one) and a colon: the stamp of an hourly line.
-bool IsSeriesLine(std::string_view line) {
+inline bool IsSeriesLine(std::string_view line) {
   if (line.size() <= 10 || line[8] != ':') return false;
-  const std::string_view date = line.substr(0, 8);
-  return std::all_of(date.begin(), date.end(), IsDigit) ||
-         date.find_first_not_of(' ') == std::string_view::npos;
+  return EightDigits(line.data()) || line.substr(0, 8).find_first_not_of(' ') == std::string_view::npos;
 }
 
 std::string MonthDate(int month) { return fmt::format("2000{:02}15", month); }
@@ -66,25 +74,82 @@ std::optional<float> ClockTime(std::string_view hours, std::string_view minutes)
   return static_cast<float>(static_cast<double>(*hh) + static_cast<double>(*mm) / 60.0);
 }
 
-std::optional<float> SeriesTime(std::string_view hhmm) {
+inline std::optional<float> SeriesTime(std::string_view hhmm) {
   if (hhmm.size() == 4 && std::all_of(hhmm.begin(), hhmm.end(), IsDigit)) {
     const int hh = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
     const int mm = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
-    return static_cast<float>(static_cast<double>(hh) + static_cast<double>(mm) / 60.0);
+    // The same sum as ClockTime, the division taken from a table.
+    static const std::array<double, 100> fractions = [] {
+      std::array<double, 100> table{};
+      for (int m = 0; m < 100; ++m) table[static_cast<size_t>(m)] = m / 60.0;
+      return table;
+    }();
+    return static_cast<float>(static_cast<double>(hh) + fractions[static_cast<size_t>(mm)]);
   }
   return ClockTime(hhmm.substr(0, 2), hhmm.substr(std::min<size_t>(2, hhmm.size())));
 }
 
-// The next comma-separated field of an hourly line as a number; nullopt ends the line. The
-// usual shape ("-12.34" then a comma or the end) is read in place, exactly as TryParseNumber
-// reads it: digits and power of ten are exact doubles, one division rounds correctly.
-std::optional<float> NextSeriesNumber(std::string_view& rest) {
+// The decimal `mantissa` / 10^decimals as the float that TryParseNumber gives: the correctly
+// rounded double, then float. A product with the rounded 1/10^n is within two units of the
+// double's last place of that quotient, so it gives the same float unless it lies next to a
+// point halfway between two floats; only there the (much slower) division decides.
+inline float DecimalFloat(uint64_t mantissa, int decimals) {
   static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const char* p = rest.data();
-  const char* const end = p + rest.size();
+  static constexpr double Inverses[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                        1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+  const double m = static_cast<double>(mantissa);
+  double q = m * Inverses[decimals];
+  // The 29 bits a float drops; 0x10000000 is exactly halfway.
+  const auto dropped = static_cast<uint32_t>(std::bit_cast<uint64_t>(q) & 0x1FFFFFFF);
+  if (dropped - (0x10000000u - 8u) <= 16u) q = m / Powers[decimals];
+  return static_cast<float>(q);
+}
+
+// Up to eight digit values (0..9), the first in the lowest byte and unused low bytes 0, as a
+// number: pairs, then fours, then the eight combined by multiplication.
+inline uint64_t EightDigitValue(uint64_t v) {
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
+  return (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
+}
+
+// The digits of bytes [from, from + count) of `digits` (byte values 0..9) as a number.
+inline uint64_t DigitRun(uint64_t digits, int from, int count) {
+  if (count == 0) return 0;
+  return EightDigitValue((digits >> (8 * from)) << (8 * (8 - count)));
+}
+
+inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
+  static constexpr uint64_t Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+  const char* const start = p;
   const bool negative = p < end && *p == '-';
   if (negative) ++p;
+  // A number of at most seven characters with its comma in the next eight bytes: found and
+  // read without a loop over its characters.
+  if (end - p >= 8) {
+    uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    const uint64_t digits = x ^ 0x3030303030303030;  // digit bytes become 0..9
+    // The high bit of every byte that is no digit (a byte above 9 overflows 0x76 into bit 7;
+    // a carry out of a byte only spoils bytes after the first stop).
+    uint64_t stops = ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
+    const int whole = stops ? std::countr_zero(stops) / 8 : 8;
+    int length = whole, decimals = 0;
+    if (whole < 8 && p[whole] == '.') {
+      stops &= stops - 1;
+      length = stops ? std::countr_zero(stops) / 8 : 8;
+      decimals = length - whole - 1;
+    }
+    if (length < 8 && p[length] == ',' && whole + decimals > 0) {
+      const uint64_t mantissa = DigitRun(digits, 0, whole) * Scales[decimals] +
+                                DigitRun(digits, whole + 1, decimals);
+      const float magnitude = DecimalFloat(mantissa, decimals);
+      value = negative ? -magnitude : magnitude;
+      p += length + 1;
+      return true;
+    }
+  }
   uint64_t mantissa = 0;
   int digits = 0, decimals = 0;
   for (; p < end && IsDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
@@ -92,11 +157,27 @@ std::optional<float> NextSeriesNumber(std::string_view& rest) {
     for (++p; p < end && IsDigit(*p); ++p, ++digits, ++decimals)
       mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
   if (digits > 0 && digits <= 15 && (p == end || *p == ',')) {
-    rest.remove_prefix(static_cast<size_t>(p - rest.data()) + (p == end ? 0 : 1));
-    const double value = static_cast<double>(mantissa) / Powers[decimals];
-    return static_cast<float>(negative ? -value : value);
+    if (p != end) ++p;
+    const float magnitude = DecimalFloat(mantissa, decimals);
+    value = negative ? -magnitude : magnitude;
+    return true;
   }
-  return TryParseNumber(CutFieldView(rest, ",", true));
+  std::string_view rest(start, static_cast<size_t>(end - start));
+  const std::optional<float> general = TryParseNumber(CutFieldView(rest, ",", true));
+  p = rest.empty() ? end : rest.data();  // an emptied view may no longer point anywhere
+  if (!general) return false;
+  value = *general;
+  return true;
+}
+
+// The first `count` fields after the stamp into `values`; how many were read before a field
+// that is no number.
+inline size_t ReadSeriesFields(std::string_view rest, float* values, size_t count) {
+  const char* p = rest.data();
+  const char* const end = p + rest.size();
+  for (size_t i = 0; i < count; ++i)
+    if (!NextSeriesNumber(p, end, values[i])) return i;
+  return count;
 }
 
 // Sun height from the beam on the plane and the beam normal to the sun. The ratio is the sine of
@@ -130,29 +211,25 @@ bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view
     if (!t) return false;
     hour.Time = *t;
   }
+  float values[5];
+  const size_t fields = plane == HorizontalPlane ? 5 : 3;
+  const size_t read = ReadSeriesFields(rest, values, fields);
   float* const targets[] = {&hour.IDIR[p], &hour.IDIFF[p], &hour.IReflected[p], &hour.SunHeight,
                             &hour.AirTemp};
-  const size_t fields = plane == HorizontalPlane ? 5 : 3;
-  for (size_t i = 0; i < fields; ++i) {
-    const auto value = NextSeriesNumber(rest);
-    if (!value) return false;
-    *targets[i] = *value;
-  }
-  return true;
+  for (size_t i = 0; i < read; ++i) *targets[i] = values[i];
+  return read == fields;
 }
 
 bool ReadPlaneSeriesLine(TPVGISPlaneHour& hour, std::string_view time, std::string_view rest) {
   const std::optional<float> t = SeriesTime(time);
   if (!t) return false;
   hour.Time = *t;
+  float values[5];
+  const size_t read = ReadSeriesFields(rest, values, 5);
   float* const targets[] = {&hour.IDIR, &hour.IDIFF, &hour.IReflected, &hour.SunHeight,
                             &hour.AirTemp};
-  for (float* target : targets) {
-    const auto value = NextSeriesNumber(rest);
-    if (!value) return false;
-    *target = *value;
-  }
-  return true;
+  for (size_t i = 0; i < read; ++i) *targets[i] = values[i];
+  return read == 5;
 }
 
 // The day in progress of a data-set reading, worked on where it is stored: a vertical plane
@@ -272,7 +349,11 @@ TSeriesWalk WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& r
       date = CutFieldView(stamp, ":", true);
       hhmm = stamp;
     }
-    if (date != currentDate) {
+    // Eight-byte dates compare as one word; the general compare is a call per line.
+    const bool sameDate = date.size() == 8 && currentDate.size() == 8
+                              ? std::memcmp(date.data(), currentDate.data(), 8) == 0
+                              : date == currentDate;
+    if (!sameDate) {
       if (!newDate(date)) return walk;
       currentDate = date;
     }

@@ -1,33 +1,34 @@
 #include "pvgis/response_lines.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orvex {
+
+const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time; a line of the hourly form takes three steps.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; end - p >= 16; p += 16) {
+    __m128i bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    const int hits = _mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
+  }
+#endif
+  for (; p < end; ++p)
+    if (*p == '\n' || *p == '\r') return p;
+  return end;
+}
 
 TLineCursor::TLineCursor(std::string_view text) : Pos_(text.data()), End_(text.data() + text.size()) {
   // A UTF-8 byte-order mark is not part of the first line.
   if (text.substr(0, 3) == "\xEF\xBB\xBF") Pos_ += 3;
   Done_ = Pos_ == End_;
-}
-
-bool TLineCursor::Next(std::string_view& line) {
-  if (Done_) return false;
-  const size_t n = static_cast<size_t>(End_ - Pos_);
-  const void* lf = std::memchr(Pos_, '\n', n);
-  const char* lineEnd = lf ? static_cast<const char*>(lf) : End_;
-  if (NextCr_ < Pos_) {
-    const void* cr = std::memchr(Pos_, '\r', n);
-    NextCr_ = cr ? static_cast<const char*>(cr) : End_;
-  }
-  if (NextCr_ < lineEnd) lineEnd = NextCr_;
-  line = std::string_view(Pos_, static_cast<size_t>(lineEnd - Pos_));
-  if (lineEnd == End_) {
-    Done_ = true;
-    return true;
-  }
-  Pos_ = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < End_ && lineEnd[1] == '\n' ? 2 : 1);
-  if (Pos_ == End_) Done_ = true;  // a final line end does not open another line
-  return true;
 }
 
 std::string JoinLines(std::string_view text) {

@@ -1,8 +1,12 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace orvex {
+
+// The first CR or LF in [p, end), or end. One pass for all three kinds of line end.
+const char* FindLineEnd(const char* p, const char* end);
 
 // Walks a response body line by line (lines end at CR, LF or CR LF) without building a list,
 // so a body of any size or shape costs no more memory than the body itself.
@@ -10,16 +14,24 @@ class TLineCursor {
 public:
   explicit TLineCursor(std::string_view text);
   // The next line without its end; false after the last line.
-  bool Next(std::string_view& line);
+  bool Next(std::string_view& line) {
+    if (Done_) return false;
+    const char* lineEnd = FindLineEnd(Pos_, End_);
+    line = std::string_view(Pos_, static_cast<size_t>(lineEnd - Pos_));
+    if (lineEnd == End_) {
+      Done_ = true;
+      return true;
+    }
+    Pos_ = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < End_ && lineEnd[1] == '\n' ? 2 : 1);
+    if (Pos_ == End_) Done_ = true;  // a final line end does not open another line
+    return true;
+  }
   // True when the line given last was the body's last one.
   bool AtEnd() const { return Done_; }
 
 private:
   const char* Pos_;
   const char* End_;
-  // The next CR at or after Pos_ (End_ when there is none). Bodies with LF line ends search
-  // for CR once, not once per line.
-  const char* NextCr_ = nullptr;
   bool Done_ = false;
 };
 

@@ -1,11 +1,13 @@
 #include "pvgis/readers.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
 #include "base/error.h"
+#include "base/parse.h"
 #include "pvgis/response_lines.h"
 #include "support/pvgis_text.h"
 
@@ -382,6 +384,43 @@ TEST(ReadPlaneLines, HourlyReplyForms) {
   EXPECT_THROW(ReadPlaneDays(EmptySet(DataTypeMonthly), DocumentedProfileReply(5), 0, days),
                TOrvexError);
   EXPECT_EQ(days.size(), 2u);
+}
+
+// The hourly reader's own number reading gives the very float TryParseNumber gives, for the
+// shapes the service prints and for the odd ones that take the general way.
+TEST(ReadPlaneDays, HourlyNumbersReadAsTryParseNumber) {
+  std::vector<std::string> texts;
+  for (int i = -2000; i < 200000; i += 7) texts.push_back(fmt::format("{:.2f}", i / 100.0));
+  uint64_t state = 12345;
+  const auto random = [&state] { return (state = state * 6364136223846793005u + 1442695040888963407u) >> 33; };
+  for (int i = 0; i < 20000; ++i) {
+    const int decimals = static_cast<int>(random() % 7);
+    const double scale = std::pow(10.0, static_cast<double>(random() % 5));
+    texts.push_back(fmt::format("{:.{}f}", static_cast<double>(random() % 100000) / 1000.0 * scale, decimals));
+  }
+  for (const char* odd : {"1.", ".5", "-.5", "+3", "1e3", " 12", "0012.50", "12345678.25", "-",
+                          "", "x", "16777217", "0.1", "-0.0", "99999.999", "1234567.5",
+                          "33554434.0", "8388608.5", "4194304.25"})  // the last three: halfway between floats
+    texts.push_back(odd);
+  std::string text;
+  size_t lines = 0;
+  for (size_t i = 0; i < texts.size(); i += 5, ++lines) {
+    text += fmt::format("1{:07}:{:02}10", lines / 24, lines % 24);
+    for (size_t k = i; k < i + 5; ++k) text += "," + (k < texts.size() ? texts[k] : "0");
+    text += ",3.21,0.0\n";
+  }
+  std::vector<TPVGISPlaneDay> days;
+  ReadPlaneDays(EmptySet(DataTypeDaily), text, 0, days);
+  ASSERT_EQ(days.size(), (lines + 23) / 24);
+  bool lineEnded = false;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const TPVGISPlaneHour& hour = days[i / 5 / 24].HourRecords[i / 5 % 24];
+    const float read[] = {hour.IDIR, hour.IDIFF, hour.IReflected, hour.SunHeight, hour.AirTemp};
+    if (i % 5 == 0) lineEnded = false;
+    const std::optional<float> expected = TryParseNumber(TrimBlanks(texts[i]));
+    lineEnded = lineEnded || !expected;  // a field that is no number ends its line
+    ASSERT_EQ(read[i % 5], lineEnded ? 0.0f : *expected) << "\"" << texts[i] << "\"";
+  }
 }
 
 TEST(BodyExcerpt, ShortCleanAndWhole) {
