@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "gzip_body.h"
 #include "pvgis_text.h"
 #include "services.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int MaxYears = 40;
 // Answers already built, by request target: the model takes tens of milliseconds per year of
-// hours, which would otherwise add to every answer of a benchmark run.
+// hours, which would otherwise add to every answer of a benchmark run (counted plain).
 constexpr std::size_t CacheBytes = std::size_t{256} << 20;
 
 // PVGIS answers a bad request with status 400 and a small JSON message.
@@ -109,34 +110,53 @@ private:
     return {query, *database};
   }
 
-  // Validates and builds the answer once per target; later requests share the built text.
+  // A built answer, plain and (made when first asked for) gzip-compressed.
+  struct TBuilt {
+    std::string Text;
+    std::once_flag Compressing;
+    std::string Compressed;
+  };
+
+  // Validates and builds the answer once per target; later requests share it, compressed
+  // once too: compressing 13 years of hours at once costs more than the wait of a benchmark.
   template <typename TBuild>
   void Answer(const httplib::Request& req, httplib::Response& res, TBuild&& build) {
-    std::shared_ptr<const std::string> text;
+    std::shared_ptr<TBuilt> built;
     {
       const std::lock_guard lock(Mutex);
-      if (const auto found = Cache.find(req.target); found != Cache.end()) text = found->second;
+      if (const auto found = Cache.find(req.target); found != Cache.end()) built = found->second;
     }
-    if (!text) {
+    if (!built) {
+      built = std::make_shared<TBuilt>();
       try {
-        text = std::make_shared<const std::string>(build());
+        built->Text = build();
       } catch (const TBadRequest& e) {
         BadRequest(res, e.what());
         return;
       }
       const std::lock_guard lock(Mutex);
-      if (CachedBytes + text->size() > CacheBytes) {
+      if (CachedBytes + built->Text.size() > CacheBytes) {
         Cache.clear();
         CachedBytes = 0;
       }
-      if (Cache.emplace(req.target, text).second) CachedBytes += text->size();
+      if (const auto [entry, added] = Cache.emplace(req.target, built); added)
+        CachedBytes += built->Text.size();
+      else
+        built = entry->second;
     }
-    res.set_content(*text, "text/plain; charset=utf-8");
+    if (!OffersGzip(req)) {
+      res.set_content(built->Text, "text/plain; charset=utf-8");
+      return;
+    }
+    std::call_once(built->Compressing, [&] { built->Compressed = Gzip(built->Text); });
+    res.set_content(built->Compressed, "text/plain; charset=utf-8");
+    res.set_header("Content-Encoding", "gzip");
+    WithdrawCompressionOffer(req);
   }
 
   const bool LegacyNames;
   std::mutex Mutex;
-  std::map<std::string, std::shared_ptr<const std::string>> Cache;
+  std::map<std::string, std::shared_ptr<TBuilt>> Cache;
   std::size_t CachedBytes = 0;
 };
 
