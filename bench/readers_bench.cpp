@@ -30,26 +30,42 @@ std::string HourlyResponse(int plane) {
   return text;
 }
 
-const std::vector<std::string>& Responses() {
-  static const std::vector<std::string> responses = [] {
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (const char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// The 13 replies with LF line ends (crLf 0) or with CR LF, as the service sends them.
+const std::vector<std::string>& Responses(int64_t crLf = 0) {
+  static const std::vector<std::string> responses[2] = {[] {
     std::vector<std::string> all;
     for (int p = 0; p < 13; ++p) all.push_back(HourlyResponse(p));
     return all;
-  }();
-  return responses;
+  }(), [] {
+    std::vector<std::string> all;
+    for (int p = 0; p < 13; ++p) all.push_back(WithCrLf(HourlyResponse(p)));
+    return all;
+  }()};
+  return responses[crLf != 0];
 }
 
-size_t Bytes() {
+size_t Bytes(int64_t crLf) {
   size_t n = 0;
-  for (const std::string& r : Responses()) n += r.size();
+  for (const std::string& r : Responses(crLf)) n += r.size();
   return n;
 }
 
 void LineSplitMemchr(benchmark::State& state) {
   Responses();  // built once, outside the timing
+  Responses(1);
   for (auto _ : state) {
     size_t lines = 0;
-    for (const std::string& r : Responses()) {
+    for (const std::string& r : Responses(state.range(0))) {
       const char* p = r.data();
       const char* end = p + r.size();
       while (const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
@@ -59,23 +75,25 @@ void LineSplitMemchr(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(lines);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(state.range(0))));
 }
 
 void ReadThirteenPlanes(benchmark::State& state) {
   Responses();
+  Responses(1);
   for (auto _ : state) {
     orvex::TPVGISMetData data;
     data.DataType = orvex::DataTypeDaily;
-    orvex::ReadPlaneLines(data, Responses()[0], orvex::HorizontalPlane);
-    for (int p = 0; p < 12; ++p) orvex::ReadPlaneLines(data, Responses()[static_cast<size_t>(p + 1)], p);
+    const std::vector<std::string>& responses = Responses(state.range(0));
+    orvex::ReadPlaneLines(data, responses[0], orvex::HorizontalPlane);
+    for (int p = 0; p < 12; ++p) orvex::ReadPlaneLines(data, responses[static_cast<size_t>(p + 1)], p);
     benchmark::DoNotOptimize(data.Days.data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(state.range(0))));
 }
 
-BENCHMARK(LineSplitMemchr)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadThirteenPlanes)->Unit(benchmark::kMillisecond);
+BENCHMARK(LineSplitMemchr)->ArgName("crlf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadThirteenPlanes)->ArgName("crlf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -102,7 +102,7 @@ TEST_F(CurlHttpClient, GetAllReturnsTheAnswersInTheOrderOfTheUrls) {
     for (std::size_t i = 0; i < results.size(); ++i) {
       ASSERT_TRUE(results[i].Ok) << results[i].Error;
       const int aspect = i == 0 ? 0 : static_cast<int>(i - 1) * 30 - 180;
-      EXPECT_TRUE(Contains(results[i].Body, fmt::format("\nAzimuth: {} deg. \n", aspect)))
+      EXPECT_TRUE(Contains(results[i].Body, fmt::format("\r\nAzimuth: {} deg. \r\n", aspect)))
           << "parallel " << parallel << ", result " << i;
       EXPECT_EQ(SeriesDataLines(results[i].Body), 24 * 365);
     }

@@ -192,20 +192,23 @@ TEST_F(FetchModel, TransferFaultsEndInOneMessageAndNoData) {
   }
 }
 
-// Random bytes are no PVGIS answer, yet all 13 transfers succeeded: no transfer message, and
-// the set counts as downloaded. A random line can pass for a data line (its 9th byte a ":"), so
-// a few junk days may come out; their dates then fail in the year list, which is an error the
-// window shows in its standard box, not a crash.
-TEST_F(FetchModel, GarbageAnswersAreReadWithoutACrash) {
+// Random bytes are no PVGIS answer, yet all 13 transfers succeeded: no transfer message, but
+// the reading fails with a message the window shows in its standard box (a quote of the reply
+// cleaned of control bytes), and nothing of it is kept or cached.
+TEST_F(FetchModel, GarbageAnswersFailWithAMessageAndLeaveNothing) {
   TStandin standin({"--garbage"});
   TWindow window(SettingsFor(standin));
   try {
     window.Fetch("2015");
-  } catch (const TOrvexError&) {
-    // The window's error box; any other exception fails the test.
+    ADD_FAILURE() << "random bytes were read as data";
+  } catch (const TOrvexError& e) {
+    const std::string message = e.what();
+    EXPECT_TRUE(message.starts_with("A PVGIS válaszában nincs óránkénti adat.")) << message;
+    EXPECT_EQ(message.find_first_of("\r\n\t"), std::string::npos);
   }
   EXPECT_TRUE(window.View.Messages.empty());
-  EXPECT_EQ(window.Form.Data().DataSetCache.Size(), 1u);
+  EXPECT_EQ(window.Form.Data().MetData.DayCount(), 0);
+  EXPECT_EQ(window.Form.Data().DataSetCache.Size(), 0u);
 }
 
 }  // namespace

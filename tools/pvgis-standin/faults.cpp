@@ -70,6 +70,10 @@ void DropConnection(const httplib::Request& req, httplib::Response& res) {
                            [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
 }
 
+// When the answer of the request this thread works on is due: --latency-ms after it arrived.
+// httplib serves a request on one thread from its arrival to its answer.
+thread_local std::chrono::steady_clock::time_point AnswerDue;
+
 void SleepForever() {
   for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
 }
@@ -139,8 +143,13 @@ httplib::Server::HandlerResponse TFaults::Before(const httplib::Request& req,
   using httplib::Server;
   const long number = ++Requests;
   Log(req);
-  if (Options.LatencyMilliseconds > 0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(Options.LatencyMilliseconds));
+  AnswerDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(Options.LatencyMilliseconds);
+  // A routed answer is built during the wait (After() sleeps what is left); the answers made
+  // here wait first.
+  const bool routed = !Options.NeverAnswer && !ShouldFail(number, req) && !Options.Garbage &&
+                      Options.OversizeMebibytes <= 0 && Options.ReplayDir.empty();
+  if (routed) return Server::HandlerResponse::Unhandled;
+  std::this_thread::sleep_until(AnswerDue);
   if (Options.NeverAnswer) SleepForever();
   if (ShouldFail(number, req)) {
     Fail(req, res);
@@ -173,6 +182,8 @@ httplib::Server::HandlerResponse TFaults::Before(const httplib::Request& req,
 }
 
 void TFaults::After(const httplib::Request&, httplib::Response& res) {
+  // Runs after the body was built and compressed, just before it is sent.
+  std::this_thread::sleep_until(AnswerDue);
   if (!Options.TruncateBytes || res.body.size() <= *Options.TruncateBytes) return;
   res.body.resize(*Options.TruncateBytes);
   // The length was already worked out from the whole body; the short answer stays well-formed.

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         });
     server->set_post_routing_handler(
         [&faults](const httplib::Request& req, httplib::Response& res) { faults.After(req, res); });
-    standin::AddPvgisService(*server);
+    standin::AddPvgisService(*server, !options.CurrentNamesOnly);
     standin::AddEchoService(*server);
     standin::AddGeocodingService(*server, options.GeocodingKey);
 

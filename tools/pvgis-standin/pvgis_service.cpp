@@ -1,11 +1,17 @@
-// The PVGIS non-interactive API, as far as Orvex uses it.
+// The PVGIS non-interactive API, as far as Orvex uses it, under /api/v5_3/, /api/v5_2/ and the
+// unversioned /api/.
 #include <fmt/format.h>
 
 #include <charconv>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "catalogue.h"
+#include "gzip_body.h"
 #include "pvgis_text.h"
 #include "services.h"
 
@@ -13,8 +19,16 @@ namespace standin {
 namespace {
 
 constexpr int MaxYears = 40;
+// Answers already built, by request target: the model takes tens of milliseconds per year of
+// hours, which would otherwise add to every answer of a benchmark run (counted plain).
+constexpr std::size_t CacheBytes = std::size_t{256} << 20;
 
 // PVGIS answers a bad request with status 400 and a small JSON message.
+class TBadRequest : public std::invalid_argument {
+public:
+  using std::invalid_argument::invalid_argument;
+};
+
 void BadRequest(httplib::Response& res, const std::string& message) {
   res.status = 400;
   res.set_content(fmt::format("{{\"message\": \"{}\", \"status\": 400}}", message),
@@ -23,57 +37,140 @@ void BadRequest(httplib::Response& res, const std::string& message) {
 
 template <typename T>
 T Required(const httplib::Request& req, const char* key) {
-  if (!req.has_param(key)) throw std::invalid_argument(fmt::format("missing parameter {}", key));
+  if (!req.has_param(key)) throw TBadRequest(fmt::format("{}: Missing value", key));
   const std::string text = req.get_param_value(key);
   T value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size())
-    throw std::invalid_argument(fmt::format("bad value for {}: {}", key, text));
+    throw TBadRequest(fmt::format("{}: Incorrect value", key));
   return value;
 }
 
-TPlaneQuery PlaneQuery(const httplib::Request& req) {
-  TPlaneQuery query;
-  query.Latitude = Required<double>(req, "lat");
-  query.Longitude = Required<double>(req, "lon");
-  if (query.Latitude < -90 || query.Latitude > 90 || query.Longitude < -180 ||
-      query.Longitude > 180)
-    throw std::invalid_argument("location out of range");
-  query.Database = req.has_param("raddatabase") ? req.get_param_value("raddatabase") : "PVGIS-SARAH";
-  query.Angle = req.has_param("angle") ? Required<double>(req, "angle") : 0.0;
-  query.Aspect = req.has_param("aspect") ? Required<double>(req, "aspect") : 0.0;
-  if (query.Angle < 0 || query.Angle > 90) throw std::invalid_argument("angle out of range");
-  if (query.Aspect < -180 || query.Aspect > 180) throw std::invalid_argument("aspect out of range");
-  return query;
+bool Flag(const httplib::Request& req, const char* key) {
+  return req.has_param(key) && req.get_param_value(key) == "1";
 }
 
-void SeriesCalc(const httplib::Request& req, httplib::Response& res) {
-  try {
-    TPlaneQuery query = PlaneQuery(req);
-    query.StartYear = Required<int>(req, "startyear");
-    query.EndYear = Required<int>(req, "endyear");
-    if (query.StartYear < 1900 || query.EndYear < query.StartYear ||
-        query.EndYear - query.StartYear >= MaxYears)
-      throw std::invalid_argument("bad year range");
-    res.set_content(SeriesText(query), "text/plain; charset=utf-8");
-  } catch (const std::invalid_argument& e) {
-    BadRequest(res, e.what());
-  }
-}
+class TPvgisService {
+public:
+  explicit TPvgisService(bool legacyNames) : LegacyNames(legacyNames) {}
 
-void DRCalc(const httplib::Request& req, httplib::Response& res) {
-  try {
-    res.set_content(ProfileText(PlaneQuery(req)), "text/plain; charset=utf-8");
-  } catch (const std::invalid_argument& e) {
-    BadRequest(res, e.what());
+  void SeriesCalc(const httplib::Request& req, httplib::Response& res) {
+    Answer(req, res, [&] {
+      const auto [query, database] = PlaneQuery(req);
+      TPlaneQuery series = query;
+      series.StartYear = Required<int>(req, "startyear");
+      series.EndYear = Required<int>(req, "endyear");
+      if (series.StartYear < database.FirstYear || series.StartYear > database.LastYear)
+        throw TBadRequest(fmt::format("startyear: Incorrect value ({} offers {}-{})",
+                                      database.Name, database.FirstYear, database.LastYear));
+      if (series.EndYear < database.FirstYear || series.EndYear > database.LastYear)
+        throw TBadRequest(fmt::format("endyear: Incorrect value ({} offers {}-{})",
+                                      database.Name, database.FirstYear, database.LastYear));
+      if (series.StartYear > series.EndYear)
+        throw TBadRequest("startyear: must not be after endyear");
+      if (series.EndYear - series.StartYear >= MaxYears) throw TBadRequest("endyear: Incorrect value");
+      return SeriesText(series);
+    });
   }
-}
+
+  void DRCalc(const httplib::Request& req, httplib::Response& res) {
+    Answer(req, res, [&] {
+      TPlaneQuery query = PlaneQuery(req).first;
+      query.Month = req.has_param("month") ? Required<int>(req, "month") : 0;
+      if (query.Month < 0 || query.Month > 12) throw TBadRequest("month: Incorrect value");
+      query.Columns = {Flag(req, "global"), Flag(req, "clearsky"), Flag(req, "glob_2axis"),
+                       Flag(req, "showtemperatures")};
+      // Without a choice the service gives the fixed plane's global columns.
+      if (!query.Columns.Global && !query.Columns.ClearSky && !query.Columns.Tracker)
+        query.Columns.Global = true;
+      query.LocalTime = Flag(req, "localtime");
+      return ProfileText(query);
+    });
+  }
+
+private:
+  std::pair<TPlaneQuery, TDatabase> PlaneQuery(const httplib::Request& req) const {
+    TPlaneQuery query;
+    query.Latitude = Required<double>(req, "lat");
+    query.Longitude = Required<double>(req, "lon");
+    if (query.Latitude < -90 || query.Latitude > 90) throw TBadRequest("lat: Incorrect value");
+    if (query.Longitude < -180 || query.Longitude > 180) throw TBadRequest("lon: Incorrect value");
+    const TApiVersion version = VersionOfPath(req.path);
+    query.Release = ReleaseOf(version);
+    query.Database = req.has_param("raddatabase") ? req.get_param_value("raddatabase")
+                                                  : DefaultDatabase(version);
+    const TDatabase* database = FindDatabase(version, query.Database, LegacyNames);
+    if (!database)
+      throw TBadRequest(fmt::format("raddatabase: Incorrect value ({} is not offered by PVGIS {})",
+                                    query.Database, query.Release));
+    query.Angle = req.has_param("angle") ? Required<double>(req, "angle") : 0.0;
+    query.Aspect = req.has_param("aspect") ? Required<double>(req, "aspect") : 0.0;
+    if (query.Angle < 0 || query.Angle > 90) throw TBadRequest("angle: Incorrect value");
+    if (query.Aspect < -180 || query.Aspect > 180) throw TBadRequest("aspect: Incorrect value");
+    return {query, *database};
+  }
+
+  // A built answer, plain and (made when first asked for) gzip-compressed.
+  struct TBuilt {
+    std::string Text;
+    std::once_flag Compressing;
+    std::string Compressed;
+  };
+
+  // Validates and builds the answer once per target; later requests share it, compressed
+  // once too: compressing 13 years of hours at once costs more than the wait of a benchmark.
+  template <typename TBuild>
+  void Answer(const httplib::Request& req, httplib::Response& res, TBuild&& build) {
+    std::shared_ptr<TBuilt> built;
+    {
+      const std::lock_guard lock(Mutex);
+      if (const auto found = Cache.find(req.target); found != Cache.end()) built = found->second;
+    }
+    if (!built) {
+      built = std::make_shared<TBuilt>();
+      try {
+        built->Text = build();
+      } catch (const TBadRequest& e) {
+        BadRequest(res, e.what());
+        return;
+      }
+      const std::lock_guard lock(Mutex);
+      if (CachedBytes + built->Text.size() > CacheBytes) {
+        Cache.clear();
+        CachedBytes = 0;
+      }
+      if (const auto [entry, added] = Cache.emplace(req.target, built); added)
+        CachedBytes += built->Text.size();
+      else
+        built = entry->second;
+    }
+    if (!OffersGzip(req)) {
+      res.set_content(built->Text, "text/plain; charset=utf-8");
+      return;
+    }
+    std::call_once(built->Compressing, [&] { built->Compressed = Gzip(built->Text); });
+    res.set_content(built->Compressed, "text/plain; charset=utf-8");
+    res.set_header("Content-Encoding", "gzip");
+    WithdrawCompressionOffer(req);
+  }
+
+  const bool LegacyNames;
+  std::mutex Mutex;
+  std::map<std::string, std::shared_ptr<TBuilt>> Cache;
+  std::size_t CachedBytes = 0;
+};
 
 }  // namespace
 
-void AddPvgisService(httplib::Server& server) {
-  server.Get(R"(/api(/v5_\d)?/seriescalc)", SeriesCalc);
-  server.Get(R"(/api(/v5_\d)?/DRcalc)", DRCalc);
+void AddPvgisService(httplib::Server& server, bool legacyNames) {
+  // The routes outlive this call: the service lives as long as the program.
+  static TPvgisService service(legacyNames);
+  for (const char* prefix : {"/api", "/api/v5_2", "/api/v5_3"}) {
+    server.Get(std::string(prefix) + "/seriescalc",
+               [](const httplib::Request& req, httplib::Response& res) { service.SeriesCalc(req, res); });
+    server.Get(std::string(prefix) + "/DRcalc",
+               [](const httplib::Request& req, httplib::Response& res) { service.DRCalc(req, res); });
+  }
 }
 
 }  // namespace standin

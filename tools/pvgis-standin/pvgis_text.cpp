@@ -6,13 +6,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
+#include "recorded_profiles.h"
 #include "sky.h"
 
 namespace standin {
 namespace {
 
-constexpr const char* Notice = "PVGIS (c) European Union, 2001-2022";
+std::string Notice(const TPlaneQuery& query) {
+  return query.Release == "5.2" ? "PVGIS (c) European Union, 2001-2022"
+                                : "PVGIS (c) European Union, 2001-2024";
+}
 
 // Years over which the monthly profiles are averaged, like the service's multi-year means.
 constexpr int ProfileFirstYear = 2011;
@@ -37,17 +42,17 @@ std::string CentsText(long long cents) {
 
 // The header of both answers names the plane as the query gave it.
 void AppendPlaneLines(std::string& text, const TPlaneQuery& query) {
-  fmt::format_to(std::back_inserter(text), "Slope: {:g} deg. \nAzimuth: {:g} deg. \n",
+  fmt::format_to(std::back_inserter(text), "Slope: {:g} deg. \r\nAzimuth: {:g} deg. \r\n",
                  query.Angle, query.Aspect);
 }
 
 void AppendPlaceLines(std::string& text, const TPlaneQuery& query, bool withElevation) {
   auto out = std::back_inserter(text);
-  fmt::format_to(out, "Latitude (decimal degrees):\t{:.3f}\n", query.Latitude);
-  fmt::format_to(out, "Longitude (decimal degrees):\t{:.3f}\n", query.Longitude);
+  fmt::format_to(out, "Latitude (decimal degrees):\t{:.3f}\r\n", query.Latitude);
+  fmt::format_to(out, "Longitude (decimal degrees):\t{:.3f}\r\n", query.Longitude);
   if (withElevation)
-    fmt::format_to(out, "Elevation (m):\t{}\n", ElevationAt(query.Latitude, query.Longitude));
-  fmt::format_to(out, "Radiation database:\t{}\n", query.Database);
+    fmt::format_to(out, "Elevation (m):\t{}\r\n", ElevationAt(query.Latitude, query.Longitude));
+  fmt::format_to(out, "Radiation database:\t{}\r\n", query.Database);
 }
 
 void AppendSeriesLine(std::string& text, const TPlaneQuery& query, const TDate& date, int hour) {
@@ -55,37 +60,38 @@ void AppendSeriesLine(std::string& text, const TPlaneQuery& query, const TDate& 
   const double utcHours = hour + 10.0 / 60.0;
   const TSky sky = SkyAt(query.Latitude, query.Longitude, date, utcHours);
   const TIrradiance on = OnPlane(sky, query.Angle, query.Aspect);
-  fmt::format_to(std::back_inserter(text), "{:04}{:02}{:02}:{:02}10,{},{},{},{},{},{},0.0\n",
+  fmt::format_to(std::back_inserter(text), "{:04}{:02}{:02}:{:02}10,{},{},{},{},{},{},0.0\r\n",
                  date.Year, date.Month, date.Day, hour, PvgisNumber(on.Beam),
                  PvgisNumber(on.Diffuse), PvgisNumber(on.Reflected),
                  PvgisNumber(std::max(0.0, sky.Sun.Elevation)),
                  PvgisNumber(sky.AirTemperature), PvgisNumber(sky.WindSpeed));
 }
 
-// Sums of one local hour over the days of a month and the profile years.
+// Sums of one hour over the days of a month and the profile years.
 struct TProfileSums {
-  double Beam = 0, Diffuse = 0, Reflected = 0;
-  double TrackerBeam = 0, TrackerDiffuse = 0, TrackerReflected = 0;
+  TIrradiance On, Tracker, ClearOn, ClearTracker;
   double AirTemperature = 0;
   int Count = 0;
 };
 
-TProfileSums ProfileHour(const TPlaneQuery& query, int month, int localHour) {
-  // Local time is the zone of the longitude, which is what a clock there roughly shows.
-  const double zone = std::round(query.Longitude / 15.0);
-  const double utcHours = localHour + 0.5 - zone;
+void Add(TIrradiance& sum, const TIrradiance& value) {
+  sum.Beam += value.Beam;
+  sum.Diffuse += value.Diffuse;
+  sum.Reflected += value.Reflected;
+}
+
+// The hour from utcHours to utcHours + 1, sampled at its middle.
+TProfileSums ProfileHour(const TPlaneQuery& query, int month, double utcHours) {
   TProfileSums sums;
   for (int year = ProfileFirstYear; year <= ProfileLastYear; ++year) {
     for (int day = 1; day <= DaysInMonth(year, month); ++day) {
-      const TSky sky = SkyAt(query.Latitude, query.Longitude, TDate{year, month, day}, utcHours);
-      const TIrradiance on = OnPlane(sky, query.Angle, query.Aspect);
-      const TIrradiance tracker = OnTracker(sky);
-      sums.Beam += on.Beam;
-      sums.Diffuse += on.Diffuse;
-      sums.Reflected += on.Reflected;
-      sums.TrackerBeam += tracker.Beam;
-      sums.TrackerDiffuse += tracker.Diffuse;
-      sums.TrackerReflected += tracker.Reflected;
+      const TDate date{year, month, day};
+      const TSky sky = SkyAt(query.Latitude, query.Longitude, date, utcHours + 0.5);
+      const TSky clear = ClearSkyAt(query.Latitude, query.Longitude, date, utcHours + 0.5);
+      Add(sums.On, OnPlane(sky, query.Angle, query.Aspect));
+      Add(sums.Tracker, OnTracker(sky));
+      Add(sums.ClearOn, OnPlane(clear, query.Angle, query.Aspect));
+      Add(sums.ClearTracker, OnTracker(clear));
       sums.AirTemperature += sky.AirTemperature;
       ++sums.Count;
     }
@@ -93,22 +99,72 @@ TProfileSums ProfileHour(const TPlaneQuery& query, int month, int localHour) {
   return sums;
 }
 
-void AppendProfileLine(std::string& text, const TPlaneQuery& query, int month, int localHour) {
-  const TProfileSums sums = ProfileHour(query, month, localHour);
+// The columns of one line by name, in the order the service prints them.
+struct TProfileLine {
+  std::vector<std::pair<const char*, std::string>> Fields;
+  void Set(const char* name, std::string value) {
+    for (auto& field : Fields)
+      if (std::string_view(field.first) == name) field.second = std::move(value);
+  }
+};
+
+TProfileLine ModelLine(const TPlaneQuery& query, int month, double utcHours) {
+  const TProfileSums sums = ProfileHour(query, month, utcHours);
   const double n = sums.Count;
   // Globals are summed from the rounded parts, so global - beam - diffuse is exactly the
   // reflected part as printed and never negative.
-  const long long beam = Cents(sums.Beam / n);
-  const long long diffuse = Cents(sums.Diffuse / n);
-  const long long reflected = Cents(sums.Reflected / n);
-  const long long trackerBeam = Cents(sums.TrackerBeam / n);
-  const long long trackerDiffuse = Cents(sums.TrackerDiffuse / n);
-  const long long trackerReflected = Cents(sums.TrackerReflected / n);
-  fmt::format_to(std::back_inserter(text), "{:02}:30\t\t{}\t\t{}\t\t{}\t\t{}\t\t{}\t\t{}\t\t{}\n",
-                 localHour, CentsText(beam + diffuse + reflected), CentsText(beam),
-                 CentsText(diffuse), CentsText(trackerBeam + trackerDiffuse + trackerReflected),
-                 CentsText(trackerBeam), CentsText(trackerDiffuse),
-                 PvgisNumber(sums.AirTemperature / n));
+  const auto parts = [n](const TIrradiance& sum) {
+    const long long beam = Cents(sum.Beam / n), diffuse = Cents(sum.Diffuse / n),
+                    reflected = Cents(sum.Reflected / n);
+    return std::array<std::string, 3>{CentsText(beam + diffuse + reflected), CentsText(beam),
+                                      CentsText(diffuse)};
+  };
+  const auto global = [n](const TIrradiance& sum) {
+    return CentsText(Cents(sum.Beam / n) + Cents(sum.Diffuse / n) + Cents(sum.Reflected / n));
+  };
+  const TProfileColumns& columns = query.Columns;
+  TProfileLine line;
+  if (columns.Global) {
+    const auto on = parts(sums.On);
+    line.Fields.insert(line.Fields.end(), {{"G(i)", on[0]}, {"Gb(i)", on[1]}, {"Gd(i)", on[2]}});
+  }
+  if (columns.ClearSky) line.Fields.push_back({"Gcs(i)", global(sums.ClearOn)});
+  if (columns.Tracker) {
+    const auto tracker = parts(sums.Tracker);
+    line.Fields.insert(line.Fields.end(),
+                       {{"G(n)", tracker[0]}, {"Gb(n)", tracker[1]}, {"Gd(n)", tracker[2]}});
+    if (columns.ClearSky) line.Fields.push_back({"Gcs(n)", global(sums.ClearTracker)});
+  }
+  if (columns.Temperature) line.Fields.push_back({"T2m", PvgisNumber(sums.AirTemperature / n)});
+  return line;
+}
+
+void AppendProfileBlock(std::string& text, const TPlaneQuery& query, int month) {
+  auto out = std::back_inserter(text);
+  fmt::format_to(out, "{}\r\n", MonthNames[static_cast<std::size_t>(month - 1)]);
+  AppendPlaneLines(text, query);
+  // Local time is the zone of the longitude, which is what a clock there roughly shows.
+  const int zone = query.LocalTime ? static_cast<int>(std::lround(query.Longitude / 15.0)) : 0;
+  const TRecordedProfile* recorded =
+      query.Release == "5.3" ? FindRecordedProfile(query.Latitude, query.Longitude, query.Angle,
+                                                   query.Aspect, query.Database, month)
+                             : nullptr;
+  for (int hour = 0; hour < 24; ++hour) {
+    const int utcHour = ((hour - zone) % 24 + 24) % 24;
+    TProfileLine line = ModelLine(query, month, utcHour);
+    if (recorded)
+      for (const auto& [name, value] : recorded->Hours[static_cast<std::size_t>(utcHour)])
+        line.Set(name.c_str(), PvgisNumber(value));
+    if (hour == 0) {
+      text += "time";
+      for (const auto& field : line.Fields) fmt::format_to(out, "\t\t{}", field.first);
+      text += "\r\n";
+    }
+    fmt::format_to(out, "{:02}:00", hour);
+    for (const auto& field : line.Fields) fmt::format_to(out, "\t\t{}", field.second);
+    text += "\r\n";
+  }
+  text += "\r\n";
 }
 
 }  // namespace
@@ -120,49 +176,51 @@ std::string SeriesText(const TPlaneQuery& query) {
   const int years = query.EndYear - query.StartYear + 1;
   text.reserve(static_cast<std::size_t>(std::max(years, 0)) * 366 * 24 * 48 + 1024);
   AppendPlaceLines(text, query, true);
-  text += "\n\n";
+  text += "\r\n\r\n";
   AppendPlaneLines(text, query);
-  text += "time,Gb(i),Gd(i),Gr(i),H_sun,T2m,WS10m,Int\n";
+  text += "time,Gb(i),Gd(i),Gr(i),H_sun,T2m,WS10m,Int\r\n";
   for (int year = query.StartYear; year <= query.EndYear; ++year)
     for (int month = 1; month <= 12; ++month)
       for (int day = 1; day <= DaysInMonth(year, month); ++day)
         for (int hour = 0; hour < 24; ++hour)
           AppendSeriesLine(text, query, TDate{year, month, day}, hour);
   text +=
-      "\n"
-      "Gb(i): Beam (direct) irradiance on the inclined plane (plane of the array) (W/m2)\n"
-      "Gd(i): Diffuse irradiance on the inclined plane (plane of the array) (W/m2)\n"
-      "Gr(i): Reflected irradiance on the inclined plane (plane of the array) (W/m2)\n"
-      "H_sun: Sun height (degree)\n"
-      "T2m: 2-m air temperature (degree Celsius)\n"
-      "WS10m: 10-m total wind speed (m/s)\n"
-      "Int: 1 means solar radiation values are reconstructed\n"
-      "\n\n\n";
-  text += Notice;
+      "\r\n"
+      "Gb(i): Beam (direct) irradiance on the inclined plane (plane of the array) (W/m2)\r\n"
+      "Gd(i): Diffuse irradiance on the inclined plane (plane of the array) (W/m2)\r\n"
+      "Gr(i): Reflected irradiance on the inclined plane (plane of the array) (W/m2)\r\n"
+      "H_sun: Sun height (degree)\r\n"
+      "T2m: 2-m air temperature (degree Celsius)\r\n"
+      "WS10m: 10-m total wind speed (m/s)\r\n"
+      "Int: 1 means solar radiation values are reconstructed\r\n"
+      "\r\n\r\n\r\n";
+  text += Notice(query);
   return text;
 }
 
 std::string ProfileText(const TPlaneQuery& query) {
   std::string text;
   AppendPlaceLines(text, query, false);
-  text += "\n";
-  for (int month = 1; month <= 12; ++month) {
-    fmt::format_to(std::back_inserter(text), "Month: {}\n", MonthNames[month - 1]);
-    AppendPlaneLines(text, query);
-    text += "Time\t\tG(i)\t\tGb(i)\t\tGd(i)\t\tG(n)\t\tGb(n)\t\tGd(n)\t\tT2m\n";
-    for (int hour = 0; hour < 24; ++hour) AppendProfileLine(text, query, month, hour);
-    text += "\n";
-  }
-  text +=
-      "G(i): Global irradiance on a fixed plane (W/m2)\n"
-      "Gb(i): Direct irradiance on a fixed plane (W/m2)\n"
-      "Gd(i): Diffuse irradiance on a fixed plane (W/m2)\n"
-      "G(n): Global irradiance on a two-axis tracking plane (W/m2)\n"
-      "Gb(n): Direct irradiance on a two-axis tracking plane (W/m2)\n"
-      "Gd(n): Diffuse irradiance on a two-axis tracking plane (W/m2)\n"
-      "T2m: 2-m air temperature (degree Celsius)\n"
-      "\n\n\n";
-  text += Notice;
+  text += "\r\n";
+  for (int month = 1; month <= 12; ++month)
+    if (query.Month == 0 || query.Month == month) AppendProfileBlock(text, query, month);
+  const TProfileColumns& columns = query.Columns;
+  if (columns.Global)
+    text +=
+        "G(i): Global irradiance on a fixed plane (W/m2)\r\n"
+        "Gb(i): Direct irradiance on a fixed plane (W/m2)\r\n"
+        "Gd(i): Diffuse irradiance on a fixed plane (W/m2)\r\n";
+  if (columns.ClearSky) text += "Gcs(i): Global clear-sky irradiance on a fixed plane (W/m2)\r\n";
+  if (columns.Tracker)
+    text +=
+        "G(n): Global irradiance on a two-axis tracking plane (W/m2)\r\n"
+        "Gb(n): Direct irradiance on a two-axis tracking plane (W/m2)\r\n"
+        "Gd(n): Diffuse irradiance on a two-axis tracking plane (W/m2)\r\n";
+  if (columns.ClearSky && columns.Tracker)
+    text += "Gcs(n): Global clear-sky irradiance on a two-axis tracking plane (W/m2)\r\n";
+  if (columns.Temperature) text += "T2m: 2-m air temperature (degree Celsius)\r\n";
+  text += "\r\n\r\n\r\n";
+  text += Notice(query);
   return text;
 }
 

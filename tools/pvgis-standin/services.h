@@ -6,8 +6,9 @@
 
 namespace standin {
 
-// /api/seriescalc and /api/DRcalc (also under /api/v5_N/).
-void AddPvgisService(httplib::Server& server);
+// seriescalc and DRcalc under /api/v5_3/, /api/v5_2/ and /api/, each with its catalogue of
+// databases; `legacyNames`: /api/ also takes the database names of older releases.
+void AddPvgisService(httplib::Server& server, bool legacyNames);
 // /echo answers what it received; /redirect/N redirects N times and then to /echo. For tests of
 // the client's own behaviour (headers, forms, redirects), not part of any real service.
 void AddEchoService(httplib::Server& server);

@@ -106,10 +106,13 @@ TSun SunAt(double latitude, double longitude, const TDate& date, double utcHours
   return sun;
 }
 
-TSky SkyAt(double latitude, double longitude, const TDate& date, double utcHours) {
+namespace {
+
+TSky SkyWithClouds(double latitude, double longitude, const TDate& date, double utcHours,
+                   bool clouds) {
   TSky sky;
   sky.Sun = SunAt(latitude, longitude, date, utcHours);
-  const double cloudiness = Cloudiness(latitude, longitude, date, utcHours);
+  const double cloudiness = clouds ? Cloudiness(latitude, longitude, date, utcHours) : 0.0;
   sky.AirTemperature = AirTemperature(latitude, longitude, date, utcHours, cloudiness);
   sky.WindSpeed = 0.8 + 4.0 * cloudiness + Noise(latitude, longitude, date, 3);
   if (sky.Sun.Elevation <= 0.0) return sky;
@@ -128,6 +131,16 @@ TSky SkyAt(double latitude, double longitude, const TDate& date, double utcHours
   // Clouds turn part of the lost beam into diffuse light.
   sky.DiffuseHorizontal = clearDiffuse + 0.3 * cloudiness * clearBeam * sinElevation;
   return sky;
+}
+
+}  // namespace
+
+TSky SkyAt(double latitude, double longitude, const TDate& date, double utcHours) {
+  return SkyWithClouds(latitude, longitude, date, utcHours, true);
+}
+
+TSky ClearSkyAt(double latitude, double longitude, const TDate& date, double utcHours) {
+  return SkyWithClouds(latitude, longitude, date, utcHours, false);
 }
 
 TIrradiance OnPlane(const TSky& sky, double tilt, double aspect) {

@@ -45,6 +45,8 @@ int DayOfYear(const TDate& date);  // 1 for 1 January
 // utcHours may leave 0..24 (a local-time profile reaching into the neighbouring day).
 TSun SunAt(double latitude, double longitude, const TDate& date, double utcHours);
 TSky SkyAt(double latitude, double longitude, const TDate& date, double utcHours);
+// The same sky without clouds (the clear-sky columns of the daily profiles).
+TSky ClearSkyAt(double latitude, double longitude, const TDate& date, double utcHours);
 
 // Beam from the angle of incidence, isotropic diffuse, ground reflection with Albedo.
 TIrradiance OnPlane(const TSky& sky, double tilt, double aspect);

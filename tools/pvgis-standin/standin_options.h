@@ -24,6 +24,7 @@ struct TStandinOptions {
   std::string ReplayDir;
   std::string LogFile;
   std::string GeocodingKey = "TESTKEY0123456789TESTKEY01234567";
+  bool CurrentNamesOnly = false;  // /api/ refuses the database names of older releases
 };
 
 // Exits the process (with CLI11's message) on --help or bad arguments.

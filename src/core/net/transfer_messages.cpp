@@ -45,7 +45,8 @@ std::string TransferFailureMessage(TTransferFailure failure, std::string_view de
   }
   detail = Trimmed(detail);
   if (detail.empty()) return frame;
-  return fmt::format("{}: {}", frame, detail);
+  // Hungarian first; the library's own English words follow for whoever looks them up.
+  return fmt::format("{} ({})", frame, detail);
 }
 
 const std::string& CancelledMessage() {

@@ -30,10 +30,65 @@ std::string PVGISRequestUrl(const std::string& serviceRoot, const TPVGISMetData&
       FormatPointF(tilt), FormatPointF(aspect), PercentEncode(data.FromYear), PercentEncode(data.ToYear));
 }
 
+std::optional<std::string> ServiceMessage(std::string_view body) {
+  // {"message": "lat: Incorrect value", "status": 400, ...}: the service's own words.
+  size_t at = body.find("\"message\"");
+  if (at == std::string_view::npos) return std::nullopt;
+  at = body.find_first_not_of(" \t\r\n", at + 9);
+  if (at == std::string_view::npos || body[at] != ':') return std::nullopt;
+  at = body.find_first_not_of(" \t\r\n", at + 1);
+  if (at == std::string_view::npos || body[at] != '"') return std::nullopt;
+  std::string message;
+  for (size_t i = at + 1; i < body.size(); ++i) {
+    const char c = body[i];
+    if (c == '"') return message;
+    if (c != '\\') {
+      message += c;
+      continue;
+    }
+    if (++i == body.size()) break;
+    switch (body[i]) {
+      case 'n': case 'r': case 't': message += ' '; break;
+      case 'u': {
+        // \uXXXX of the Basic Latin and Latin-1 ranges as UTF-8; anything else as '?'.
+        unsigned code = 0;
+        for (size_t k = 1; k <= 4 && i + k < body.size(); ++k) {
+          const char h = body[i + k];
+          code = code * 16 + static_cast<unsigned>(h >= 'a' ? h - 'a' + 10 : h >= 'A' ? h - 'A' + 10 : h - '0');
+        }
+        i += 4;
+        if (code >= 0x20 && code < 0x80) {
+          message += static_cast<char>(code);
+        } else if (code >= 0xA0 && code < 0x800) {
+          message += static_cast<char>(0xC0 | (code >> 6));
+          message += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+          message += '?';
+        }
+        break;
+      }
+      default: message += body[i]; break;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> TransferText(THttpResult result) {
   if (result.Ok) return std::move(result.Body);
   if (result.Cancelled) return std::nullopt;
-  throw TTransferError("Hiba az adatlekéréskor!" + result.Error + " " + JoinLines(result.Body));
+  // A 404 of a live service almost always means an API path it does not have (5.1 is gone).
+  const std::string pathHint =
+      result.Status == 404
+          ? " Lehet, hogy hibás az API útvonala (a PVGISApiPath beállítás; ma /api/v5_3 vagy "
+            "/api/v5_2)."
+          : "";
+  if (result.Status >= 400)
+    if (const std::optional<std::string> message = ServiceMessage(result.Body))
+      throw TTransferError(fmt::format("A PVGIS szolgáltatás hibát jelzett: {} (HTTP {}).{}",
+                                       BodyExcerpt(*message), result.Status, pathHint));
+  const std::string excerpt = BodyExcerpt(result.Body);
+  throw TTransferError("Hiba az adatlekéréskor! " + result.Error + "." + pathHint +
+                       (excerpt.empty() ? "" : " A válasz eleje: " + excerpt));
 }
 
 std::optional<std::string> QueryPVGIS(THttpClient& client, const std::string& serviceRoot,

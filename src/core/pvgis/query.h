@@ -25,10 +25,14 @@ class TTransferError : public TOrvexError {
 public:
   using TOrvexError::TOrvexError;
 };
-inline constexpr char TransferErrorCaption[] = "Hba";
+inline constexpr char TransferErrorCaption[] = "Hiba";
+
+// The "message" of the service's JSON error reply, unescaped; nullopt when the body has none.
+std::optional<std::string> ServiceMessage(std::string_view body);
 
 // The text of a transfer; nullopt when the user cancelled it. A failed transfer throws
-// TTransferError with the service's reason.
+// TTransferError: the service's own message when its reply carries one, else the transfer's
+// reason with a short, cleaned excerpt of the body (never the body whole).
 std::optional<std::string> TransferText(THttpResult result);
 
 // One blocking transfer for one plane, with TransferText's outcomes.

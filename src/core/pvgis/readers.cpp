@@ -1,10 +1,16 @@
 #include "pvgis/readers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fmt/format.h>
 #include <optional>
+#include <string>
 
+#include "base/error.h"
 #include "base/parse.h"
 #include "pvgis/response_lines.h"
 #include "solar/sun_position.h"
@@ -13,12 +19,52 @@ namespace orvex {
 
 namespace {
 
-constexpr std::string_view ProfileSeparator = "\t\t";
+constexpr std::string_view SeriesColumns = "time,Gb(i),Gd(i),Gr(i),H_sun,T2m";
+constexpr int MonthCount = 12;
+constexpr int ProfileHours = 24;
 
-bool IsProfileLine(std::string_view line) { return line.size() > 3 && line[2] == ':'; }
-bool IsSeriesLine(std::string_view line) { return line.size() > 10 && line[8] == ':'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool StartsWithTime(std::string_view line) {
+  if (line.size() < 4) return false;
+  for (size_t i = 0; i < 4; ++i)
+    if ((line[i] | 0x20) != "time"[i]) return false;
+  return true;
+}
+
+// "HH:MM" and then a tab, a blank or the end.
+bool IsProfileLine(std::string_view line) {
+  return line.size() >= 5 && IsDigit(line[0]) && IsDigit(line[1]) && line[2] == ':' &&
+         IsDigit(line[3]) && IsDigit(line[4]) && (line.size() == 5 || line[5] == '\t' || line[5] == ' ');
+}
+
+// Eight ASCII digits: each byte's high half is 3 and its low half stays below 10 (adding 6
+// does not carry into the high half).
+bool EightDigits(const char* p) {
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  constexpr uint64_t High = 0xF0F0F0F0F0F0F0F0, Threes = 0x3030303030303030;
+  return (x & High) == Threes && ((x + 0x0606060606060606) & High) == Threes;
+}
+
+// An 8-digit date (or a blank one) and a colon: the stamp of an hourly line.
+inline bool IsSeriesLine(std::string_view line) {
+  if (line.size() <= 10 || line[8] != ':') return false;
+  return EightDigits(line.data()) || line.substr(0, 8).find_first_not_of(' ') == std::string_view::npos;
+}
 
 std::string MonthDate(int month) { return fmt::format("2000{:02}15", month); }
+
+[[noreturn]] void FailNoData(std::string_view what, std::string_view text) {
+  const std::string excerpt = BodyExcerpt(text);
+  throw TOrvexError(fmt::format("A PVGIS válaszában nincs {} adat. A válasz eleje: „{}”", what,
+                                excerpt.empty() ? "(üres)" : excerpt));
+}
+
+[[noreturn]] void FailCut(const std::string& detail) {
+  throw TOrvexError("A PVGIS válasza csonka, az adatok nem teljesek: " + detail +
+                    ". Kérem, ismételje meg a lekérést.");
+}
 
 // "HH:MM" or "HHMM" into decimal hours.
 std::optional<float> ClockTime(std::string_view hours, std::string_view minutes) {
@@ -28,19 +74,110 @@ std::optional<float> ClockTime(std::string_view hours, std::string_view minutes)
   return static_cast<float>(static_cast<double>(*hh) + static_cast<double>(*mm) / 60.0);
 }
 
-std::optional<float> ProfileTime(std::string_view field) {
-  const size_t colon = field.find(':');
-  if (colon == std::string_view::npos) return std::nullopt;
-  return ClockTime(field.substr(0, colon), field.substr(colon + 1));
-}
-
-std::optional<float> SeriesTime(std::string_view hhmm) {
+inline std::optional<float> SeriesTime(std::string_view hhmm) {
+  if (hhmm.size() == 4 && std::all_of(hhmm.begin(), hhmm.end(), IsDigit)) {
+    const int hh = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
+    const int mm = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
+    // The same sum as ClockTime, the division taken from a table.
+    static const std::array<double, 100> fractions = [] {
+      std::array<double, 100> table{};
+      for (int m = 0; m < 100; ++m) table[static_cast<size_t>(m)] = m / 60.0;
+      return table;
+    }();
+    return static_cast<float>(static_cast<double>(hh) + fractions[static_cast<size_t>(mm)]);
+  }
   return ClockTime(hhmm.substr(0, 2), hhmm.substr(std::min<size_t>(2, hhmm.size())));
 }
 
-// The next field of a line, read as a number; nullopt ends the line.
-std::optional<float> NextNumber(std::string_view& rest, std::string_view separator) {
-  return TryParseNumber(CutFieldView(rest, separator, true));
+// The decimal `mantissa` / 10^decimals as the float that TryParseNumber gives: the correctly
+// rounded double, then float. A product with the rounded 1/10^n is within two units of the
+// double's last place of that quotient, so it gives the same float unless it lies next to a
+// point halfway between two floats; only there the (much slower) division decides.
+inline float DecimalFloat(uint64_t mantissa, int decimals) {
+  static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  static constexpr double Inverses[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                        1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+  const double m = static_cast<double>(mantissa);
+  double q = m * Inverses[decimals];
+  // The 29 bits a float drops; 0x10000000 is exactly halfway.
+  const auto dropped = static_cast<uint32_t>(std::bit_cast<uint64_t>(q) & 0x1FFFFFFF);
+  if (dropped - (0x10000000u - 8u) <= 16u) q = m / Powers[decimals];
+  return static_cast<float>(q);
+}
+
+// Up to eight digit values (0..9), the first in the lowest byte and unused low bytes 0, as a
+// number: pairs, then fours, then the eight combined by multiplication.
+inline uint64_t EightDigitValue(uint64_t v) {
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
+  return (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
+}
+
+// The digits of bytes [from, from + count) of `digits` (byte values 0..9) as a number.
+inline uint64_t DigitRun(uint64_t digits, int from, int count) {
+  if (count == 0) return 0;
+  return EightDigitValue((digits >> (8 * from)) << (8 * (8 - count)));
+}
+
+inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
+  static constexpr uint64_t Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+  const char* const start = p;
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  // A number of at most seven characters with its comma in the next eight bytes: found and
+  // read without a loop over its characters.
+  if (end - p >= 8) {
+    uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    const uint64_t digits = x ^ 0x3030303030303030;  // digit bytes become 0..9
+    // The high bit of every byte that is no digit (a byte above 9 overflows 0x76 into bit 7;
+    // a carry out of a byte only spoils bytes after the first stop).
+    uint64_t stops = ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
+    const int whole = stops ? std::countr_zero(stops) / 8 : 8;
+    int length = whole, decimals = 0;
+    if (whole < 8 && p[whole] == '.') {
+      stops &= stops - 1;
+      length = stops ? std::countr_zero(stops) / 8 : 8;
+      decimals = length - whole - 1;
+    }
+    if (length < 8 && p[length] == ',' && whole + decimals > 0) {
+      const uint64_t mantissa = DigitRun(digits, 0, whole) * Scales[decimals] +
+                                DigitRun(digits, whole + 1, decimals);
+      const float magnitude = DecimalFloat(mantissa, decimals);
+      value = negative ? -magnitude : magnitude;
+      p += length + 1;
+      return true;
+    }
+  }
+  uint64_t mantissa = 0;
+  int digits = 0, decimals = 0;
+  for (; p < end && IsDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  if (p < end && *p == '.')
+    for (++p; p < end && IsDigit(*p); ++p, ++digits, ++decimals)
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  if (digits > 0 && digits <= 15 && (p == end || *p == ',')) {
+    if (p != end) ++p;
+    const float magnitude = DecimalFloat(mantissa, decimals);
+    value = negative ? -magnitude : magnitude;
+    return true;
+  }
+  std::string_view rest(start, static_cast<size_t>(end - start));
+  const std::optional<float> general = TryParseNumber(CutFieldView(rest, ",", true));
+  p = rest.empty() ? end : rest.data();  // an emptied view may no longer point anywhere
+  if (!general) return false;
+  value = *general;
+  return true;
+}
+
+// The first `count` fields after the stamp into `values`; how many were read before a field
+// that is no number.
+inline size_t ReadSeriesFields(std::string_view rest, float* values, size_t count) {
+  const char* p = rest.data();
+  const char* const end = p + rest.size();
+  for (size_t i = 0; i < count; ++i)
+    if (!NextSeriesNumber(p, end, values[i])) return i;
+  return count;
 }
 
 // Sun height from the beam on the plane and the beam normal to the sun. The ratio is the sine of
@@ -49,6 +186,50 @@ float HeightFromBeamRatio(float beam, float beamNormal) {
   if (!(beamNormal > 0)) return 0;
   const double ratio = std::clamp(static_cast<double>(beam) / beamNormal, -1.0, 1.0);
   return static_cast<float>(std::asin(ratio) * 180.0 / Pi);
+}
+
+// The next field of a monthly line: fields stand between runs of tabs.
+std::string_view NextTabField(std::string_view& rest) {
+  const size_t start = rest.find_first_not_of('\t');
+  if (start == std::string_view::npos) {
+    rest = {};
+    return {};
+  }
+  rest.remove_prefix(start);
+  const size_t end = std::min(rest.find('\t'), rest.size());
+  const std::string_view field = rest.substr(0, end);
+  rest.remove_prefix(end);
+  return TrimBlanks(field);
+}
+
+// One hourly line into one hour of the set. False where a field ended the line early; the
+// fields before it stay.
+bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view rest, int plane) {
+  const auto p = static_cast<size_t>(plane);
+  if (plane == HorizontalPlane) {
+    const std::optional<float> t = SeriesTime(time);
+    if (!t) return false;
+    hour.Time = *t;
+  }
+  float values[5];
+  const size_t fields = plane == HorizontalPlane ? 5 : 3;
+  const size_t read = ReadSeriesFields(rest, values, fields);
+  float* const targets[] = {&hour.IDIR[p], &hour.IDIFF[p], &hour.IReflected[p], &hour.SunHeight,
+                            &hour.AirTemp};
+  for (size_t i = 0; i < read; ++i) *targets[i] = values[i];
+  return read == fields;
+}
+
+bool ReadPlaneSeriesLine(TPVGISPlaneHour& hour, std::string_view time, std::string_view rest) {
+  const std::optional<float> t = SeriesTime(time);
+  if (!t) return false;
+  hour.Time = *t;
+  float values[5];
+  const size_t read = ReadSeriesFields(rest, values, 5);
+  float* const targets[] = {&hour.IDIR, &hour.IDIFF, &hour.IReflected, &hour.SunHeight,
+                            &hour.AirTemp};
+  for (size_t i = 0; i < read; ++i) *targets[i] = values[i];
+  return read == 5;
 }
 
 // The day in progress of a data-set reading, worked on where it is stored: a vertical plane
@@ -88,94 +269,182 @@ struct TDataSetReading {
   }
 };
 
-// The monthly form: every 24 data lines make one month, whatever stands between them, and a
-// 13th block is never read. beginMonth(j) returns false to stop; readLine(slot, line) reads.
+// The monthly form: a month is the run of "HH:MM" lines after its header lines, 24 of them; a
+// column-header line names the columns of the lines after it. beginMonth(m) returns false to
+// stop; readLine(slot, values) stores one hour. Throws on anything short of twelve whole months.
 template <typename TBegin, typename TRead>
-void WalkProfileLines(std::string_view text, TBegin&& beginMonth, TRead&& readLine) {
+void WalkProfileLines(std::string_view text, bool withTracker, TBegin&& beginMonth,
+                      TRead&& readLine) {
   TLineCursor cursor(text);
   std::string_view line;
-  int month = 1, slot = 0;
+  TProfileColumns columns;
+  int month = 0, slot = 0;
+  bool inBlock = false;
+  const auto endBlock = [&] {
+    if (inBlock && slot < ProfileHours)
+      FailCut(fmt::format("a(z) {}. hónapnak csak {} órája van", month, slot));
+    inBlock = false;
+  };
   while (cursor.Next(line)) {
-    if (!IsProfileLine(line)) continue;
-    if (slot == 0 && (month > 12 || !beginMonth(month++))) return;
-    readLine(slot, line);
-    slot = (slot + 1) % 24;
+    if (!IsProfileLine(line)) {
+      endBlock();
+      if (month == MonthCount) return;
+      if (StartsWithTime(line) && line.find('\t') != std::string_view::npos)
+        columns = ReadProfileColumns(line, withTracker);
+      continue;
+    }
+    if (!inBlock || slot == ProfileHours) {
+      if (month == MonthCount) return;  // a 13th block is never read
+      if (!beginMonth(++month)) return;
+      inBlock = true;
+      slot = 0;
+    }
+    const std::optional<TProfileValues> values = ReadProfileValues(line, columns, withTracker);
+    if (!values)
+      throw TOrvexError(fmt::format("A PVGIS válaszának egy sora nem olvasható: „{}”",
+                                    BodyExcerpt(line)));
+    readLine(slot++, *values);
   }
+  endBlock();
+  if (month == 0) FailNoData("havi napi profil", text);
+  if (month < MonthCount) FailCut(fmt::format("csak {} hónap érkezett a 12-ből", month));
 }
+
+struct TSeriesWalk {
+  bool Header = false;       // a column-header line came before the data
+  bool EndedOnData = false;  // the body's last line was a data line: no legend after the data
+};
 
 // The hourly form: newDate(date) is called when the stamp's date changes and returns false to
 // stop; readHour(h, hhmm, rest) gets the lines of hours 0 to 23. An hour that is no number ends
-// the whole response.
+// the whole response. A column line other than the service's throws.
 template <typename TNewDate, typename TRead>
-void WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& readHour) {
+TSeriesWalk WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& readHour) {
+  TSeriesWalk walk;
   TLineCursor cursor(text);
   std::string_view line, currentDate;  // as the reading starts: no date
+  bool data = false;
   while (cursor.Next(line)) {
-    if (!IsSeriesLine(line)) continue;
-    std::string_view rest = line;
-    std::string_view stamp = CutFieldView(rest, ",", true);
-    const std::string_view date = CutFieldView(stamp, ":", true);
-    const std::string_view hhmm = stamp;
-    if (date != currentDate) {
-      if (!newDate(date)) return;
+    if (!IsSeriesLine(line)) {
+      if (!data && StartsWithTime(line)) {
+        if (!line.starts_with(SeriesColumns))
+          throw TOrvexError(fmt::format(
+              "A PVGIS óránkénti válaszának oszlopai nem a várt „{},…” oszlopok, hanem: „{}”. "
+              "Az adatok nem olvashatók be.",
+              SeriesColumns, BodyExcerpt(line)));
+        walk.Header = true;
+      }
+      continue;
+    }
+    data = true;
+    std::string_view date, hhmm, rest;
+    // The usual stamp "YYYYMMDD:HHMM," needs no search and no trimming.
+    if (line.size() > 14 && line[13] == ',' && line[0] != ' ' && line[12] > ' ' && line[9] > ' ') {
+      date = line.substr(0, 8);
+      hhmm = line.substr(9, 4);
+      rest = line.substr(14);
+    } else {
+      rest = line;
+      std::string_view stamp = CutFieldView(rest, ",", true);
+      date = CutFieldView(stamp, ":", true);
+      hhmm = stamp;
+    }
+    // Eight-byte dates compare as one word; the general compare is a call per line.
+    const bool sameDate = date.size() == 8 && currentDate.size() == 8
+                              ? std::memcmp(date.data(), currentDate.data(), 8) == 0
+                              : date == currentDate;
+    if (!sameDate) {
+      if (!newDate(date)) return walk;
       currentDate = date;
     }
-    const std::optional<long long> h = TryParseInteger(hhmm.substr(0, 2));
-    if (!h) return;
-    if (*h >= 0 && *h <= 23) readHour(static_cast<size_t>(*h), hhmm, rest);
+    int h = 0;
+    if (hhmm.size() >= 2 && IsDigit(hhmm[0]) && IsDigit(hhmm[1])) {
+      h = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
+    } else {
+      const std::optional<long long> parsed = TryParseInteger(hhmm.substr(0, 2));
+      if (!parsed) return walk;
+      if (*parsed < 0 || *parsed > 23) continue;
+      h = static_cast<int>(*parsed);
+    }
+    if (h <= 23) readHour(static_cast<size_t>(h), hhmm, rest);
+    walk.EndedOnData = cursor.AtEnd();
   }
+  return walk;
+}
+
+void CheckSeriesEnd(const TSeriesWalk& walk) {
+  // A reply that began with the service's header ends with its legend; without it the
+  // transfer stopped early.
+  if (walk.Header && walk.EndedOnData) FailCut("az óránkénti adatsor vége hiányzik");
 }
 
 }  // namespace
 
-bool ReadProfileLine(TPVGISMetHour& hour, std::string_view line, int plane) {
-  const auto p = static_cast<size_t>(plane);
-  std::string_view rest = line;
-  const std::optional<float> time = ProfileTime(CutFieldView(rest, ProfileSeparator, true));
-  if (!time) return false;
-  if (plane == HorizontalPlane) hour.Time = *time;
-  const auto global = NextNumber(rest, ProfileSeparator);
-  if (!global) return false;
-  hour.IReflected[p] = *global;  // the global value until beam and diffuse are known
-  const auto beam = NextNumber(rest, ProfileSeparator);
-  if (!beam) return false;
-  hour.IDIR[p] = *beam;
-  const auto diffuse = NextNumber(rest, ProfileSeparator);
-  if (!diffuse) return false;
-  hour.IDIFF[p] = *diffuse;
-  hour.IReflected[p] = static_cast<float>(static_cast<double>(*global) - *beam - *diffuse);
-  if (plane != HorizontalPlane) return true;
-  CutFieldView(rest, ProfileSeparator, true);  // global on the sun-tracking plane: not used
-  const auto beamNormal = NextNumber(rest, ProfileSeparator);
-  if (!beamNormal) return false;
-  CutFieldView(rest, ProfileSeparator, true);  // diffuse on the sun-tracking plane: not used
-  const auto airTemp = NextNumber(rest, ProfileSeparator);
-  if (!airTemp) return false;
-  hour.AirTemp = *airTemp;
-  hour.SunHeight = HeightFromBeamRatio(hour.IDIR[p], *beamNormal);
-  return true;
+TProfileColumns ReadProfileColumns(std::string_view header, bool withTracker) {
+  TProfileColumns columns{-1, -1, -1, -1, -1};
+  std::string_view rest = header;
+  std::string found;
+  for (int index = 0; !rest.empty(); ++index) {
+    const std::string_view name = NextTabField(rest);
+    if (name.empty()) break;
+    found += (found.empty() ? "" : ", ") + std::string(name);
+    if (name == "G(i)") columns.Global = index;
+    else if (name == "Gb(i)") columns.Beam = index;
+    else if (name == "Gd(i)") columns.Diffuse = index;
+    else if (name == "Gb(n)") columns.BeamNormal = index;
+    else if (name == "T2m") columns.AirTemp = index;
+  }
+  std::string missing;
+  const std::pair<int, const char*> needed[] = {{columns.Global, "G(i)"},
+                                                {columns.Beam, "Gb(i)"},
+                                                {columns.Diffuse, "Gd(i)"},
+                                                {withTracker ? columns.BeamNormal : 1, "Gb(n)"},
+                                                {withTracker ? columns.AirTemp : 1, "T2m"}};
+  for (const auto& [index, name] : needed)
+    if (index < 1) missing += (missing.empty() ? "" : ", ") + std::string(name);
+  if (!missing.empty())
+    throw TOrvexError(fmt::format(
+        "A PVGIS napi profil válaszából hiányzik a(z) {} oszlop. A válasz oszlopai: {}", missing,
+        BodyExcerpt(found)));
+  return columns;
 }
 
-bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view rest,
-                    int plane) {
-  const auto p = static_cast<size_t>(plane);
-  if (plane == HorizontalPlane) {
-    const std::optional<float> t = SeriesTime(time);
-    if (!t) return false;
-    hour.Time = *t;
+std::optional<TProfileValues> ReadProfileValues(std::string_view line,
+                                                const TProfileColumns& columns, bool withTracker) {
+  std::string_view rest = line;
+  const std::string_view time = NextTabField(rest);
+  const size_t colon = time.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  TProfileValues values;
+  const std::optional<float> clock = ClockTime(time.substr(0, colon), time.substr(colon + 1));
+  if (!clock) return std::nullopt;
+  values.Time = *clock;
+  std::pair<int, float*> wanted[] = {{columns.Global, &values.Global},
+                                     {columns.Beam, &values.Beam},
+                                     {columns.Diffuse, &values.Diffuse},
+                                     {withTracker ? columns.BeamNormal : -1, &values.BeamNormal},
+                                     {withTracker ? columns.AirTemp : -1, &values.AirTemp}};
+  int last = 0;
+  for (const auto& [index, target] : wanted) last = std::max(last, index);
+  int found = 0, needed = 0;
+  for (const auto& [index, target] : wanted) needed += index > 0 ? 1 : 0;
+  for (int index = 1; index <= last; ++index) {
+    const std::string_view field = NextTabField(rest);
+    if (field.empty()) return std::nullopt;
+    for (const auto& [wantedIndex, target] : wanted) {
+      if (wantedIndex != index) continue;
+      const std::optional<float> value = TryParseNumber(field);
+      if (!value) return std::nullopt;
+      *target = *value;
+      ++found;
+    }
   }
-  float* const targets[] = {&hour.IDIR[p], &hour.IDIFF[p], &hour.IReflected[p], &hour.SunHeight,
-                            &hour.AirTemp};
-  const size_t fields = plane == HorizontalPlane ? 5 : 3;
-  for (size_t i = 0; i < fields; ++i) {
-    const auto value = NextNumber(rest, ",");
-    if (!value) return false;
-    *targets[i] = *value;
-  }
-  return true;
+  if (found < needed) return std::nullopt;
+  return values;
 }
 
 void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
+  const size_t daysBefore = data.Days.size();
   TDataSetReading reading{data, plane, nullptr, {}, 0, {}};
   reading.Day = &reading.Scratch;
   // Starts the day of `date`; false (and no day in progress) when a vertical plane has none.
@@ -186,85 +455,68 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
     reading.Date.clear();
     return false;
   };
-  if (data.DataType != DataTypeDaily) {
-    WalkProfileLines(
-        text,
-        [&](int month) {
-          if (!begin(MonthDate(month))) return false;
-          if (plane == HorizontalPlane) CalcDeclination(*reading.Day);
-          return true;
-        },
-        [&](int slot, std::string_view line) {
-          ReadProfileLine(reading.Day->HourRecords[static_cast<size_t>(slot)], line, plane);
-        });
-  } else {
-    if (plane == HorizontalPlane) {
-      // Room for the days of 24 lines each, so the set is not moved while it grows.
-      const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-      data.Days.reserve(data.Days.size() + std::min(MaxSeriesDays, lines / 24 + 2));
+  const auto p = static_cast<size_t>(plane);
+  const bool horizontal = plane == HorizontalPlane;
+  try {
+    if (data.DataType != DataTypeDaily) {
+      WalkProfileLines(
+          text, horizontal,
+          [&](int month) {
+            if (!begin(MonthDate(month))) return false;
+            if (horizontal) CalcDeclination(*reading.Day);
+            return true;
+          },
+          [&](int slot, const TProfileValues& values) {
+            TPVGISMetHour& hour = reading.Day->HourRecords[static_cast<size_t>(slot)];
+            hour.IDIR[p] = values.Beam;
+            hour.IDIFF[p] = values.Diffuse;
+            hour.IReflected[p] =
+                static_cast<float>(static_cast<double>(values.Global) - values.Beam - values.Diffuse);
+            if (!horizontal) return;
+            hour.Time = values.Time;
+            hour.AirTemp = values.AirTemp;
+            hour.SunHeight = HeightFromBeamRatio(values.Beam, values.BeamNormal);
+          });
+    } else {
+      if (horizontal) {
+        // Room for the days of 24 lines each, so the set is not moved while it grows.
+        const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+        data.Days.reserve(data.Days.size() + std::min(MaxSeriesDays, lines / 24 + 2));
+      }
+      const TSeriesWalk walk = WalkSeriesLines(
+          text,
+          [&](std::string_view date) {
+            // Only the horizontal plane adds days; the vertical ones end with the set anyway.
+            if (!reading.Date.empty() && horizontal && data.Days.size() >= MaxSeriesDays) {
+              reading.StoreDay();
+              reading.Date.clear();
+              return false;
+            }
+            return begin(std::string(date));
+          },
+          [&](size_t h, std::string_view hhmm, std::string_view rest) {
+            ReadSeriesLine(reading.Day->HourRecords[h], hhmm, rest, plane);
+          });
+      CheckSeriesEnd(walk);
     }
-    WalkSeriesLines(
-        text,
-        [&](std::string_view date) {
-          // Only the horizontal plane adds days; the vertical ones end with the set anyway.
-          if (!reading.Date.empty() && plane == HorizontalPlane &&
-              data.Days.size() >= MaxSeriesDays) {
-            reading.StoreDay();
-            reading.Date.clear();
-            return false;
-          }
-          return begin(std::string(date));
-        },
-        [&](size_t h, std::string_view hhmm, std::string_view rest) {
-          ReadSeriesLine(reading.Day->HourRecords[h], hhmm, rest, plane);
-        });
+    if (!reading.Date.empty()) reading.StoreDay();
+    if (horizontal && data.Days.size() == daysBefore)
+      FailNoData(data.DataType == DataTypeDaily ? "óránkénti" : "havi napi profil", text);
+    if (!horizontal && reading.Position < data.Days.size()) {
+      if (reading.Position == 0)
+        FailNoData(data.DataType == DataTypeDaily ? "óránkénti" : "havi napi profil", text);
+      FailCut(fmt::format("egy függőleges sík válasza {} napot tartalmaz a {} helyett",
+                          reading.Position, data.Days.size()));
+    }
+  } catch (...) {
+    if (horizontal) data.Days.resize(daysBefore);
+    throw;
   }
-  if (!reading.Date.empty()) reading.StoreDay();
-}
-
-bool ReadPlaneProfileLine(TPVGISPlaneHour& hour, std::string_view line, float tilt) {
-  std::string_view rest = line;
-  const std::optional<float> time = ProfileTime(CutFieldView(rest, ProfileSeparator, true));
-  if (!time) return false;
-  hour.Time = *time;
-  const auto global = NextNumber(rest, ProfileSeparator);
-  if (!global) return false;
-  hour.IReflected = *global;
-  const auto beam = NextNumber(rest, ProfileSeparator);
-  if (!beam) return false;
-  hour.IDIR = *beam;
-  const auto diffuse = NextNumber(rest, ProfileSeparator);
-  if (!diffuse) return false;
-  hour.IDIFF = *diffuse;
-  hour.IReflected = static_cast<float>(static_cast<double>(*global) - *beam - *diffuse);
-  CutFieldView(rest, ProfileSeparator, true);
-  const auto beamNormal = NextNumber(rest, ProfileSeparator);
-  if (!beamNormal) return false;
-  CutFieldView(rest, ProfileSeparator, true);
-  const auto airTemp = NextNumber(rest, ProfileSeparator);
-  if (!airTemp) return false;
-  hour.AirTemp = *airTemp;
-  // Only a horizontal plane's beam gives the sun height; tilted planes keep 0.
-  hour.SunHeight = tilt == 0 ? HeightFromBeamRatio(hour.IDIR, *beamNormal) : 0;
-  return true;
-}
-
-bool ReadPlaneSeriesLine(TPVGISPlaneHour& hour, std::string_view time, std::string_view rest) {
-  const std::optional<float> t = SeriesTime(time);
-  if (!t) return false;
-  hour.Time = *t;
-  float* const targets[] = {&hour.IDIR, &hour.IDIFF, &hour.IReflected, &hour.SunHeight,
-                            &hour.AirTemp};
-  for (float* target : targets) {
-    const auto value = NextNumber(rest, ",");
-    if (!value) return false;
-    *target = *value;
-  }
-  return true;
 }
 
 void ReadPlaneDays(const TPVGISMetData& data, std::string_view text, float tilt,
                    std::vector<TPVGISPlaneDay>& output) {
+  const size_t daysBefore = output.size();
   TPVGISPlaneDay day;
   const auto begin = [&](std::string date) {
     if (!day.Date.empty()) {
@@ -274,36 +526,52 @@ void ReadPlaneDays(const TPVGISMetData& data, std::string_view text, float tilt,
     day.Reset();
     day.Date = std::move(date);
   };
-  if (data.DataType != DataTypeDaily) {
-    WalkProfileLines(
-        text,
-        [&](int month) {
-          begin(MonthDate(month));
-          return true;
-        },
-        [&](int slot, std::string_view line) {
-          ReadPlaneProfileLine(day.HourRecords[static_cast<size_t>(slot)], line, tilt);
-        });
-  } else {
-    WalkSeriesLines(
-        text,
-        [&](std::string_view date) {
-          // The same bound as the data set: garbage with a new "date" on every line must not
-          // grow the list without end.
-          if (!day.Date.empty() && output.size() + 1 >= MaxSeriesDays) {
-            begin("");
-            return false;
-          }
-          begin(std::string(date));
-          return true;
-        },
-        [&](size_t h, std::string_view hhmm, std::string_view rest) {
-          ReadPlaneSeriesLine(day.HourRecords[h], hhmm, rest);
-        });
-  }
-  if (!day.Date.empty()) {
-    day.ComputeDaySums();
-    output.push_back(day);
+  try {
+    if (data.DataType != DataTypeDaily) {
+      WalkProfileLines(
+          text, true,
+          [&](int month) {
+            begin(MonthDate(month));
+            return true;
+          },
+          [&](int slot, const TProfileValues& values) {
+            TPVGISPlaneHour& hour = day.HourRecords[static_cast<size_t>(slot)];
+            hour.Time = values.Time;
+            hour.IDIR = values.Beam;
+            hour.IDIFF = values.Diffuse;
+            hour.IReflected =
+                static_cast<float>(static_cast<double>(values.Global) - values.Beam - values.Diffuse);
+            hour.AirTemp = values.AirTemp;
+            // Only a horizontal plane's beam gives the sun height; tilted planes keep 0.
+            hour.SunHeight = tilt == 0 ? HeightFromBeamRatio(values.Beam, values.BeamNormal) : 0;
+          });
+    } else {
+      const TSeriesWalk walk = WalkSeriesLines(
+          text,
+          [&](std::string_view date) {
+            // The same bound as the data set: garbage with a new "date" on every line must not
+            // grow the list without end.
+            if (!day.Date.empty() && output.size() + 1 >= MaxSeriesDays) {
+              begin("");
+              return false;
+            }
+            begin(std::string(date));
+            return true;
+          },
+          [&](size_t h, std::string_view hhmm, std::string_view rest) {
+            ReadPlaneSeriesLine(day.HourRecords[h], hhmm, rest);
+          });
+      CheckSeriesEnd(walk);
+    }
+    if (!day.Date.empty()) {
+      day.ComputeDaySums();
+      output.push_back(day);
+    }
+    if (output.size() == daysBefore)
+      FailNoData(data.DataType == DataTypeDaily ? "óránkénti" : "havi napi profil", text);
+  } catch (...) {
+    output.resize(daysBefore);
+    throw;
   }
 }
 

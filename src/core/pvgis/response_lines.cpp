@@ -1,35 +1,34 @@
 #include "pvgis/response_lines.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orvex {
 
-TLineCursor::TLineCursor(std::string_view text) : Rest_(text) {
-  // A UTF-8 byte-order mark is not part of the first line.
-  if (Rest_.substr(0, 3) == "\xEF\xBB\xBF") Rest_.remove_prefix(3);
-  Done_ = Rest_.empty();
+const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time; a line of the hourly form takes three steps.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; end - p >= 16; p += 16) {
+    __m128i bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    const int hits = _mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
+  }
+#endif
+  for (; p < end; ++p)
+    if (*p == '\n' || *p == '\r') return p;
+  return end;
 }
 
-bool TLineCursor::Next(std::string_view& line) {
-  if (Done_) return false;
-  size_t end = 0;
-  const char* p = Rest_.data();
-  const size_t n = Rest_.size();
-  // memchr for LF is the fast path; a CR before it ends the line earlier.
-  const void* lf = std::memchr(p, '\n', n);
-  const size_t lfPos = lf ? static_cast<size_t>(static_cast<const char*>(lf) - p) : n;
-  const void* cr = std::memchr(p, '\r', lfPos);
-  end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - p) : lfPos;
-  line = Rest_.substr(0, end);
-  if (end == n) {
-    Done_ = true;
-    return true;
-  }
-  size_t skip = 1;
-  if (Rest_[end] == '\r' && end + 1 < n && Rest_[end + 1] == '\n') skip = 2;
-  Rest_.remove_prefix(end + skip);
-  if (Rest_.empty()) Done_ = true;  // a final line end does not open another line
-  return true;
+TLineCursor::TLineCursor(std::string_view text) : Pos_(text.data()), End_(text.data() + text.size()) {
+  // A UTF-8 byte-order mark is not part of the first line.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") Pos_ += 3;
+  Done_ = Pos_ == End_;
 }
 
 std::string JoinLines(std::string_view text) {
@@ -41,6 +40,43 @@ std::string JoinLines(std::string_view text) {
     joined += '\n';
   }
   return joined;
+}
+
+std::string BodyExcerpt(std::string_view text, size_t maxChars) {
+  std::string out;
+  size_t chars = 0;
+  bool blank = true;  // no blank at the start, nor two in a row
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3
+                                      : (b & 0xF8) == 0xF0 ? 4 : 0;
+    bool printable = length > 0 && i + length <= text.size() && b >= 0x20 && b != 0x7F;
+    for (size_t k = 1; printable && k < length; ++k)
+      printable = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    const bool space = !printable || b == ' ';
+    if (space && blank) {
+      i += printable ? length : 1;
+      continue;
+    }
+    if (chars == maxChars) {
+      // The last character makes room for the mark, so the excerpt stays within the limit.
+      while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
+      if (!out.empty()) out.pop_back();
+      out += "…";
+      return out;
+    }
+    if (printable) {
+      out.append(text.substr(i, length));
+      i += length;
+    } else {
+      out += ' ';
+      ++i;
+    }
+    blank = space;
+    ++chars;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
 }
 
 }  // namespace orvex

@@ -147,11 +147,11 @@ TEST_F(FetchTest, CancelledFetchEndsSilently) {
   EXPECT_EQ(View.ItemCount(TControl::Year), 0);
 }
 
-TEST_F(FetchTest, EmptyResponsesAreCachedWithoutDays) {
+TEST_F(FetchTest, EmptyResponsesFailAndAreNotCached) {
   Client.Answer = [](const std::string&) { return OkBody(""); };
-  Click();
+  EXPECT_THROW(Click(), TOrvexError);
   EXPECT_EQ(Form.Data().MetData.DayCount(), 0);
-  EXPECT_EQ(Form.Data().DataSetCache.Size(), 1u);
+  EXPECT_EQ(Form.Data().DataSetCache.Size(), 0u);
   EXPECT_FALSE(View.State(TControl::SaveProject).Enabled);
 }
 
