@@ -4,12 +4,14 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/databases.h"
 #include "app/version.h"
 #include "base/error.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 #include "data/project_file.h"
 #include "geo/gpspos.h"
+#include "pvgis/query.h"
 #include "pvgis/readers.h"
 
 namespace orvex::cli {
@@ -18,6 +20,11 @@ TMessageFn TCliContext::StderrMessage() const {
   return [](std::string_view text, std::string_view caption) {
     std::cerr << caption << ": " << text << "\n";
   };
+}
+
+std::string TCliContext::PVGISServiceRoot() const {
+  return ::orvex::PVGISServiceRoot(PVGISBaseAddress(),
+                                   ApiPathOverride.empty() ? Settings.PVGISApiPath : ApiPathOverride);
 }
 
 TTransferAll TCliContext::Transfer() {
@@ -71,7 +78,9 @@ TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
                               From,
                               To,
                               Monthly ? DataTypeMonthly : DataTypeDaily,
-                              context.PVGISBaseAddress()};
+                              context.PVGISServiceRoot()};
+  CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName,
+                       request.FromYear, request.ToYear, !Monthly);
   TPVGISMetData data;
   TDataSetCache cache;
   if (FetchDataSet(request, cache, context.Transfer(), data) != TTransferOutcome::Complete)
@@ -100,7 +109,9 @@ std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt
   if (Latitude.empty() || Longitude.empty())
     throw TOrvexError("Adja meg a --lat és --lon értékét, vagy egy --input fájlt.");
   const TPlaneQuery query{ReadCoordinate(Latitude), ReadCoordinate(Longitude), Database, Year,
-                          dataType, tilt, aspect, context.PVGISBaseAddress()};
+                          dataType, tilt, aspect, context.PVGISServiceRoot()};
+  CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, query.Year,
+                       query.Year, !monthly);
   std::optional<std::vector<TPVGISPlaneDay>> days = QueryPlane(query, context.Transfer());
   if (!days) throw TOrvexError("A letöltés nem sikerült.");
   return std::move(*days);

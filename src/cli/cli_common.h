@@ -15,12 +15,15 @@ namespace orvex::cli {
 struct TCliContext {
   TSettings Settings;
   std::string PVGISOverride;
+  std::string ApiPathOverride;
   std::string DecimalSeparator = ".";
 
   char Separator() const { return DecimalSeparator.empty() ? '.' : DecimalSeparator[0]; }
   const std::string& PVGISBaseAddress() const {
     return PVGISOverride.empty() ? Settings.PVGISBaseAddress : PVGISOverride;
   }
+  // The address and the API path (--pvgis and --api-path over the settings), joined.
+  std::string PVGISServiceRoot() const;
   // Messages of the lower floors go to stderr.
   TMessageFn StderrMessage() const;
   // Transfers straight through the libcurl client, as many at once as the settings allow.
@@ -45,7 +48,7 @@ TDate ParseDateOption(const std::string& text);
 
 // The 13-plane set: from a project file, or downloaded.
 struct TDataSetSource {
-  std::string Project, Latitude, Longitude, Database = "PVGIS-SARAH", From = "2010", To = "2010";
+  std::string Project, Latitude, Longitude, Database = "PVGIS-SARAH3", From = "2010", To = "2010";
   bool Monthly = false;
   void AddOptions(CLI::App& command, bool withProject);
   TPVGISMetData Load(TCliContext& context) const;
@@ -53,7 +56,7 @@ struct TDataSetSource {
 
 // The horizontal hourly series of one year: from a saved PVGIS response, or downloaded.
 struct TSeriesSource {
-  std::string Input, Latitude, Longitude, Database = "PVGIS-SARAH", Year = "2010";
+  std::string Input, Latitude, Longitude, Database = "PVGIS-SARAH3", Year = "2010";
   void AddOptions(CLI::App& command);
   std::vector<TPVGISPlaneDay> Load(TCliContext& context, float tilt, float aspect,
                                    bool monthly) const;
