@@ -1,4 +1,5 @@
 // Reading a 10-year hourly response for 13 planes against a plain line split of the same bytes.
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <fmt/format.h>
@@ -92,8 +93,22 @@ void ReadThirteenPlanes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(state.range(0))));
 }
 
-BENCHMARK(LineSplitMemchr)->ArgName("crlf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadThirteenPlanes)->ArgName("crlf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// On a machine shared with other work the fastest of several repetitions is the steadiest
+// figure (--benchmark_repetitions=N shows it as _min).
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+BENCHMARK(LineSplitMemchr)
+    ->ArgName("crlf")
+    ->Arg(0)
+    ->Arg(1)
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadThirteenPlanes)
+    ->ArgName("crlf")
+    ->Arg(0)
+    ->Arg(1)
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -106,6 +106,15 @@ inline float DecimalFloat(uint64_t mantissa, int decimals) {
   return static_cast<float>(q);
 }
 
+// The same float for at most seven digits, by a product with the rounded 1/10^n and no check:
+// such a quotient is never a float halfway point itself (that takes eight digits or more) and
+// lies more than 2^-48 of its size away from every one, so the product's error (below 2^-51)
+// cannot carry it across. (A division costs more than the rest of the field here.)
+inline float ShortDecimalFloat(uint32_t mantissa, int decimals) {
+  static constexpr double Inverses[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7};
+  return static_cast<float>(static_cast<double>(mantissa) * Inverses[decimals]);
+}
+
 // Up to eight digit values (0..9), the first in the lowest byte and unused low bytes 0, as a
 // number: pairs, then fours, then the eight combined by multiplication.
 inline uint64_t EightDigitValue(uint64_t v) {
@@ -114,14 +123,12 @@ inline uint64_t EightDigitValue(uint64_t v) {
   return (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
 }
 
-// The digits of bytes [from, from + count) of `digits` (byte values 0..9) as a number.
-inline uint64_t DigitRun(uint64_t digits, int from, int count) {
-  if (count == 0) return 0;
-  return EightDigitValue((digits >> (8 * from)) << (8 * (8 - count)));
+// The first `count` (1..8) digit bytes of `digits` as a number.
+inline uint64_t LeadingDigits(uint64_t digits, int count) {
+  return EightDigitValue(digits << (8 * (8 - count)));
 }
 
 inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
-  static constexpr uint64_t Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
   const char* const start = p;
   const bool negative = p < end && *p == '-';
   if (negative) ++p;
@@ -142,9 +149,11 @@ inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
       decimals = length - whole - 1;
     }
     if (length < 8 && p[length] == ',' && whole + decimals > 0) {
-      const uint64_t mantissa = DigitRun(digits, 0, whole) * Scales[decimals] +
-                                DigitRun(digits, whole + 1, decimals);
-      const float magnitude = DecimalFloat(mantissa, decimals);
+      // The point taken out: the fraction's digits move down one byte onto it.
+      const uint64_t wholeBytes = (uint64_t{1} << (8 * whole)) - 1;
+      const uint64_t joined = decimals > 0 ? (digits & wholeBytes) | ((digits >> 8) & ~wholeBytes) : digits;
+      const uint64_t mantissa = LeadingDigits(joined, whole + decimals);
+      const float magnitude = ShortDecimalFloat(static_cast<uint32_t>(mantissa), decimals);
       value = negative ? -magnitude : magnitude;
       p += length + 1;
       return true;
@@ -178,6 +187,19 @@ inline size_t ReadSeriesFields(std::string_view rest, float* values, size_t coun
   for (size_t i = 0; i < count; ++i)
     if (!NextSeriesNumber(p, end, values[i])) return i;
   return count;
+}
+
+// std::count widens every byte to a 64-bit count; 255-byte blocks counted in one byte each
+// take a fifth of the time.
+size_t CountLineFeeds(std::string_view text) {
+  size_t total = 0;
+  for (size_t at = 0; at < text.size(); at += 255) {
+    const std::string_view block = text.substr(at, 255);
+    uint8_t count = 0;
+    for (const char c : block) count = static_cast<uint8_t>(count + (c == '\n'));
+    total += count;
+  }
+  return total;
 }
 
 // Sun height from the beam on the plane and the beam normal to the sun. The ratio is the sine of
@@ -480,7 +502,7 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
     } else {
       if (horizontal) {
         // Room for the days of 24 lines each, so the set is not moved while it grows.
-        const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+        const size_t lines = CountLineFeeds(text);
         data.Days.reserve(data.Days.size() + std::min(MaxSeriesDays, lines / 24 + 2));
       }
       const TSeriesWalk walk = WalkSeriesLines(

@@ -4,12 +4,17 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace orvex {
 
-const char* FindLineEnd(const char* p, const char* end) {
+namespace {
+
+const char* FindLineEndPortable(const char* p, const char* end) {
 #if defined(__SSE2__)
-  // Sixteen bytes at a time; a line of the hourly form takes three steps.
+  // Sixteen bytes at a time.
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
   for (; end - p >= 16; p += 16) {
@@ -23,6 +28,36 @@ const char* FindLineEnd(const char* p, const char* end) {
   for (; p < end; ++p)
     if (*p == '\n' || *p == '\r') return p;
   return end;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Thirty-two bytes at a time where the processor has AVX2: a line of the hourly form takes two
+// steps instead of four.
+__attribute__((target("avx2"))) const char* FindLineEndAvx2(const char* p, const char* end) {
+  const __m256i cr = _mm256_set1_epi8('\r');
+  const __m256i lf = _mm256_set1_epi8('\n');
+  for (; end - p >= 32; p += 32) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const auto hits = static_cast<unsigned>(_mm256_movemask_epi8(
+        _mm256_or_si256(_mm256_cmpeq_epi8(bytes, cr), _mm256_cmpeq_epi8(bytes, lf))));
+    if (hits != 0) return p + __builtin_ctz(hits);
+  }
+  return FindLineEndPortable(p, end);
+}
+
+using TFindLineEnd = const char* (*)(const char*, const char*);
+const TFindLineEnd FindLineEndBest =
+    __builtin_cpu_supports("avx2") ? FindLineEndAvx2 : FindLineEndPortable;
+#endif
+
+}  // namespace
+
+const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  return FindLineEndBest(p, end);
+#else
+  return FindLineEndPortable(p, end);
+#endif
 }
 
 TLineCursor::TLineCursor(std::string_view text) : Pos_(text.data()), End_(text.data() + text.size()) {
