@@ -137,7 +137,7 @@ private slots:
         {TControl::Latitude, "47.433334"},    {TControl::LongitudeType, "Keleti"},
         {TControl::LongitudeDegree, "19"},    {TControl::LongitudeMinute, "10"},
         {TControl::LongitudeSecond, "60,00"}, {TControl::Longitude, "19.183332"},
-        {TControl::DatabaseName, "PVGIS-SARAH"}, {TControl::FromYear, "2010"},
+        {TControl::DatabaseName, "PVGIS-SARAH3"}, {TControl::FromYear, "2010"},
         {TControl::ToYear, "2010"},           {TControl::Day2, "15"},
         {TControl::FromMonth, "január"},      {TControl::ToMonth, "december"},
         {TControl::FromDay, "1"},             {TControl::ToDay, "31"},
@@ -379,10 +379,10 @@ private slots:
     auto& databases = Find<QComboBox>("DatabaseName");
     databases.setFocus();
     QTest::keyClick(&databases, Qt::Key_Down);
-    QCOMPARE(databases.currentText(), "PVGIS-CMSAF");
+    QCOMPARE(databases.currentText(), "PVGIS-ERA5");
     QCOMPARE(Find<QLabel>("DatabaseDescription").text(), S(std::string(Databases[1].Description)));
-    QCOMPARE(View().ItemCount(TControl::FromYear), 10);
-    QCOMPARE(S(View().ItemText(TControl::FromYear, 0)), "2007");
+    QCOMPARE(View().ItemCount(TControl::FromYear), 19);
+    QCOMPARE(S(View().ItemText(TControl::FromYear, 0)), "2005");
     QCOMPARE(S(View().Text(TControl::ToYear)), "2010");
   }
 
@@ -421,7 +421,7 @@ private slots:
     }
 
     // A pick-only list chooses by text, and a refilled list has no choice.
-    View().SetText(TControl::DatabaseName, "PVGIS-ERA5");
+    View().SetText(TControl::DatabaseName, "PVGIS-SARAH2");
     QCOMPARE(View().ItemIndex(TControl::DatabaseName), 2);
     View().SetText(TControl::DatabaseName, "nincs ilyen");
     QCOMPARE(View().ItemIndex(TControl::DatabaseName), -1);

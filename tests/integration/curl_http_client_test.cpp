@@ -173,7 +173,7 @@ TEST_F(CurlHttpClient, ClosedConnectionFails) {
   const THttpResult result = client->Get(standin.Url(SeriesTarget(2015, 2015)));
   EXPECT_FALSE(result.Ok);
   EXPECT_EQ(result.Status, 0);
-  EXPECT_TRUE(result.Error.starts_with("A kapcsolat megszakadt: ")) << result.Error;
+  EXPECT_TRUE(result.Error.starts_with("A kapcsolat megszakadt (")) << result.Error;
   EXPECT_TRUE(result.Body.empty());
 }
 
@@ -191,7 +191,7 @@ TEST_F(CurlHttpClient, RefusedConnectionFails) {
   const THttpResult result =
       client->Get(fmt::format("http://127.0.0.1:{}/echo", ntohs(address.sin_port)));
   EXPECT_FALSE(result.Ok);
-  EXPECT_TRUE(result.Error.starts_with("A kapcsolat nem jött létre: ")) << result.Error;
+  EXPECT_TRUE(result.Error.starts_with("A kapcsolat nem jött létre (")) << result.Error;
 }
 
 TEST_F(CurlHttpClient, BodyBeyondTheCapFails) {
@@ -225,7 +225,7 @@ TEST_F(CurlHttpClient, SilentServerEndsAtTheTransferTimeout) {
   const THttpResult result = MakeCurlHttpClient(options)->Get(standin.Url("/echo"));
   EXPECT_FALSE(result.Ok);
   EXPECT_EQ(result.Status, 0);
-  EXPECT_TRUE(result.Error.starts_with("Időtúllépés: ")) << result.Error;
+  EXPECT_TRUE(result.Error.starts_with("Időtúllépés (")) << result.Error;
 }
 
 TEST_F(CurlHttpClient, BinaryBodyArrivesWhole) {
@@ -356,7 +356,7 @@ TEST_F(CurlHttpClientTls, RefusesAnUnknownAuthorityOrAnotherHostsCertificate) {
     const THttpResult result =
         MakeCurlHttpClient(options)->Get(standin.Url(SeriesTarget(2015, 2015), "localhost"));
     EXPECT_FALSE(result.Ok) << c.Case;
-    EXPECT_TRUE(result.Error.starts_with("A biztonságos kapcsolat nem jött létre: "))
+    EXPECT_TRUE(result.Error.starts_with("A biztonságos kapcsolat nem jött létre ("))
         << c.Case << ": " << result.Error;
     EXPECT_TRUE(Contains(result.Error, c.Detail)) << c.Case << ": " << result.Error;
     EXPECT_TRUE(standin.RequestLog().empty()) << c.Case << ": no request may pass";
@@ -386,7 +386,7 @@ protected:
     options.CAFile = (dir / "settings" / "ca.pem").string();
     const THttpResult withCAFile = MakeCurlHttpClient(options)->Get(url);
     EXPECT_FALSE(withCAFile.Ok) << "the system store was still trusted";
-    EXPECT_TRUE(withCAFile.Error.starts_with("A biztonságos kapcsolat nem jött létre: "))
+    EXPECT_TRUE(withCAFile.Error.starts_with("A biztonságos kapcsolat nem jött létre ("))
         << withCAFile.Error;
     EXPECT_EQ(standin.RequestLog().size(), 1u);
   }

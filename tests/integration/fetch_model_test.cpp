@@ -29,12 +29,6 @@ float Global(const TPVGISMetHour& hour, int plane) {
   return hour.Direct(plane) + hour.Diffuse(plane) + hour.Reflected(plane);
 }
 
-bool PlaneIsEmpty(const TPVGISMetData& data, int plane) {
-  for (const TPVGISMetDay& day : data.Days)
-    for (const TPVGISMetHour& hour : day.HourRecords)
-      if (Global(hour, plane) != 0) return false;
-  return true;
-}
 
 bool SameRadiation(const TPVGISMetData& a, const TPVGISMetData& b) {
   if (a.DayCount() != b.DayCount()) return false;
@@ -112,16 +106,14 @@ TEST_F(FetchModel, ThirteenPlanesOfAYearFillTheWindowAndTheSecondClickStaysOffli
 }
 
 // A good 2015 download first, so that "unchanged" has something to keep; then 2016 with one
-// transfer failing.
-TEST_F(FetchModel, AFailingTransferIsReportedOnceAndLeavesCacheAndYearsAlone) {
+// transfer failing: the 2015 set stays whole (a download is all or nothing).
+TEST_F(FetchModel, AFailingTransferIsReportedOnceAndLeavesTheSetCacheAndYearsAlone) {
   const struct {
     const char* Case;
     const char* FailPath;
-    int Days;
-    int ReadVerticalPlanes;  // vertical planes 0 .. n-1 read before the failure
   } cases[] = {
-      {"horizontal plane", "angle=0.000000&aspect=0.000000&startyear=2016", 0, 0},
-      {"5th vertical plane", "aspect=-60.000000&startyear=2016", 366, 4},
+      {"horizontal plane", "angle=0.000000&aspect=0.000000&startyear=2016"},
+      {"5th vertical plane", "aspect=-60.000000&startyear=2016"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
@@ -130,10 +122,11 @@ TEST_F(FetchModel, AFailingTransferIsReportedOnceAndLeavesCacheAndYearsAlone) {
     window.Fetch("2015");
     ASSERT_TRUE(window.View.Messages.empty());
     ASSERT_EQ(window.Years(), std::vector<std::string>{"2015"});
+    const TPVGISMetData before = window.Form.Data().MetData;
 
     window.Fetch("2016");
     ASSERT_EQ(window.View.Messages.size(), 1u);
-    EXPECT_EQ(window.View.Messages[0].Caption, "Hba");
+    EXPECT_EQ(window.View.Messages[0].Caption, "Hiba");
     EXPECT_TRUE(window.View.Messages[0].Text.starts_with("Hiba az adatlekéréskor!"))
         << window.View.Messages[0].Text;
     EXPECT_EQ(window.Form.Data().DataSetCache.Size(), 1u);
@@ -141,13 +134,10 @@ TEST_F(FetchModel, AFailingTransferIsReportedOnceAndLeavesCacheAndYearsAlone) {
     EXPECT_TRUE(window.View.State(TControl::SaveProject).Enabled);
 
     const TPVGISMetData& data = window.Form.Data().MetData;
-    EXPECT_EQ(data.ToYear, "2016");
-    ASSERT_EQ(data.DayCount(), c.Days);
-    if (c.Days == 0) continue;
-    EXPECT_EQ(data.DayAt(0).Date, "20160101");
-    EXPECT_FALSE(PlaneIsEmpty(data, HorizontalPlane));
-    for (int plane = 0; plane < 12; ++plane)
-      EXPECT_EQ(PlaneIsEmpty(data, plane), plane >= c.ReadVerticalPlanes) << "plane " << plane;
+    EXPECT_EQ(data.ToYear, "2015");
+    ASSERT_EQ(data.DayCount(), before.DayCount());
+    EXPECT_EQ(data.DayAt(0).Date, "20150101");
+    EXPECT_TRUE(SameRadiation(data, before));
   }
 }
 
@@ -168,8 +158,8 @@ TEST_F(FetchModel, TransferFaultsEndInOneMessageAndNoData) {
   } cases[] = {
       {"certificate of an unknown authority",
        {"--cert", pki.ServerCert.string(), "--key", pki.ServerKey.string()}, true, nullptr,
-       "A biztonságos kapcsolat nem jött létre: "},
-      {"server that never answers", {"--never-answer"}, false, nullptr, "Időtúllépés: "},
+       "A biztonságos kapcsolat nem jött létre ("},
+      {"server that never answers", {"--never-answer"}, false, nullptr, "Időtúllépés ("},
       {"oversized body", {"--oversize-mb", "2"}, false, cappedClient.get(),
        "A válasz túl nagy (több mint 1 MiB)."},
   };
@@ -182,8 +172,8 @@ TEST_F(FetchModel, TransferFaultsEndInOneMessageAndNoData) {
     TWindow window(settings, c.Client);
     window.Fetch("2015");
     ASSERT_EQ(window.View.Messages.size(), 1u);
-    EXPECT_EQ(window.View.Messages[0].Caption, "Hba");
-    EXPECT_TRUE(window.View.Messages[0].Text.starts_with(std::string("Hiba az adatlekéréskor!") +
+    EXPECT_EQ(window.View.Messages[0].Caption, "Hiba");
+    EXPECT_TRUE(window.View.Messages[0].Text.starts_with(std::string("Hiba az adatlekéréskor! ") +
                                                          c.Reason))
         << window.View.Messages[0].Text;
     EXPECT_EQ(window.Form.Data().MetData.DayCount(), 0);

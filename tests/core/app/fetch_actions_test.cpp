@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/main_form.h"
 #include "base/error.h"
 #include "support/fake_http_client.h"
@@ -14,7 +16,7 @@ namespace {
 // Answers every plane with a small consistent response; the plane's aspect goes into its
 // direct radiation so the tests can see which plane landed where.
 THttpResult PlaneAnswer(const std::string& url) {
-  const bool monthly = url.find("/api/DRcalc?") != std::string::npos;
+  const bool monthly = url.find("/api/v5_3/DRcalc?") != std::string::npos;
   const size_t a = url.find("aspect=") + 7;
   const double aspect = std::stod(url.substr(a, url.find('&', a) - a));
   const bool horizontal = url.find("angle=0.000000") != std::string::npos;
@@ -78,7 +80,7 @@ TEST_F(FetchTest, MonthlyAveragesIgnoreYearsAndHideDailyControls) {
   View.SetChecked(TControl::MonthAverage, true);
   Click();
   ASSERT_EQ(Client.Requests.size(), 13u);
-  EXPECT_NE(Client.Requests[0].find("/api/DRcalc?"), std::string::npos);
+  EXPECT_NE(Client.Requests[0].find("/api/v5_3/DRcalc?"), std::string::npos);
   EXPECT_EQ(Form.Data().MetData.DataType, DataTypeMonthly);
   EXPECT_EQ(Form.Data().MetData.DayCount(), 12);
   EXPECT_EQ(View.State(TControl::Year).Items, std::vector<std::string>{"2000"});
@@ -107,35 +109,97 @@ TEST_F(FetchTest, LastBitOfLatitudeMatters) {
   EXPECT_EQ(Client.Requests.size(), 26u);
 }
 
-TEST_F(FetchTest, FailedTransferGivesOneMessageAndKeepsWhatWasRead) {
-  // A first good download gives the window something to keep.
+// All or nothing: a download that fails at the horizontal plane or at the 5th vertical one
+// leaves the set, the cache, the years and the save exactly as the last good download left them.
+TEST_F(FetchTest, AFailedDownloadLeavesTheSetBeforeItWhole) {
   Click();
+  const TPVGISMetData before = Form.Data().MetData;
   const auto yearsBefore = View.State(TControl::Year).Items;
   View.Choose(TControl::ToYear, "2011");
   for (const char* failing : {"angle=0.000000", "aspect=-60.000000"}) {
     View.Messages.clear();
     Client.Answer = [failing](const std::string& url) {
-      return url.find(failing) != std::string::npos ? Failure("HTTP 503", "busy") : PlaneAnswer(url);
+      return url.find(failing) != std::string::npos ? Failure("HTTP 503", "busy\x1b[31m")
+                                                    : PlaneAnswer(url);
     };
     Click();
     ASSERT_EQ(View.Messages.size(), 1u) << failing;
-    EXPECT_EQ(View.Messages[0].Text, "Hiba az adatlekéréskor!HTTP 503 busy\n");
-    EXPECT_EQ(View.Messages[0].Caption, "Hba");
+    EXPECT_EQ(View.Messages[0].Text, "Hiba az adatlekéréskor! HTTP 503. A válasz eleje: busy [31m");
+    EXPECT_EQ(View.Messages[0].Caption, "Hiba");
     EXPECT_EQ(Form.Data().DataSetCache.Size(), 1u);
     EXPECT_EQ(View.State(TControl::Year).Items, yearsBefore);
-    EXPECT_EQ(Form.Data().MetData.ToYear, "2011");  // the new identity stays
+    EXPECT_EQ(Form.Data().MetData.ToYear, "2010") << failing;
+    EXPECT_EQ(Form.Data().MetData.DayCount(), before.DayCount());
+    EXPECT_EQ(Form.Data().MetData.DayAt(0).HourRecords[10].IDIR[4],
+              before.DayAt(0).HourRecords[10].IDIR[4]);
+    EXPECT_TRUE(View.State(TControl::SaveProject).Enabled);
   }
-  // After the 5th vertical plane failed: horizontal and planes 0..3 read, 4..11 empty.
-  ASSERT_EQ(Form.Data().MetData.DayCount(), 2 * 365);
-  const TPVGISMetHour& hour = Form.Data().MetData.DayAt(0).HourRecords[10];
-  EXPECT_EQ(hour.IDIR[12], 1000);
-  EXPECT_EQ(hour.IDIR[3], 110);
-  EXPECT_EQ(hour.IDIR[4], 0);
-  EXPECT_EQ(hour.IDIR[11], 0);
+}
 
-  Client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
-  Click();  // a failed horizontal transfer leaves no days
-  EXPECT_EQ(Form.Data().MetData.DayCount(), 0);
+// The service's own words from its JSON error reply; a 404 points at the API path.
+TEST_F(FetchTest, TheServiceErrorInItsOwnWords) {
+  const struct {
+    long Status;
+    std::string Body;
+    std::string Message;
+  } cases[] = {
+      {400, R"({"message": "Location out of the spatial coverage of PVGIS5", "status": 400})",
+       "A PVGIS szolgáltatás hibát jelzett: Location out of the spatial coverage of PVGIS5 "
+       "(HTTP 400)."},
+      {404, R"({"message": "Not found"})",
+       "A PVGIS szolgáltatás hibát jelzett: Not found (HTTP 404). Lehet, hogy hibás az API "
+       "útvonala (a PVGISApiPath beállítás; ma /api/v5_3 vagy /api/v5_2)."},
+      {404, "<html>nope</html>",
+       "Hiba az adatlekéréskor! HTTP 404. Lehet, hogy hibás az API útvonala (a PVGISApiPath "
+       "beállítás; ma /api/v5_3 vagy /api/v5_2). A válasz eleje: <html>nope</html>"},
+  };
+  for (const auto& c : cases) {
+    View.Messages.clear();
+    Client.Answer = [&c](const std::string&) {
+      return THttpResult{false, false, c.Status, c.Body, "HTTP " + std::to_string(c.Status)};
+    };
+    Click();
+    ASSERT_EQ(View.Messages.size(), 1u);
+    EXPECT_EQ(View.Messages[0].Text, c.Message);
+    EXPECT_EQ(Form.Data().MetData.DayCount(), 0);
+  }
+}
+
+// What the service would refuse is refused here, before any request.
+TEST_F(FetchTest, RefusedBeforeAnyRequest) {
+  const auto retired = [](TFakeView& view) {
+    view.SetItems(TControl::DatabaseName, {"PVGIS-SARAH"});  // as a loaded old project names it
+    view.SetItemIndex(TControl::DatabaseName, 0);
+  };
+  const auto lateFirstYear = [](TFakeView& view) {
+    view.Choose(TControl::FromYear, "2012");
+    view.Choose(TControl::ToYear, "2010");
+  };
+  const auto offTheGlobe = [](TFakeView& view) {
+    view.SetChecked(TControl::GPSByNumber, true);
+    view.SetText(TControl::Latitude, "95.5");
+  };
+  const struct {
+    const char* Name;
+    std::function<void(TFakeView&)> Arrange;
+    const char* Message;
+  } cases[] = {
+      {"retired database", retired,
+       "A(z) \"PVGIS-SARAH\" adatbázist a PVGIS szolgáltatás ma már nem kínálja, ezért nem "
+       "tölthető le. Válassza helyette a PVGIS-SARAH3 adatbázist."},
+      {"first year after the last", lateFirstYear,
+       "Az első év (2012) későbbi az utolsó évnél (2010); az időszak első éve jöjjön előbb."},
+      {"latitude", offTheGlobe, "A szélesség 95.5 fok; -90 és 90 fok között kell lennie."},
+  };
+  for (const auto& c : cases) {
+    TFakeView view;
+    TFakeHttpClient client;
+    TMainForm form{view, HungarianLocale(), TSettings{}, &client};
+    c.Arrange(view);
+    EXPECT_THROW_MSG(form.Source().GetMetDataButtonClick(), TOrvexError, c.Message);
+    EXPECT_TRUE(client.Requests.empty()) << c.Name;
+    EXPECT_EQ(form.Data().MetData.DayCount(), 0) << c.Name;
+  }
 }
 
 TEST_F(FetchTest, CancelledFetchEndsSilently) {

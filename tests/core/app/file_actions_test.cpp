@@ -37,12 +37,12 @@ protected:
 
 TEST_F(FileActionsTest, LoadReplacesTheSetAndUpdatesTheWindow) {
   Form.Data().MetData.Days.resize(5);  // days held before the load are dropped
-  SaveProjectFile(Dir.File("p.xml"), DailySet("PVGIS-CMSAF"));
+  SaveProjectFile(Dir.File("p.xml"), DailySet("PVGIS-NSRDB"));
   View.NextOpenFileName = Dir.File("p.xml");
   Form.Source().LoadProjectClick();
   EXPECT_EQ(Form.Data().MetData.DayCount(), 2);
-  EXPECT_EQ(View.Text(TControl::DatabaseName), "PVGIS-CMSAF");
-  EXPECT_EQ(View.Text(TControl::FromYear), "2010");  // 2006 is not offered by this database
+  EXPECT_EQ(View.Text(TControl::DatabaseName), "PVGIS-NSRDB");
+  EXPECT_EQ(View.Text(TControl::FromYear), "2006");
   EXPECT_EQ(View.Text(TControl::ToYear), "2007");
   EXPECT_EQ(View.ItemIndex(TControl::LatitudeType), 1);
   EXPECT_EQ(View.Text(TControl::LatitudeDegree), "33");
@@ -52,14 +52,18 @@ TEST_F(FileActionsTest, LoadReplacesTheSetAndUpdatesTheWindow) {
   EXPECT_TRUE(View.State(TControl::SaveProject).Enabled);
   EXPECT_TRUE(View.Checked(TControl::DailyData));
 
-  // An unknown database: no selection, year lists untouched, the set keeps the name.
-  View.Choose(TControl::FromYear, "2012");
-  SaveProjectFile(Dir.File("q.xml"), DailySet("PVGIS-FUTURE"));
-  View.NextOpenFileName = Dir.File("q.xml");
-  Form.Source().LoadProjectClick();
-  EXPECT_EQ(View.ItemIndex(TControl::DatabaseName), -1);
-  EXPECT_EQ(View.Text(TControl::FromYear), "2012");
-  EXPECT_EQ(Form.Data().MetData.DatabaseName, "PVGIS-FUTURE");
+  // A retired or unknown database still loads: no selection, year lists untouched, the set
+  // keeps the name.
+  for (const char* name : {"PVGIS-CMSAF", "PVGIS-FUTURE"}) {
+    View.Choose(TControl::FromYear, "2012");
+    SaveProjectFile(Dir.File("q.xml"), DailySet(name));
+    View.NextOpenFileName = Dir.File("q.xml");
+    Form.Source().LoadProjectClick();
+    EXPECT_EQ(View.ItemIndex(TControl::DatabaseName), -1) << name;
+    EXPECT_EQ(View.Text(TControl::FromYear), "2012");
+    EXPECT_EQ(Form.Data().MetData.DatabaseName, name);
+    EXPECT_EQ(Form.Data().MetData.DayCount(), 2);
+  }
 }
 
 TEST_F(FileActionsTest, FailedLoadChangesNothing) {
@@ -71,7 +75,7 @@ TEST_F(FileActionsTest, FailedLoadChangesNothing) {
   EXPECT_THROW_MSG(Form.Source().LoadProjectClick(), TOrvexError, "Hibás érték x1");
   EXPECT_EQ(Form.Data().MetData.DatabaseName, "PVGIS-SARAH");
   EXPECT_EQ(Form.Data().MetData.DayCount(), 2);
-  EXPECT_EQ(View.Text(TControl::DatabaseName), "PVGIS-SARAH");
+  EXPECT_EQ(View.Text(TControl::DatabaseName), "PVGIS-SARAH3");  // the window's, untouched
 
   View.NextOpenFileName.reset();  // a cancelled dialog
   Form.Source().LoadProjectClick();

@@ -33,12 +33,11 @@ TEST_F(MainFormTest, InitialState) {
   EXPECT_FALSE(View.State(TControl::Longitude).Enabled);
 
   // Database and period.
-  EXPECT_EQ(View.ItemCount(TControl::DatabaseName), 5);
-  EXPECT_EQ(View.Text(TControl::DatabaseName), "PVGIS-SARAH");
-  EXPECT_EQ(View.Text(TControl::DatabaseDescription),
-            "Európa, Ázsia, Afrika és Dél-Amerika a 20. déli szélességtől délre");
+  EXPECT_EQ(View.ItemCount(TControl::DatabaseName), 4);
+  EXPECT_EQ(View.Text(TControl::DatabaseName), "PVGIS-SARAH3");
+  EXPECT_EQ(View.Text(TControl::DatabaseDescription), "Európa, Afrika, Ázsia");
   EXPECT_EQ(View.State(TControl::FromYear).Items.front(), "2005");
-  EXPECT_EQ(View.State(TControl::FromYear).Items.back(), "2016");
+  EXPECT_EQ(View.State(TControl::FromYear).Items.back(), "2023");
   EXPECT_EQ(View.Text(TControl::FromYear), "2010");
   EXPECT_EQ(View.Text(TControl::ToYear), "2010");
 
@@ -111,13 +110,13 @@ TEST_F(MainFormTest, DatabaseChangeKeepsYearsWherePossible) {
     const char* ExpectedFrom;
     const char* ExpectedTo;
   } cases[] = {
-      {"2005", "2016", "PVGIS-CMSAF", "2010", "2016"},
-      {"2010", "2016", "PVGIS-COSMO", "2010", "2010"},
-      {"2015", "2006", "PVGIS-SARAH", "2015", "2006"},  // no order is enforced
-      {"2008", "2012", "PVGIS-SARAH", "2008", "2012"},  // same database again
+      {"2005", "2023", "PVGIS-SARAH2", "2005", "2010"},  // 2023 is not offered by SARAH2
+      {"2010", "2020", "PVGIS-NSRDB", "2010", "2010"},
+      {"2015", "2006", "PVGIS-SARAH3", "2015", "2006"},  // the download checks the order
+      {"2008", "2012", "PVGIS-SARAH3", "2008", "2012"},  // same database again
   };
   for (const auto& c : cases) {
-    View.Choose(TControl::DatabaseName, "PVGIS-SARAH");
+    View.Choose(TControl::DatabaseName, "PVGIS-SARAH3");
     Form.Source().DatabaseNameChange();
     View.Choose(TControl::FromYear, c.From);
     View.Choose(TControl::ToYear, c.To);
@@ -127,11 +126,12 @@ TEST_F(MainFormTest, DatabaseChangeKeepsYearsWherePossible) {
     EXPECT_EQ(View.Text(TControl::ToYear), c.ExpectedTo) << c.Database;
     EXPECT_TRUE(View.Messages.empty());
   }
-  EXPECT_EQ(View.State(TControl::ToYear).Items.back(), "2016");
+  EXPECT_EQ(View.State(TControl::ToYear).Items.back(), "2023");
   View.Choose(TControl::DatabaseName, "PVGIS-NSRDB");
   Form.Source().DatabaseNameChange();
   EXPECT_EQ(View.State(TControl::ToYear).Items.back(), "2015");
-  EXPECT_EQ(View.Text(TControl::DatabaseDescription), "Amerika a 20. déli szélességtől északra");
+  EXPECT_EQ(View.Text(TControl::DatabaseDescription),
+            "Amerika; csak az 5.2-es API útvonalon (PVGISApiPath=/api/v5_2)");
 
   View.SetItemIndex(TControl::FromYear, -1);
   View.Choose(TControl::ToYear, "2013");

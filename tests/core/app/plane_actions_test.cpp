@@ -60,21 +60,30 @@ TEST_F(PlaneActionsTest, PlanePageQueriesListsAndCopies) {
   EXPECT_EQ(View.Clipboard.substr(0, 9), "20130101\n");
 }
 
-TEST_F(PlaneActionsTest, GuardedFailuresEndSilently) {
-  Form.Plane().GetPlaneDataButtonClick();  // a first list to lose
+// A failed query, whatever failed, leaves the list, the grid and the data as they were.
+TEST_F(PlaneActionsTest, GuardedFailuresEndSilentlyAndLoseNothing) {
+  Form.Plane().GetPlaneDataButtonClick();  // a first list to keep
+  const std::string cell = View.Cell(TControl::PlaneData, 1, 13);
+  const TPVGISMetData before = Form.Data().MetData;
   View.SetText(TControl::Gradient, "abc");
   Form.Plane().GetPlaneDataButtonClick();
   EXPECT_EQ(View.FocusHistory.back(), TControl::Gradient);
   EXPECT_TRUE(View.Messages.empty());
-  EXPECT_EQ(View.ItemCount(TControl::DateList), 0);
-  EXPECT_TRUE(Form.Data().PlaneDays.empty());
+  EXPECT_EQ(View.ItemCount(TControl::DateList), 365);
+  EXPECT_EQ(Form.Data().PlaneDays.size(), 365u);
   EXPECT_EQ(Client.Requests.size(), 1u);
 
   View.SetText(TControl::Gradient, "0");
   Client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
+  View.SetChecked(TControl::MonthAverage, true);  // the failed request's own data type
+  Form.Plane().GetPlaneDataButtonClick();
   Form.Weather().GetHorisontalDataButtonClick();
-  EXPECT_EQ(View.Messages.size(), 1u);  // the transfer's own message only
-  EXPECT_EQ(View.ItemCount(TControl::DateList2), 0);
+  EXPECT_EQ(View.Messages.size(), 2u);  // the transfers' own messages only
+  EXPECT_EQ(View.ItemCount(TControl::DateList), 365);
+  EXPECT_EQ(View.Cell(TControl::PlaneData, 1, 13), cell);
+  EXPECT_EQ(Form.Data().PlaneDays.size(), 365u);
+  EXPECT_EQ(Form.Data().MetData.DataType, before.DataType);
+  EXPECT_EQ(Form.Data().MetData.FromYear, before.FromYear);
 
   // A bad position is the standard error, before anything else.
   View.SetText(TControl::LatitudeSecond, "y");

@@ -20,21 +20,22 @@ TEST(TooLargeMessage, GivesWholeMebibytesOrBytes) {
             "A válasz túl nagy (több mint 1048577 bájt).");
 }
 
+// Hungarian first; the library's English words follow in parentheses.
 TEST(TransferFailureMessage, FramesTheLibraryTextInHungarian) {
   const struct {
     TTransferFailure Failure;
     const char* Detail;
     const char* Expected;
   } cases[] = {
-      {TTransferFailure::Timeout, "Operation timed out\n", "Időtúllépés: Operation timed out"},
+      {TTransferFailure::Timeout, "Operation timed out\n", "Időtúllépés (Operation timed out)"},
       {TTransferFailure::Tls, "SSL certificate problem",
-       "A biztonságos kapcsolat nem jött létre: SSL certificate problem"},
+       "A biztonságos kapcsolat nem jött létre (SSL certificate problem)"},
       {TTransferFailure::Connect, "Connection refused",
-       "A kapcsolat nem jött létre: Connection refused"},
+       "A kapcsolat nem jött létre (Connection refused)"},
       {TTransferFailure::ConnectionLost, "Empty reply from server",
-       "A kapcsolat megszakadt: Empty reply from server"},
+       "A kapcsolat megszakadt (Empty reply from server)"},
       {TTransferFailure::Redirects, "Maximum (5) redirects followed",
-       "Túl sok átirányítás: Maximum (5) redirects followed"},
+       "Túl sok átirányítás (Maximum (5) redirects followed)"},
       {TTransferFailure::Other, "", "Hálózati hiba"},
   };
   for (const auto& c : cases) EXPECT_EQ(TransferFailureMessage(c.Failure, c.Detail), c.Expected);

@@ -40,7 +40,7 @@ TEST(PVGISRequestUrl, BothFormsByteExact) {
        "&endyear=2012"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(PVGISRequestUrl("https://pv.example", Identity(c.DataType), c.Tilt, c.Aspect),
+    EXPECT_EQ(PVGISRequestUrl("https://pv.example/api", Identity(c.DataType), c.Tilt, c.Aspect),
               c.Expected);
 }
 
@@ -49,6 +49,30 @@ TEST(PVGISRequestUrl, TextsCannotAddQueryKeys) {
   data.DatabaseName = "X&startyear=1#";
   const std::string url = PVGISRequestUrl("https://pv.example", data, 0, 0);
   EXPECT_NE(url.find("raddatabase=X%26startyear%3D1%23&"), std::string::npos) << url;
+}
+
+TEST(PVGISServiceRoot, OneSlashBetweenAddressAndPath) {
+  const struct {
+    const char* Base;
+    const char* Path;
+    const char* Root;
+  } cases[] = {
+      {"https://re.jrc.ec.europa.eu", "/api/v5_3", "https://re.jrc.ec.europa.eu/api/v5_3"},
+      {"https://re.jrc.ec.europa.eu/", "api/v5_2/", "https://re.jrc.ec.europa.eu/api/v5_2"},
+      {"http://127.0.0.1:8080", "/api", "http://127.0.0.1:8080/api"},
+      {"http://h", "", "http://h"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PVGISServiceRoot(c.Base, c.Path), c.Root) << c.Path;
+}
+
+TEST(ServiceMessage, TheMessageOfAJsonErrorReply) {
+  EXPECT_EQ(ServiceMessage(R"({"message": "lat: Incorrect value", "status": 400})"),
+            "lat: Incorrect value");
+  EXPECT_EQ(ServiceMessage(R"({"status":400,"message":"say \"x\"\nnow \u00e9"})"),
+            "say \"x\" now é");
+  EXPECT_FALSE(ServiceMessage("<html>message</html>"));
+  EXPECT_FALSE(ServiceMessage(R"({"message": "cut)"));
+  EXPECT_FALSE(ServiceMessage(R"({"message": 42})"));
 }
 
 TEST(VerticalPlanes, AspectsAndOrder) {
@@ -72,10 +96,21 @@ TEST(QueryPVGIS, FailuresThrowTheServiceReasonAndCancelIsQuiet) {
 
   client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
   EXPECT_THROW_MSG(QueryPVGIS(client, "h", data, 0, 0), TTransferError,
-                   "Hiba az adatlekéréskor!HTTP 500 ");
-  client.Answer = [](const std::string&) { return Failure("HTTP 400", "bad\r\nrequest"); };
-  EXPECT_THROW_MSG(QueryPVGIS(client, "h", data, 0, 0), TTransferError,
-                   "Hiba az adatlekéréskor!HTTP 400 bad\nrequest\n");
+                   "Hiba az adatlekéréskor! HTTP 500.");
+  // A body is quoted short and cleaned: no control character reaches a terminal or a box.
+  client.Answer = [](const std::string&) {
+    return Failure("HTTP 500", "bad\r\nrequest\x1b]0;title\x07" + std::string(1000, 'x'));
+  };
+  try {
+    QueryPVGIS(client, "h", data, 0, 0);
+    ADD_FAILURE() << "no failure";
+  } catch (const TTransferError& e) {
+    const std::string message = e.what();
+    EXPECT_TRUE(message.starts_with("Hiba az adatlekéréskor! HTTP 500. A válasz eleje: bad request"))
+        << message;
+    EXPECT_LT(message.size(), 320u);
+    EXPECT_EQ(message.find_first_of("\r\n\x1b\x07"), std::string::npos);
+  }
   client.Answer = [](const std::string&) { return THttpResult{false, true, 0, "", "Megszakítva"}; };
   EXPECT_FALSE(QueryPVGIS(client, "h", data, 0, 0).has_value());
 }
