@@ -1,8 +1,13 @@
 #include "cli_common.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "app/databases.h"
 #include "app/version.h"
@@ -34,7 +39,32 @@ TTransferAll TCliContext::Transfer() {
   };
 }
 
-float ReadCoordinate(const std::string& text) {
+float OptionNumber(std::string_view option, const std::string& text) {
+  std::string number(TrimBlanks(text));
+  std::replace(number.begin(), number.end(), ',', '.');
+  float value = 0;
+  const char* end = number.data() + number.size();
+  const auto [stop, error] = std::from_chars(number.data(), end, value);
+  if (number.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+    throw TOrvexError(fmt::format("A(z) {} értéke nem szám: \"{}\"", option, text));
+  return value;
+}
+
+long long OptionInteger(std::string_view option, const std::string& text) {
+  const std::string_view number = TrimBlanks(text);
+  long long value = 0;
+  const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (number.empty() || error != std::errc() || stop != number.data() + number.size())
+    throw TOrvexError(fmt::format("A(z) {} értéke nem egész szám: \"{}\"", option, text));
+  return value;
+}
+
+float ReadCoordinate(std::string_view option, const std::string& text) {
+  const float value = OptionNumber(option, text);
+  const float limit = option == "--lon" ? 180.0f : 90.0f;
+  if (!(value >= -limit && value <= limit))
+    throw TOrvexError(fmt::format("A(z) {} értéke {}; {} és {} fok között kell lennie.", option,
+                                  text, -limit, limit));
   TGPSPosComponent component;
   component.FromText(text);
   return component.ToDecimal();
@@ -72,8 +102,8 @@ TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
   }
   if (Latitude.empty() || Longitude.empty())
     throw TOrvexError("Adja meg a --lat és --lon értékét, vagy egy projektfájlt.");
-  const TFetchRequest request{ReadCoordinate(Latitude),
-                              ReadCoordinate(Longitude),
+  const TFetchRequest request{ReadCoordinate("--lat", Latitude),
+                              ReadCoordinate("--lon", Longitude),
                               Database,
                               From,
                               To,
@@ -108,7 +138,8 @@ std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt
   }
   if (Latitude.empty() || Longitude.empty())
     throw TOrvexError("Adja meg a --lat és --lon értékét, vagy egy --input fájlt.");
-  const TPlaneQuery query{ReadCoordinate(Latitude), ReadCoordinate(Longitude), Database, Year,
+  const TPlaneQuery query{ReadCoordinate("--lat", Latitude), ReadCoordinate("--lon", Longitude),
+                          Database, Year,
                           dataType, tilt, aspect, context.PVGISServiceRoot()};
   CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, query.Year,
                        query.Year, !monthly);

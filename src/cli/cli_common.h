@@ -32,8 +32,13 @@ struct TCliContext {
   std::unique_ptr<THttpClient> Client;
 };
 
-// A coordinate as the window reads a decimal edit: parsed, split and joined again.
-float ReadCoordinate(const std::string& text);
+// Option values are read whole: "30abc", "2O" or an empty text is refused with the option's
+// name (unlike the window's typed cells, which read what they can). Comma or point.
+float OptionNumber(std::string_view option, const std::string& text);
+long long OptionInteger(std::string_view option, const std::string& text);
+// A coordinate option (--lat within -90..90, --lon within -180..180), then as the window reads
+// a decimal edit: split into degrees, minutes, seconds and joined again.
+float ReadCoordinate(std::string_view option, const std::string& text);
 // The text of a file; throws TOrvexError when it cannot be read.
 std::string ReadTextFile(const std::string& path);
 // Date TAB IrradiationProDay TAB AverageAirTemp, fixed with 2 decimals.

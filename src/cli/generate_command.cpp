@@ -20,10 +20,11 @@ struct TGenerateOptions {
 
 void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
   const char sep = context.Separator();
-  const int month = static_cast<int>(ParseInteger(o.Month));
+  const int month = static_cast<int>(OptionInteger("--month", o.Month));
   if (month < 1 || month > 12) throw TOrvexError("A hónap 1 és 12 közötti szám.");
   const TSunPositions sun =
-      GenerationSunPositions(month, static_cast<int>(ParseInteger(o.Day)), ReadCoordinate(o.Latitude));
+      GenerationSunPositions(month, static_cast<int>(OptionInteger("--day", o.Day)),
+                             ReadCoordinate("--lat", o.Latitude));
   if (sun.Azimuths.empty()) throw TOrvexError("Nincsenek a nap helyzetére vonatkozó adatok.");
   const float factor = GenerationValueFactor(o.MonthlyEnergy, month);
 

@@ -1,5 +1,8 @@
 // degree-hours and weather: the horizontal series of one year.
 #include <iostream>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "base/error.h"
 #include "base/parse.h"
@@ -24,34 +27,36 @@ struct TWeatherCli {
 };
 
 // "M-D" into month x 100 + day.
-int SeasonKey(const std::string& text) {
+int SeasonKey(std::string_view option, const std::string& text) {
   std::string rest = text;
   const std::string month = CutField(rest, "-", true);
-  const long long m = ParseInteger(month), d = ParseInteger(rest);
-  if (rest.empty() || m < 1 || m > 12 || d < 1 || d > MonthDays[static_cast<size_t>(m - 1)])
-    throw TOrvexError("Az időszak határa hónap-nap alakú, például 3-15: " + text);
-  return static_cast<int>(m * 100 + d);
+  const std::optional<long long> m = TryParseInteger(month), d = TryParseInteger(rest);
+  if (month.empty() || rest.empty() || !m || !d || *m < 1 || *m > 12 || *d < 1 ||
+      *d > MonthDays[static_cast<size_t>(*m - 1)])
+    throw TOrvexError(fmt::format("A(z) {} értéke hónap-nap alakú, például 3-15: \"{}\"", option,
+                                  text));
+  return static_cast<int>(*m * 100 + *d);
 }
 
 void RunDegreeHours(const TDegreeHourCli& o, TCliContext& context) {
   TDegreeHourOptions options;
   options.Summer = o.Summer;
   options.HourlyLimit = o.HourlyLimit;
-  options.StartKey = SeasonKey(o.Start);
-  options.EndKey = SeasonKey(o.End);
-  options.RoomTemp = ParseNumber(o.Room);
-  options.LimitTemp = ParseNumber(o.Limit);
+  options.StartKey = SeasonKey("--start", o.Start);
+  options.EndKey = SeasonKey("--end", o.End);
+  options.RoomTemp = OptionNumber("--room", o.Room);
+  options.LimitTemp = OptionNumber("--limit", o.Limit);
   const TDegreeHours result = CalcDegreeHours(o.Source.Load(context, 0, 0, false), options);
   std::cout << FormatFixed(result.DegreeHours, 0, context.Separator()) << " hK\t" << result.Hours
             << " h\n";
 }
 
 void RunWeather(const TWeatherCli& o, TCliContext& context) {
-  const long long correction = ParseInteger(o.Correction);
+  const long long correction = OptionInteger("--time-correction", o.Correction);
   if (correction < -2 || correction > 2)
     throw TOrvexError("Az időkorrekció -2 és 2 közötti egész szám.");
   const std::vector<TPVGISPlaneDay> days = o.Source.Load(context, 0, 0, false);
-  WriteMeteorologyFile(o.Output, days, o.Name, o.Source.Year, ReadCoordinate(o.Source.Latitude),
+  WriteMeteorologyFile(o.Output, days, o.Name, o.Source.Year, ReadCoordinate("--lat", o.Source.Latitude),
                        static_cast<int>(correction), context.Separator());
 }
 

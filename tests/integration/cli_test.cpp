@@ -108,5 +108,39 @@ TEST_F(Cli, SavedHourlySeriesGivesDaySumsAndDegreeHours) {
       << degreeHours.Output;
 }
 
+// Option values are read whole and checked before any request; input files must hold PVGIS
+// data. Each case ends non-zero with one message naming what was wrong, and the stand-in hears
+// nothing.
+TEST_F(Cli, BadOptionValuesAndInputsAreRefusedBeforeAnyRequest) {
+  TStandin standin;
+  const std::string html = (Dir.Path() / "page.html").string();
+  std::ofstream(html) << "<html><body>Service unavailable</body></html>\n";
+  const std::string pvgis = standin.Url("");
+  const struct {
+    std::vector<std::string> Arguments;
+    const char* Message;
+  } cases[] = {
+      {{"series", "--input", SavedSeries, "--tilt", "30abc"}, "A(z) --tilt értéke nem szám: \"30abc\""},
+      {{"degree-hours", "--input", SavedSeries, "--room", "2O"}, "A(z) --room értéke nem szám: \"2O\""},
+      {{"degree-hours", "--input", SavedSeries, "--start", "13-1"}, "A(z) --start értéke hónap-nap"},
+      {{"--pvgis", pvgis, "fetch", "--lat", "4x", "--lon", "19"}, "A(z) --lat értéke nem szám: \"4x\""},
+      {{"--pvgis", pvgis, "fetch", "--lat", "65583", "--lon", "19"}, "A(z) --lat értéke 65583;"},
+      {{"--pvgis", pvgis, "fetch", "--lat", "47", "--lon", "190"}, "A(z) --lon értéke 190;"},
+      {{"--pvgis", pvgis, "fetch", "--lat", "47", "--lon", "19", "--database", "PVGIS-COSMO"},
+       "A(z) \"PVGIS-COSMO\" adatbázist a PVGIS szolgáltatás ma már nem kínálja"},
+      {{"--pvgis", pvgis, "fetch", "--lat", "47", "--lon", "19", "--from", "2012", "--to", "2010"},
+       "Az első év (2012) későbbi az utolsó évnél (2010)"},
+      {{"degree-hours", "--input", html}, "A PVGIS válaszában nincs óránkénti adat."},
+      {{"series", "--input", "/etc/hostname"}, "A PVGIS válaszában nincs óránkénti adat."},
+  };
+  for (const auto& c : cases) {
+    const TCommandResult result = Run(c.Arguments);
+    EXPECT_NE(result.ExitCode, 0) << c.Message;
+    EXPECT_NE(result.Errors.find(c.Message), std::string::npos) << result.Errors;
+    EXPECT_TRUE(result.Output.empty()) << result.Output;
+  }
+  EXPECT_TRUE(standin.RequestLog().empty());
+}
+
 }  // namespace
 }  // namespace orvex
