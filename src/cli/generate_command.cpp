@@ -40,8 +40,10 @@ void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
   TSourcePlanes source = ReadSourcePlanes(rows, factor, sun, sep);
   for (const std::string& duplicate : source.Duplicates) std::cerr << duplicate << "\n";
   std::vector<TPlane>& planes = source.Planes;
-  RequirePlaneCount(planes);
-  TPlaneModel model = SolveSourcePlanes(planes, static_cast<int>(sun.Azimuths.size()));
+  RequirePlaneCount(planes, static_cast<int>(sun.Azimuths.size()));
+  const TPlaneModel solved = SolveSourcePlanes(planes, static_cast<int>(sun.Azimuths.size()));
+  // The corrections start from the table's values, as the window's do.
+  TPlaneModel model = o.Correct ? ModelAsShown(solved) : solved;
   if (o.Correct) MinimalCorrection(planes, model, factor);
 
   std::vector<std::vector<std::string>> generated{{"azimut", "napmagasság", "napirányú", "diffúz"}};
@@ -62,6 +64,8 @@ void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
   std::cout << GridText(generated) << "\n"
             << GridText(table) << "\n"
             << ErrorSummaryText(summary, sep) << "\n";
+  if (const std::string note = UnderDeterminedText(solved, planes.size()); !note.empty())
+    std::cout << note << "\n";
 }
 }  // namespace
 

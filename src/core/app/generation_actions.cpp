@@ -92,7 +92,7 @@ bool TGenerationController::ReadPlaneTable() {
   for (const std::string& duplicate : source.Duplicates) Context_.ShowMessage(duplicate);
   State_.Planes = std::move(source.Planes);
   try {
-    RequirePlaneCount(State_.Planes);
+    RequirePlaneCount(State_.Planes, static_cast<int>(State_.SunAzimuths.size()));
   } catch (const TOrvexError& tooFew) {
     Context_.ShowMessage(tooFew.what());
     return false;
@@ -102,13 +102,16 @@ bool TGenerationController::ReadPlaneTable() {
 }
 
 bool TGenerationController::SolveModel() {
+  TPlaneModel model;
   try {
-    SetCurrentModel(SolveSourcePlanes(State_.Planes, static_cast<int>(State_.SunAzimuths.size())));
+    model = SolveSourcePlanes(State_.Planes, static_cast<int>(State_.SunAzimuths.size()));
   } catch (const TOrvexError& undetermined) {
     // Too few or too similar planes: keep what the table and the model held before.
     Context_.ShowMessage(undetermined.what());
     return false;
   }
+  SetCurrentModel(model);
+  View_.SetText(TControl::GenerationNote, UnderDeterminedText(model, State_.Planes.size()));
   WriteGeneratedValues();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "solar/plane_rows.h"
 
+#include <fmt/format.h>
+
 #include "base/error.h"
 #include "base/text_forms.h"
 
@@ -26,8 +28,13 @@ TSourcePlanes ReadSourcePlanes(const std::vector<TPlaneRowText>& rows, float val
   return out;
 }
 
-void RequirePlaneCount(const std::vector<TPlane>& planes) {
-  if (planes.size() < MinimumPlaneCount) throw TOrvexError("Kevés a megadott síkok száma!");
+void RequirePlaneCount(const std::vector<TPlane>& planes, int positions) {
+  if (planes.size() < MinimumPlaneCount)
+    throw TOrvexError(fmt::format(
+        "Kevés a megadott síkok száma! Legalább {} sík kell; a választott napon a pontos "
+        "illesztéshez {} egymástól független sík kellene ({} napállás és a két szórt tényező), "
+        "most {} van megadva.",
+        MinimumPlaneCount, positions + 2, positions, planes.size()));
 }
 
 TPlaneModel SolveSourcePlanes(const std::vector<TPlane>& planes, int positions) {

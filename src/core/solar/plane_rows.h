@@ -28,8 +28,9 @@ inline constexpr size_t MinimumPlaneCount = 9;
 TSourcePlanes ReadSourcePlanes(const std::vector<TPlaneRowText>& rows, float valueFactor,
                                const TSunPositions& sun, char separator);
 
-// Throws TOrvexError "Kevés a megadott síkok száma!" below MinimumPlaneCount.
-void RequirePlaneCount(const std::vector<TPlane>& planes);
+// Throws TOrvexError "Kevés a megadott síkok száma! ..." below MinimumPlaneCount, saying how many
+// planes the day of `positions` sun positions needs for an exact fit.
+void RequirePlaneCount(const std::vector<TPlane>& planes, int positions);
 
 // SolvePlaneModel, or TOrvexError telling the user to give more or more varied planes.
 TPlaneModel SolveSourcePlanes(const std::vector<TPlane>& planes, int positions);

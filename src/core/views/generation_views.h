@@ -15,4 +15,12 @@ TPlaneErrorCells PlaneErrorCells(const TPlaneError& error, char separator);
 // "min ; max ; mean ; sum" of the percentages, one decimal each.
 std::string ErrorSummaryText(const TErrorSummary& summary, char separator);
 
+// The model as the generated table shows it: direct values with one decimal, the two diffuse
+// coefficients with two. The small corrections start from these, whichever front end runs them.
+TPlaneModel ModelAsShown(const TPlaneModel& model);
+
+// The line that says a day was under-determined and what was shown instead; empty when the
+// planes determined it.
+std::string UnderDeterminedText(const TPlaneModel& model, size_t planes);
+
 }  // namespace orvex

@@ -76,6 +76,7 @@ TEST_F(GenerationTest, GeneratesTheModelsOwnValuesBack) {
     EXPECT_NEAR(Form.Generation().State().DirectValues[k], truth.DirectValues[k], 0.5) << k;
   EXPECT_NEAR(Form.Generation().State().DiffuseSky, 2000, 0.5);
   EXPECT_EQ(View.Text(TControl::CalcErrorResult), "0,0 ; 0,0 ; 0,0 ; 0,0");
+  EXPECT_EQ(View.Text(TControl::GenerationNote), "");  // 49 planes determine the day
   EXPECT_EQ(View.Cell(TControl::GeneratedData, 3, 1), "2000,00");
   // The chart: tilt 0 first in the list, 73 curve points, the left axis from the largest value.
   EXPECT_EQ(View.Text(TControl::ChartValue), "0");
@@ -92,6 +93,32 @@ TEST_F(GenerationTest, GeneratesTheModelsOwnValuesBack) {
   EXPECT_EQ(View.Cell(TControl::GeneratedData, 2, 5), before);
 }
 
+// 15 June has 17 parameters at the default position; 10 and 13 planes cannot determine them. The page shows the
+// smoothest non-negative fit, says so, and no value leaves the physical range.
+TEST_F(GenerationTest, AnUnderDeterminedDayIsSaidAndStaysPhysical) {
+  View.Choose(TControl::Month2, "6");
+  const TSunPositions sun = Sun(6);
+  TPlaneModel truth{{}, 2100, 150};
+  for (const float height : sun.Heights)
+    truth.DirectValues.push_back(850 * std::exp(-0.12 / std::sin(height * 0.0174533)));
+  for (int planes : {10, 13}) {
+    View.Messages.clear();
+    Paste(ModelTable(truth, planes));
+    Form.Generation().GenerateData2ButtonClick();
+    ASSERT_TRUE(View.Messages.empty()) << View.Messages[0].Text;
+    const std::string note = View.Text(TControl::GenerationNote);
+    EXPECT_TRUE(note.starts_with(fmt::format(
+        "A nap alulhatározott: 17 paraméter (15 napállás és a két szórt tényező), {} sík, ebből ",
+        planes)))
+        << note;
+    EXPECT_TRUE(note.ends_with("Az eredmény a legsimább, nem negatív illeszkedés.")) << note;
+    for (double v : Form.Generation().State().DirectValues) {
+      EXPECT_GE(v, 0) << planes;
+      EXPECT_LE(v, 1400) << planes;
+    }
+  }
+}
+
 TEST_F(GenerationTest, RefusalsAndMessages) {
   Form.Generation().GenerateData2ButtonClick();
   ASSERT_EQ(View.Messages.size(), 1u);
@@ -104,7 +131,11 @@ TEST_F(GenerationTest, RefusalsAndMessages) {
   Form.Generation().GenerateData2ButtonClick();
   ASSERT_EQ(View.Messages.size(), 3u);
   EXPECT_EQ(View.Messages[1].Text, "Ez a sík már megadva! 180,090,0");
-  EXPECT_EQ(View.Messages[2].Text, "Kevés a megadott síkok száma!");  // 8 planes
+  // 8 planes; 15 June has 15 sun positions at the default position.
+  EXPECT_EQ(View.Messages[2].Text,
+            "Kevés a megadott síkok száma! Legalább 9 sík kell; a választott napon a pontos "
+            "illesztéshez 17 egymástól független sík kellene (15 napállás és a két szórt "
+            "tényező), most 8 van megadva.");
 
   View.Choose(TControl::Month2, "2");
   View.Choose(TControl::Day2, "29");
