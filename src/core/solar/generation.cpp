@@ -156,7 +156,7 @@ std::optional<TPlaneModel> SolvePlaneModel(const std::vector<TPlane>& planes, in
     return model;
   }
 
-  const std::optional<std::vector<double>> x = SmoothestNonNegativeFit(system);
+  const std::optional<std::vector<double>> x = SmoothestNonNegativeFit(system, MaxDirectValue);
   if (!x) return std::nullopt;
   TPlaneModel model;
   model.DirectValues.assign(x->begin(), x->begin() + positions);

@@ -43,6 +43,9 @@ struct TPlaneModel {
   int Rank = 0;
 };
 
+// No beam reaches the ground stronger than this (the solar constant is about 1361 W/m2).
+inline constexpr double MaxDirectValue = 1400;
+
 // Fewer clearly independent planes than this say too little about a day for any fit.
 inline constexpr int MinimumIndependentPlanes = 3;
 

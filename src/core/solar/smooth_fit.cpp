@@ -86,36 +86,57 @@ int NumericalRank(const std::vector<double>& singularValues, double relativeTole
                                         [limit](double s) { return s > limit; }));
 }
 
-std::optional<std::vector<double>> SmoothestNonNegativeFit(const TPlaneSystem& system) {
+std::optional<std::vector<double>> SmoothestNonNegativeFit(const TPlaneSystem& system,
+                                                           double maxDirect) {
   const int positions = system.Positions;
   const Eigen::MatrixXd a = DesignMatrix(system);
   const Eigen::Index size = positions + 2;
-  // The tilt coefficient may be negative: it enters as the difference of two non-negative parts.
-  const Eigen::Index split = size + 1;
   // Penalty weights relative to the data: small enough that the fit still follows the planes,
   // large enough to choose among the fits they cannot tell apart. A tiny ridge keeps every
   // partial problem regular.
   const double scale = a.squaredNorm() / static_cast<double>(size);
   const double smooth = std::sqrt(1e-3 * scale), ridge = std::sqrt(1e-9 * scale);
   const Eigen::Index differences = std::max(0, positions - 2);
-  Eigen::MatrixXd m = Eigen::MatrixXd::Zero(a.rows() + differences + split, split);
+  Eigen::MatrixXd m = Eigen::MatrixXd::Zero(a.rows() + differences + size, size);
   Eigen::VectorXd b = Eigen::VectorXd::Zero(m.rows());
-  m.topLeftCorner(a.rows(), size) = a;
-  m.block(0, size, a.rows(), 1) = -a.col(size - 1);
+  m.topRows(a.rows()) = a;
   for (Eigen::Index r = 0; r < a.rows(); ++r) b(r) = system.Values[static_cast<size_t>(r)];
   for (Eigen::Index k = 0; k < differences; ++k) {
     m(a.rows() + k, k) = smooth;
     m(a.rows() + k, k + 1) = -2 * smooth;
     m(a.rows() + k, k + 2) = smooth;
   }
-  for (Eigen::Index j = 0; j < split; ++j) m(a.rows() + differences + j, j) = ridge;
+  for (Eigen::Index j = 0; j < size; ++j) m(a.rows() + differences + j, j) = ridge;
   if (!m.allFinite() || !b.allFinite()) return std::nullopt;
 
-  const std::optional<Eigen::VectorXd> x = NonNegativeLeastSquares(m, b);
-  if (!x) return std::nullopt;
-  std::vector<double> result(x->data(), x->data() + size);
-  result[static_cast<size_t>(size - 1)] = (*x)(size - 1) - (*x)(size);
-  return result;
+  // Direct values above the ceiling are held at it, their share moved to the right-hand side,
+  // and the rest solved again, until none is left above it.
+  std::vector<bool> capped(static_cast<size_t>(positions), false);
+  Eigen::VectorXd x = Eigen::VectorXd::Zero(size);
+  for (int round = 0; round <= positions; ++round) {
+    Eigen::MatrixXd free = m;
+    Eigen::VectorXd right = b;
+    for (Eigen::Index k = 0; k < positions; ++k)
+      if (capped[static_cast<size_t>(k)]) {
+        right -= maxDirect * m.col(k);
+        free.col(k).setZero();
+      }
+    const std::optional<Eigen::VectorXd> solved = NonNegativeLeastSquares(free, right);
+    if (!solved) return std::nullopt;
+    x = *solved;
+    bool more = false;
+    for (Eigen::Index k = 0; k < positions; ++k) {
+      if (capped[static_cast<size_t>(k)]) {
+        x(k) = maxDirect;
+      } else if (x(k) > maxDirect) {
+        capped[static_cast<size_t>(k)] = true;
+        more = true;
+      }
+    }
+    if (!more) break;
+  }
+  for (Eigen::Index k = 0; k < positions; ++k) x(k) = std::min(x(k), maxDirect);
+  return std::vector<double>(x.data(), x.data() + size);
 }
 
 }  // namespace orvex

@@ -21,8 +21,9 @@ int NumericalRank(const std::vector<double>& singularValues, double relativeTole
 
 // The fit for a day the planes do not determine: least squares plus a small penalty on the
 // second differences of the hourly direct values (the smoothest profile among the near-equal
-// fits), with direct values and the sky coefficient kept at zero or above. Returns the direct
-// values, then sky and tilt; nullopt when no finite solution comes out.
-std::optional<std::vector<double>> SmoothestNonNegativeFit(const TPlaneSystem& system);
+// fits), every value at zero or above and the direct values at most `maxDirect`. Returns the
+// direct values, then sky and tilt; nullopt when no finite solution comes out.
+std::optional<std::vector<double>> SmoothestNonNegativeFit(const TPlaneSystem& system,
+                                                           double maxDirect);
 
 }  // namespace orvex

@@ -105,6 +105,34 @@ TEST(SolvePlaneModel, AnUnderDeterminedDayGivesThePhysicalSmoothestFit) {
   }
 }
 
+// Values no sky could give (a south wall almost as bright as the ground in June): the fit still
+// keeps every direct value between 0 and the ceiling, and every coefficient at 0 or above.
+TEST(SolvePlaneModel, InconsistentValuesStayWithinPhysicalBounds) {
+  const TSunPositions sun = GenerationSunPositions(6, 15, 47.5f);
+  const int positions = static_cast<int>(sun.Heights.size());
+  const float typed[][3] = {{0, 0, 250},    {0, 90, 60},    {30, 90, 70},  {60, 90, 90},
+                            {90, 90, 120},  {120, 90, 150}, {150, 90, 170}, {180, 90, 180},
+                            {210, 90, 170}, {240, 90, 150}};
+  std::vector<TPlane> planes;
+  for (const auto& row : typed) {
+    TPlane plane;
+    plane.Orientation = row[0];
+    plane.Tilt = row[1];
+    plane.Value = row[2] * 24;
+    CalcPlaneFactors(plane, sun.Azimuths, sun.Heights);
+    planes.push_back(plane);
+  }
+  const std::optional<TPlaneModel> model = SolvePlaneModel(planes, positions);
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(model->Smoothest);
+  for (double v : model->DirectValues) {
+    EXPECT_GE(v, 0);
+    EXPECT_LE(v, MaxDirectValue);
+  }
+  EXPECT_GE(model->DiffuseSky, 0);
+  EXPECT_GE(model->DiffuseTilt, 0);
+}
+
 TEST(EvaluatePlanes, SummaryOfPercentages) {
   const float percents[] = {2, -1, 0.5f, 0, 0, 0, 0, 0, 0};
   std::vector<TPlane> planes;
