@@ -1,5 +1,7 @@
 #include "app/page_context.h"
 
+#include <fmt/format.h>
+
 #include "app/version.h"
 #include "pvgis/query.h"
 
@@ -56,12 +58,34 @@ std::vector<std::string> NumberItems(int from, int to) {
   return items;
 }
 
+namespace {
+
+// The caption the user sees beside an edit that takes a number.
+const char* FieldName(TControl edit) {
+  switch (edit) {
+    case TControl::Compass: return "Tájolás";
+    case TControl::Gradient: return "Dőlésszög";
+    case TControl::Latitude: return "Szélesség";
+    case TControl::Longitude: return "Hosszúság";
+    case TControl::LatitudeSecond: return "Szélesség másodperc";
+    case TControl::LongitudeSecond: return "Hosszúság másodperc";
+    case TControl::RoomTemp: return "Helyiség hőmérséklet";
+    case TControl::LimitTemp: return "Határhőmérséklet";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 float ParseEditNumber(TMainView& view, TControl edit) {
+  const std::string text = view.Text(edit);
   try {
-    return ParseNumber(view.Text(edit));
+    return ParseNumber(text);
   } catch (const TOrvexError&) {
     view.Focus(edit);
-    throw;
+    const char* field = FieldName(edit);
+    if (!field) throw;
+    throw TOrvexError(fmt::format("Hibás érték a {} mezőben: {}", field, text));
   }
 }
 

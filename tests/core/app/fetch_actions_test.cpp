@@ -221,7 +221,7 @@ TEST_F(FetchTest, EmptyResponsesFailAndAreNotCached) {
 
 TEST_F(FetchTest, BadPositionStopsBeforeAnyTransfer) {
   View.SetText(TControl::LatitudeSecond, "x");
-  EXPECT_THROW_MSG(Click(), TOrvexError, "Hibás érték x");
+  EXPECT_THROW_MSG(Click(), TOrvexError, "Hibás érték a Szélesség másodperc mezőben: x");
   EXPECT_TRUE(Client.Requests.empty());
 }
 

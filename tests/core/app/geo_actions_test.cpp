@@ -108,7 +108,8 @@ TEST_F(GeoActionsTest, ShowOnMapReadsThePositionFirst) {
   ASSERT_EQ(View.OpenedUrls.size(), 1u);
   EXPECT_EQ(View.OpenedUrls[0].substr(0, 41), "https://maps.example/maps/place/47°30'0.");
   View.SetText(TControl::LatitudeSecond, "q");
-  EXPECT_THROW_MSG(Form.Source().ShowOnMapButtonClick(), TOrvexError, "Hibás érték q");
+  EXPECT_THROW_MSG(Form.Source().ShowOnMapButtonClick(), TOrvexError,
+                   "Hibás érték a Szélesség másodperc mezőben: q");
   EXPECT_EQ(View.OpenedUrls.size(), 1u);
 }
 

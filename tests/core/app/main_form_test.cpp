@@ -184,7 +184,7 @@ TEST_F(MainFormTest, BadPositionStopsAtTheFirstBadField) {
   View.SetText(TControl::LatitudeDegree, "50");
   View.SetText(TControl::LatitudeMinute, "5");
   View.SetText(TControl::LatitudeSecond, "x");
-  EXPECT_THROW_MSG(Form.Source().ReadPosition(), TOrvexError, "Hibás érték x");
+  EXPECT_THROW_MSG(Form.Source().ReadPosition(), TOrvexError, "Hibás érték a Szélesség másodperc mezőben: x");
   ASSERT_FALSE(View.FocusHistory.empty());
   EXPECT_EQ(View.FocusHistory.back(), TControl::LatitudeSecond);
   EXPECT_EQ(Form.Source().Position().Latitude().Degree, 50);
@@ -210,7 +210,7 @@ TEST_F(MainFormTest, BadPositionStopsAtTheFirstBadField) {
   View.SetChecked(TControl::GPSByNumber, true);
   View.SetText(TControl::Latitude, "");
   View.SetText(TControl::Longitude, "abc");
-  EXPECT_THROW_MSG(Form.Source().ReadPosition(), TOrvexError, "Hibás érték abc");
+  EXPECT_THROW_MSG(Form.Source().ReadPosition(), TOrvexError, "Hibás érték a Hosszúság mezőben: abc");
   EXPECT_EQ(View.FocusHistory.back(), TControl::Longitude);
   EXPECT_EQ(Form.Source().Position().Latitude().ToDecimal(), 0.0f);  // stored before the failure
   EXPECT_EQ(View.Text(TControl::LatitudeDegree), "50");   // not rewritten

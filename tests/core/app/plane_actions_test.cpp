@@ -87,7 +87,7 @@ TEST_F(PlaneActionsTest, GuardedFailuresEndSilentlyAndLoseNothing) {
 
   // A bad position is the standard error, before anything else.
   View.SetText(TControl::LatitudeSecond, "y");
-  EXPECT_THROW_MSG(Form.Weather().GetHorisontalDataButtonClick(), TOrvexError, "Hibás érték y");
+  EXPECT_THROW_MSG(Form.Weather().GetHorisontalDataButtonClick(), TOrvexError, "Hibás érték a Szélesség másodperc mezőben: y");
 }
 
 TEST_F(PlaneActionsTest, WeatherPageDegreeHoursAndFile) {
