@@ -122,5 +122,26 @@ TEST_F(GeocodingModel, ARefusedKeyIsReportedWithoutTheKeyOrTheRequest) {
   EXPECT_TRUE(Contains(Standin.RequestLog()[0], "key=" + wrongKey));
 }
 
+// A geocoding service that never answers: "Mégse" ends the search at once, with no message
+// and the position untouched (it used to hold the window for the whole transfer time-out).
+TEST(GeocodingCancel, TheProgressDialogsCancelEndsASilentSearch) {
+  test::KeepLocalRequestsOffProxies();
+  TStandin silent({"--never-answer"});
+  TFakeView view;
+  view.CancelAfterReports = 2;  // the user presses "Mégse" after a moment
+  TSettings settings;
+  settings.GeocodingBaseAddress = silent.Url("");
+  settings.GeocodingAccessKey = StandinKey;
+  TMainForm form{view, HungarianLocale(), settings};
+  const std::string latitude = view.State(TControl::Latitude).Text;
+  view.SetText(TControl::Address, "Szeged, Fő tér 1");
+  form.Source().SearchByAddressButtonClick();
+  EXPECT_EQ(view.ProgressRuns, 1);
+  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_TRUE(view.HitDialogs.empty());
+  EXPECT_EQ(view.State(TControl::Latitude).Text, latitude);
+  EXPECT_TRUE(form.Data().GeocodeHits.empty());
+}
+
 }  // namespace
 }  // namespace orvex

@@ -19,9 +19,12 @@ void TSourceController::SearchByAddressButtonClick() {
     hits = SearchAddress(search, [this](const std::string& url) {
       THttpResult result;
       THttpClient& client = Context_.Client();
+      // Under the same dialog and "Mégse" as the downloads: a silent service can be left.
       View_.RunWithProgress("Cím keresése...", 1, [&](TProgress& progress) {
-        result = client.PostEmptyForm(url);
-        progress.Report(1);
+        result = client.PostEmptyForm(url, [&progress](int finished) {
+          progress.Report(finished);
+          return !progress.Cancelled();
+        });
       });
       return result;
     });

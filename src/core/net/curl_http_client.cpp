@@ -414,6 +414,12 @@ public:
     return TBatch({TRequest{url, true}}, 1, Options, nullptr).Run().front();
   }
 
+  THttpResult PostEmptyForm(const std::string& url, const TTransferProgress& progress) override {
+    return TBatch({TRequest{url, true}}, 1, Options, progress ? &progress : nullptr)
+        .Run()
+        .front();
+  }
+
   std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
                                   const TTransferProgress& progress) override {
     std::vector<TRequest> requests;

@@ -33,6 +33,11 @@ public:
   virtual THttpResult Get(const std::string& url) = 0;
   // POST of an empty multipart form.
   virtual THttpResult PostEmptyForm(const std::string& url) = 0;
+  // The same, reporting to `progress` so that the caller can cancel it while it waits.
+  virtual THttpResult PostEmptyForm(const std::string& url, const TTransferProgress& progress) {
+    (void)progress;
+    return PostEmptyForm(url);
+  }
   // All URLs, at most `parallel` at once; results in the order of `urls`.
   virtual std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
                                           const TTransferProgress& progress) = 0;
