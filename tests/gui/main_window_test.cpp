@@ -521,7 +521,8 @@ private slots:
     QTest::mouseClick(&Find<QPushButton>("ShowOnMapButton"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(caption, "Orvex");
-    QCOMPARE(text, "Hibás érték abc");
+    QCOMPARE(text, "A földrajzi szélesség másodperce nem olvasható szám: „abc”");
+    QCOMPARE(second.property("invalid").toBool(), true);
     QCOMPARE(Window->focusWidget(), &second);
     QVERIFY(OpenedUrls.isEmpty());
   }
