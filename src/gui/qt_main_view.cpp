@@ -313,7 +313,8 @@ void TQtMainView::SetSeriesPoints(TControl series, std::vector<TChartPoint> poin
       categories.append(point.X == std::round(point.X) ? locale.toString(qint64(point.X))
                                                        : locale.toString(point.X, 'f', 1));
     }
-    SetBarValues(*set, values, categories, marks);
+    SetBarValues(*set, values, categories, marks,
+                 points.empty() ? std::nullopt : std::optional<double>(points.front().X));
   }
 }
 
