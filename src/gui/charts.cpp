@@ -5,12 +5,15 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
+#include <QLocale>
 #include <QGraphicsItem>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
+#include <QToolTip>
 #include <QValueAxis>
 #include <QWidget>
 #include <algorithm>
@@ -31,7 +34,14 @@ struct TSeriesDesign {
   TAxisSide Side;
   const char* Title;
   QColor Marks;  // background of the value marks; no colour: marks hidden
+  QColor Colour = {};
 };
+
+// One palette for every chart, safe for the colour-blind (Okabe and Ito): direct radiation
+// orange, diffuse blue, temperature black.
+const QColor DirectColour(0xE6, 0x9F, 0x00);
+const QColor DiffuseColour(0x00, 0x72, 0xB2);
+const QColor TemperatureColour(Qt::black);
 
 struct TAxisDesign {
   const char* Title = "";
@@ -49,42 +59,46 @@ struct TChartDesign {
   TAxisDesign Right;
   TAxisDesign Bottom;  // a value axis; charts with bars get a category axis instead
   int CategoryLabels = 16;  // at most this many labels under the bars
+  bool HourAxis = false;    // bars are the hours of a day: labelled 0 to 24 at their real time
 };
 
 const std::vector<TChartDesign>& ChartDesigns() {
   static const std::vector<TChartDesign> designs = {
       {"Chart1",
        false,
-       {{"Series1", TSeriesKind::Bar, TAxisSide::Left, "", QColor(211, 254, 254)},
-        {"Series2", TSeriesKind::Line, TAxisSide::Right, "", QColor(255, 206, 206)}},
+       {{"Series1", TSeriesKind::Bar, TAxisSide::Left, "Sugárzás", QColor(255, 240, 200), DirectColour},
+        {"Series2", TSeriesKind::Line, TAxisSide::Right, "Hőmérséklet", QColor(235, 235, 235),
+         TemperatureColour}},
        {"Vízszintes felület napi sugárzása [kWh/m2]", 0.0, {}, true, false},
        {"Napi átlaghőmérséklet [°C]", {}, {}, false, false},
-       {}},
+       {"A hónap napja", {}, {}, true, false}},
       {"Chart2",
        true,
-       {{"Series3", TSeriesKind::StackedBar, TAxisSide::Left, "Direkt sugárzás", {}},
-        {"Series4", TSeriesKind::StackedBar, TAxisSide::Left, "Diffúz sugárzás", {}},
-        {"Series5", TSeriesKind::Line, TAxisSide::Right, "Hőmérséklet", {}}},
+       {{"Series3", TSeriesKind::StackedBar, TAxisSide::Left, "Direkt sugárzás", {}, DirectColour},
+        {"Series4", TSeriesKind::StackedBar, TAxisSide::Left, "Diffúz sugárzás", {}, DiffuseColour},
+        {"Series5", TSeriesKind::Line, TAxisSide::Right, "Hőmérséklet", {}, TemperatureColour}},
        {"Sugárzás [W/m2]", {}, {}, true, false},
        {"Hőmérséklet [°C]", {}, {}, true, true},
-       {},
-       12},
+       {"Óra", {}, {}, true, false},
+       13,
+       true},
       {"Chart3",
        false,
-       {{"Series6", TSeriesKind::StackedBar, TAxisSide::Left, "", {}},
-        {"Series7", TSeriesKind::StackedBar, TAxisSide::Left, "", {}},
-        {"Series8", TSeriesKind::Line, TAxisSide::Right, "", {}}},
+       {{"Series6", TSeriesKind::StackedBar, TAxisSide::Left, "Direkt sugárzás", {}, DirectColour},
+        {"Series7", TSeriesKind::StackedBar, TAxisSide::Left, "Diffúz sugárzás", {}, DiffuseColour},
+        {"Series8", TSeriesKind::Line, TAxisSide::Right, "Hőmérséklet", {}, TemperatureColour}},
        {"", 0.0, {}, true, false},
        {"", {}, {}, false, false},
        {},
-       6},
+       7,
+       true},
       {"Chart4",
        false,
-       {{"Series9", TSeriesKind::Line, TAxisSide::Left, "", {}},
-        {"Series10", TSeriesKind::Points, TAxisSide::Left, "", {}}},
-       {"", 0.0, 1000.0, true, false},
+       {{"Series9", TSeriesKind::Line, TAxisSide::Left, "", {}, DiffuseColour},
+        {"Series10", TSeriesKind::Points, TAxisSide::Left, "", {}, DirectColour}},
+       {"Sugárzás", 0.0, 1000.0, true, false},
        {},
-       {"", 0.0, 360.0, true, false}},
+       {"Szög [°]", 0.0, 360.0, true, false}},
   };
   return designs;
 }
@@ -102,6 +116,7 @@ public:
   }
 
   const QString& Text() const { return Text_; }
+  bool InPlot = false;  // within the plot area; drawn unless an earlier mark covers it
   QRectF boundingRect() const override { return Box_.adjusted(-1, -1, 1, 1); }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
     painter->setPen(QPen(Qt::gray));
@@ -174,7 +189,24 @@ private:
     for (TMark& mark : Items_) {
       const QPointF at = Chart_.mapToPosition(mark.Anchor, &Series_);
       mark.Item->setPos(at);
-      mark.Item->setVisible(Series_.isVisible() && at.x() >= plot.left() && at.x() <= plot.right());
+      mark.Item->InPlot = Series_.isVisible() && at.x() >= plot.left() && at.x() <= plot.right();
+    }
+    HideCoveredMarks(Chart_);
+  }
+
+  // Marks of all series of a chart, earlier ones first: a mark that would overlap one already
+  // drawn is left out, so a full month stays readable instead of becoming one band of boxes.
+  static void HideCoveredMarks(QChart& chart) {
+    std::vector<QRectF> drawn;
+    for (QGraphicsItem* child : chart.childItems()) {
+      auto* mark = dynamic_cast<TMarkItem*>(child);
+      if (!mark) continue;
+      const QRectF box = mark->mapRectToParent(mark->boundingRect());
+      const bool free = mark->InPlot && std::none_of(drawn.begin(), drawn.end(), [&](const QRectF& other) {
+                          return other.intersects(box);
+                        });
+      mark->setVisible(free);
+      if (free) drawn.push_back(box);
     }
   }
 };
@@ -202,6 +234,26 @@ void AttachValueAxis(QChart& chart, QAbstractSeries& series, QAbstractAxis& bott
   series.attachAxis(&side);
 }
 
+// The values of one hour of a day chart: its time, then every bar set and line at that hour.
+QString HourToolTip(QChart& chart, int index) {
+  const double hour = chart.property("firstHour").toDouble() + index;
+  const int minutes = int(std::lround(hour * 60));
+  const QLocale locale;
+  QStringList lines{QString::asprintf("%02d:%02d", minutes / 60 % 24, minutes % 60)};
+  for (QAbstractSeries* series : chart.series()) {
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+      for (QBarSet* set : bars->barSets())
+        if (index < set->count())
+          lines.append(set->label() + QStringLiteral(": ") + locale.toString(set->at(index), 'f', 0) +
+                       QStringLiteral(" W/m2"));
+    } else if (auto* line = qobject_cast<QXYSeries*>(series); line && index < line->count()) {
+      lines.append(line->name() + QStringLiteral(": ") +
+                   locale.toString(line->at(index).y(), 'f', 1) + QStringLiteral(" °C"));
+    }
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
 void BuildChart(QChartView& view, const TChartDesign& design) {
   auto* chart = new QChart;
   chart->legend()->setVisible(design.Legend);
@@ -226,6 +278,8 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
     categories->setRange(-0.5, 0.5);
     categories->setProperty("barCategories", true);
     categories->setProperty("maxLabels", design.CategoryLabels);
+    categories->setProperty("hourAxis", design.HourAxis);
+    categories->setTitleText(QString::fromUtf8(design.Bottom.Title));
     bottom = categories;
   } else {
     bottom = MakeValueAxis(design.Bottom);
@@ -252,6 +306,10 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
         }
         auto* set = new QBarSet(title);
         set->setObjectName(name);
+        if (s.Colour.isValid()) {
+          set->setColor(s.Colour);
+          set->setBorderColor(s.Colour.darker(115));
+        }
         bars->append(set);
         if (s.Marks.isValid()) new TSeriesMarks(*chart, *bars, s.Marks, *set);
         break;
@@ -263,6 +321,7 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
         AttachValueAxis(*chart, *line, *bottom, side);
         QPen pen = line->pen();
         pen.setWidth(2);
+        if (s.Colour.isValid()) pen.setColor(s.Colour);
         line->setPen(pen);
         if (s.Marks.isValid()) new TSeriesMarks(*chart, *line, s.Marks, *line);
         break;
@@ -273,11 +332,21 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
         points->setName(title);
         points->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
         points->setMarkerSize(8);
+        if (s.Colour.isValid()) points->setColor(s.Colour);
         AttachValueAxis(*chart, *points, *bottom, side);
         break;
       }
     }
   }
+  if (design.HourAxis && bars)
+    for (QBarSet* set : bars->barSets())
+      QObject::connect(set, &QBarSet::hovered, chart, [chart](bool over, int index) {
+        if (!over) {
+          QToolTip::hideText();
+          return;
+        }
+        QToolTip::showText(QCursor::pos(), HourToolTip(*chart, index));
+      });
   view.setChart(chart);
   view.setRenderHint(QPainter::Antialiasing);
 }
@@ -343,6 +412,25 @@ void LabelBars(QCategoryAxis& axis, const QStringList& labels) {
   axis.setRange(-0.5, std::max<qreal>(0.5, qreal(count) - 0.5));
 }
 
+// The hours of a day, bar i standing at firstHour + i: labels 0 to 24 on whole hours, every
+// step-th of them, the smallest step of 1, 2, 3, 4, 6 that fits the axis' room.
+void LabelHours(QCategoryAxis& axis, qsizetype count, double firstHour) {
+  for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+  const int room = std::max(2, axis.property("maxLabels").toInt());
+  int step = 6;
+  for (const int candidate : {1, 2, 3, 4, 6})
+    if (24 / candidate + 1 <= room) {
+      step = candidate;
+      break;
+    }
+  const qreal low = std::min(-0.5, -firstHour);
+  const qreal high = std::max(qreal(count) - 0.5, 24 - firstHour);
+  axis.setStartValue(low);
+  for (int hour = 0; hour <= 24; hour += step)
+    axis.append(QString::number(hour), hour - firstHour);
+  axis.setRange(low, high);
+}
+
 void FitAxes(QChart& chart) {
   for (QAbstractAxis* abstractAxis : chart.axes()) {
     auto* axis = qobject_cast<QValueAxis*>(abstractAxis);
@@ -404,14 +492,20 @@ void SetXYPoints(QXYSeries& series, const QList<QPointF>& points,
 }
 
 void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& categories,
-                  const std::vector<QString>& marks) {
+                  const std::vector<QString>& marks, std::optional<double> firstHour) {
   set.remove(0, set.count());
   set.append(values);
   const auto [chart, series] = OwnerOf(set);
   if (!chart) return;
   for (QAbstractAxis* axis : chart->axes(Qt::Horizontal, series))
-    if (auto* categoryAxis = qobject_cast<QCategoryAxis*>(axis))
-      LabelBars(*categoryAxis, categories);
+    if (auto* categoryAxis = qobject_cast<QCategoryAxis*>(axis)) {
+      if (categoryAxis->property("hourAxis").toBool() && firstHour) {
+        chart->setProperty("firstHour", *firstHour);
+        LabelHours(*categoryAxis, values.size(), *firstHour);
+      } else {
+        LabelBars(*categoryAxis, categories);
+      }
+    }
   FitAxes(*chart);
   if (TSeriesMarks* marksOfSet = TSeriesMarks::Of(set)) {
     QList<QPointF> anchors;

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractBarSeries;
@@ -29,8 +30,11 @@ QObject* FindChartSeries(QWidget& window, const QString& name);
 // the series has marks; an empty text shows none.
 void SetXYPoints(QXYSeries& series, const QList<QPointF>& points,
                  const std::vector<QString>& marks = {});
+// On a chart of the hours of a day, `firstHour` is the time of the first bar (PVGIS stamps the
+// hours at :10): the axis then reads whole hours and the bars stand at their real time.
 void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& categories,
-                  const std::vector<QString>& marks = {});
+                  const std::vector<QString>& marks = {},
+                  std::optional<double> firstHour = std::nullopt);
 
 // The value marks a series or bar set shows now, in point order.
 QStringList SeriesMarkTexts(QObject& series);

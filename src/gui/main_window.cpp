@@ -6,8 +6,10 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QLineSeries>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <stdexcept>
 #include <string>
@@ -67,6 +69,14 @@ constexpr THandlerLink HandlerLinks[] = {
     {TControl::ExportGeneratedData, [](TMainForm& form) { form.Generation().ExportGeneratedDataClick(); }},
 };
 
+// The position fields of both notations: each keystroke reaches the model, which keeps the
+// other notation in step.
+constexpr TControl PositionFields[] = {
+    TControl::LatitudeType,   TControl::LatitudeDegree,  TControl::LatitudeMinute,
+    TControl::LatitudeSecond, TControl::Latitude,        TControl::LongitudeType,
+    TControl::LongitudeDegree, TControl::LongitudeMinute, TControl::LongitudeSecond,
+    TControl::Longitude};
+
 // How far from a line point the pointer still counts as over it, in pixels.
 constexpr qreal PointHitRadius = 6;
 
@@ -75,8 +85,8 @@ constexpr qreal PointHitRadius = 6;
 TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
     : Ui_(std::make_unique<Ui::MainForm>()) {
   Ui_->setupUi(this);
-  // The design size is the client area; the menu bar comes on top of it.
-  resize(width(), height() + menuBar()->sizeHint().height());
+  // The design size is the client area; the menu bar and the status bar come on top of it.
+  resize(width(), height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   BuildCharts(*this);
   for (QTableWidget* grid : findChildren<QTableWidget*>()) PrepareGrid(*grid);
 
@@ -112,6 +122,17 @@ void TMainWindow::Connect(TControl control, std::function<void()> handler) {
 void TMainWindow::ConnectHandlers() {
   for (const THandlerLink& link : HandlerLinks)
     Connect(link.Control, [this, handler = link.Handler] { handler(*Model_); });
+  for (TControl field : PositionFields) {
+    const auto edited = [this, field] {
+      RunHandler([this, field] { Model_->Source().PositionEdited(field); });
+    };
+    QObject& object = View_->Control(field);
+    if (auto* edit = qobject_cast<QLineEdit*>(&object)) {
+      connect(edit, &QLineEdit::textEdited, this, edited);
+    } else {
+      Connect(field, [this, field] { Model_->Source().PositionEdited(field); });
+    }
+  }
 
   // The monthly chart reports the day under the pointer: a bar of Series1 or a point of
   // Series2, which carry the same days in the same order.

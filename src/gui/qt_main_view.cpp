@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QUrl>
@@ -312,7 +313,8 @@ void TQtMainView::SetSeriesPoints(TControl series, std::vector<TChartPoint> poin
       categories.append(point.X == std::round(point.X) ? locale.toString(qint64(point.X))
                                                        : locale.toString(point.X, 'f', 1));
     }
-    SetBarValues(*set, values, categories, marks);
+    SetBarValues(*set, values, categories, marks,
+                 points.empty() ? std::nullopt : std::optional<double>(points.front().X));
   }
 }
 
@@ -371,6 +373,19 @@ int TQtMainView::SelectGeocodeHit(const std::vector<TGeocodeHitRow>& rows) {
 void TQtMainView::ShowAboutBox() {
   TAboutForm box(&Window_, [this](const QString& url) { OpenUrl(ToCore(url)); });
   box.exec();
+}
+
+void TQtMainView::ShowStatus(std::string_view text) {
+  // Stays until the next note: a user who looked away still reads what happened.
+  Window_.statusBar()->showMessage(ToQt(text));
+}
+
+void TQtMainView::SetInvalid(TControl control, bool invalid) {
+  auto* widget = qobject_cast<QWidget*>(&Control(control));
+  if (!widget) return;
+  // The property lets a style sheet (and a test) see the mark; the frame is what the user sees.
+  widget->setProperty("invalid", invalid);
+  widget->setStyleSheet(invalid ? QStringLiteral("border: 2px solid #D55E00;") : QString());
 }
 
 }  // namespace orvex

@@ -31,6 +31,7 @@ public:
   void SetEnabled(TControl control, bool enabled) override;
   void SetVisible(TControl control, bool visible) override;
   void Focus(TControl control) override;
+  void SetInvalid(TControl control, bool invalid) override;
   std::string Cell(TControl grid, int column, int row) const override;
   void SetCell(TControl grid, int column, int row, std::string_view text) override;
   int RowCount(TControl grid) const override;
@@ -47,6 +48,7 @@ public:
                        const std::function<void(TProgress&)>& work) override;
   int SelectGeocodeHit(const std::vector<TGeocodeHitRow>& rows) override;
   void ShowAboutBox() override;
+  void ShowStatus(std::string_view text) override;
 
 private:
   QMainWindow& Window_;

@@ -289,13 +289,15 @@ private slots:
     QCOMPARE(SeriesMarkTexts(line), (QStringList{"2,0", "4,0"}));
     View().SetSeriesPoints(TControl::Series5, {{1, 2, "2,0"}});
     QCOMPARE(SeriesMarkTexts(View().Control(TControl::Series5)), QStringList());
-    // Hours of a day are categories too, shortened to one decimal.
-    View().SetSeriesPoints(TControl::Series3, {{0.1667, 10, ""}, {13.1667, 20, ""}});
-    const QLocale locale;
-    QCOMPARE(qobject_cast<QCategoryAxis*>(
-                 Find<QChartView>("Chart2").chart()->axes(Qt::Horizontal).constFirst())
-                 ->categoriesLabels(),
-             (QStringList{locale.toString(0.2, 'f', 1), locale.toString(13.2, 'f', 1)}));
+    // Hours of a day read as whole hours 0 to 24, each label where that time falls: the bars
+    // of hours stamped at :10 stand a sixth of an hour right of their label.
+    View().SetSeriesPoints(TControl::Series3, {{0.1667, 10, ""}, {1.1667, 20, ""}});
+    auto* hours = qobject_cast<QCategoryAxis*>(
+        Find<QChartView>("Chart2").chart()->axes(Qt::Horizontal).constFirst());
+    QCOMPARE(hours->categoriesLabels(),
+             (QStringList{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24"}));
+    QVERIFY(qAbs(hours->endValue(QStringLiteral("12")) - (12 - 0.1667)) < 1e-9);
+    QVERIFY(hours->min() <= -0.1667 && hours->max() >= 24 - 0.1667);
     // A month of bars names every other day, so the labels keep their room.
     std::vector<TChartPoint> month;
     for (int day = 1; day <= 30; ++day) month.push_back({double(day), 1, ""});
@@ -521,7 +523,8 @@ private slots:
     QTest::mouseClick(&Find<QPushButton>("ShowOnMapButton"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(caption, "Orvex");
-    QCOMPARE(text, "Hibás érték abc");
+    QCOMPARE(text, "A földrajzi szélesség másodperce nem olvasható szám: „abc”");
+    QCOMPARE(second.property("invalid").toBool(), true);
     QCOMPARE(Window->focusWidget(), &second);
     QVERIFY(OpenedUrls.isEmpty());
   }

@@ -127,4 +127,8 @@ void TFakeView::Choose(TControl control, std::string_view itemText) {
   ADD_FAILURE() << "no item " << itemText << " in " << ControlName(control);
 }
 
+void TFakeView::ShowStatus(std::string_view text) { StatusTexts.emplace_back(text); }
+
+void TFakeView::SetInvalid(TControl control, bool invalid) { State(control).Invalid = invalid; }
+
 }  // namespace orvex

@@ -18,6 +18,7 @@ public:
     bool Checked = false;
     bool Enabled = true;
     bool Visible = true;
+    bool Invalid = false;
     std::map<std::pair<int, int>, std::string> Cells;  // (column, row)
     int RowCount = 0;
     std::vector<TChartPoint> Points;
@@ -41,6 +42,7 @@ public:
   void SetEnabled(TControl control, bool enabled) override;
   void SetVisible(TControl control, bool visible) override;
   void Focus(TControl control) override;
+  void SetInvalid(TControl control, bool invalid) override;
   std::string Cell(TControl grid, int column, int row) const override;
   void SetCell(TControl grid, int column, int row, std::string_view text) override;
   int RowCount(TControl grid) const override;
@@ -57,6 +59,7 @@ public:
   int SelectGeocodeHit(const std::vector<TGeocodeHitRow>& rows) override;
   void RunWithProgress(std::string_view text, int total,
                        const std::function<void(TProgress&)>& work) override;
+  void ShowStatus(std::string_view text) override;
 
   // Direct access for tests.
   TControlState& State(TControl control) { return Controls[control]; }
@@ -72,6 +75,7 @@ public:
   std::string Clipboard;
   std::vector<std::string> OpenedUrls;
   int AboutBoxShown = 0;
+  std::vector<std::string> StatusTexts;  // every status bar text, oldest first
   int ProgressRuns = 0;
   std::map<std::pair<TControl, TAxis>, std::pair<double, double>> AxisRanges;
   std::vector<std::vector<TGeocodeHitRow>> HitDialogs;  // the rows of every dialog shown

@@ -37,7 +37,7 @@ void TApproximationController::CopyTableButtonClick() {
   for (size_t row = 0; row < rows.size(); ++row)
     for (size_t column = 0; column < DayTableCopyColumns; ++column)
       rows[row][column] = View_.Cell(TControl::DayData, static_cast<int>(column), static_cast<int>(row));
-  View_.ClipboardPutText(DayTableText(rows));
+  PutTableOnClipboard(View_, DayTableText(rows));
 }
 
 void TApproximationController::ExportForTermoplanClick() {

@@ -17,7 +17,7 @@ void TDayController::CopySrcDataButtonClick() {
   TPVGISMetDay* day = SelectedMetDay(Context_.View, Data_.MetData);
   if (!day) return;
   FitSunPath(Context_, Data_.MetData, *day);
-  Context_.View.ClipboardPutText(DaySourceText(*day, Context_.Separator()));
+  PutTableOnClipboard(Context_.View, DaySourceText(*day, Context_.Separator()));
 }
 
 }  // namespace orvex

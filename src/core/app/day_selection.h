@@ -1,10 +1,27 @@
 #pragma once
+#include <string>
+
 #include "app/page_context.h"
 #include "data/metdata.h"
 
 namespace orvex {
 
 // The time strip (Year, Month, Day) is shared by the month, day and approximation pages.
+
+// What the time strip shows: the year's text, month and day numbers (0: nothing chosen).
+struct TStripChoice {
+  std::string Year;
+  int Month = 0;
+  int Day = 0;
+};
+TStripChoice StripChoice(const TMainView& view);
+// Chooses `earlier` again when the data set holds that day, otherwise the set's first day, so a
+// new set is on screen at once; with no days nothing is chosen. Year must already list the
+// set's years.
+void ChooseStripDay(TMainView& view, const TPVGISMetData& data, const TStripChoice& earlier);
+
+// Puts a table text on the clipboard and says in the status bar how many rows went.
+void PutTableOnClipboard(TMainView& view, const std::string& text);
 
 // The day chosen in Year, Month and Day; nullptr when a selection is missing or no day matches.
 TPVGISMetDay* SelectedMetDay(const TMainView& view, TPVGISMetData& data);

@@ -1,7 +1,10 @@
+#include <chrono>
 #include <string>
 
 #include "app/databases.h"
+#include "app/day_selection.h"
 #include "app/source_controller.h"
+#include "base/text_forms.h"
 #include "pvgis/query.h"
 
 namespace orvex {
@@ -18,6 +21,9 @@ void TSourceController::GetMetDataButtonClick() {
                               Context_.PVGISServiceRoot()};
   CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName,
                        request.FromYear, request.ToYear, request.DataType == DataTypeDaily);
+  // Only a complete download adds a set to the cache: an unchanged size means a cache hit.
+  const size_t cachedSets = Data_.DataSetCache.Size();
+  const auto started = std::chrono::steady_clock::now();
   try {
     const TTransferAll transfer =
         Context_.ProgressTransfer("Adatok letöltése a PVGIS szolgáltatásból...");
@@ -29,34 +35,53 @@ void TSourceController::GetMetDataButtonClick() {
     return;
   }
   RefreshDataSetControls();
+  ShowFetchStatus(Data_.DataSetCache.Size() == cachedSets, started);
+}
+
+void TSourceController::ShowFetchStatus(bool fromCache,
+                                        std::chrono::steady_clock::time_point started) {
+  const TPVGISMetData& data = Data_.MetData;
+  const int days = data.DayCount();
+  std::string text = fromCache ? "13 sík a korábbi letöltésből: " : "13 sík letöltve: ";
+  if (days <= 0) {
+    text += "nincs adat";
+  } else if (data.DataType != DataTypeDaily) {
+    text += "havi átlagok, " + std::to_string(days) + " hónap";
+  } else {
+    text += std::to_string(DateYear(data.DayAt(0).Date)) + "–" +
+            std::to_string(DateYear(data.DayAt(days - 1).Date)) + ", " + std::to_string(days) +
+            " nap";
+  }
+  if (!fromCache) {
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    text += ", " + FormatFixed(took.count(), 1, Context_.Separator()) + " s";
+  }
+  View_.ShowStatus(text);
 }
 
 void TSourceController::RefreshDataSetControls() {
+  // The user's day stays chosen when the new set has it; otherwise its first day is shown.
+  const TStripChoice earlier = StripChoice(View_);
   View_.SetItems(TControl::Year, {});
   const int days = Data_.MetData.DayCount();
   View_.SetEnabled(TControl::SaveProject, days > 0);
-  if (Data_.MetData.DataType != DataTypeDaily) {
-    if (days <= 0) return;
-    View_.SetItems(TControl::Year, {std::to_string(DateYear(Data_.MetData.DayAt(0).Date))});
-    View_.SetItemIndex(TControl::Year, 0);
-    int fifteenth = -1;
-    for (int i = 0; i < View_.ItemCount(TControl::Day); ++i)
-      if (View_.ItemText(TControl::Day, i) == "15") fifteenth = i;
-    View_.SetItemIndex(TControl::Day, fifteenth);
-    View_.SetVisible(TControl::Year, false);
-    View_.SetVisible(TControl::Day, false);
-    View_.SetVisible(TControl::TabSheet1, false);
-    return;
-  }
-  View_.SetVisible(TControl::Year, true);
-  View_.SetVisible(TControl::Day, true);
-  View_.SetVisible(TControl::TabSheet1, true);
+  const bool daily = Data_.MetData.DataType == DataTypeDaily;
+  View_.SetVisible(TControl::Year, daily);
+  View_.SetVisible(TControl::Day, daily);
+  View_.SetVisible(TControl::TabSheet1, daily);
   if (days <= 0) return;
-  const auto first = static_cast<int16_t>(DateYear(Data_.MetData.DayAt(0).Date));
-  const auto last = static_cast<int16_t>(DateYear(Data_.MetData.DayAt(days - 1).Date));
   std::vector<std::string> years;
-  for (int year = first; year <= last; ++year) years.push_back(std::to_string(year));
+  if (daily) {
+    const auto first = static_cast<int16_t>(DateYear(Data_.MetData.DayAt(0).Date));
+    const auto last = static_cast<int16_t>(DateYear(Data_.MetData.DayAt(days - 1).Date));
+    for (int year = first; year <= last; ++year) years.push_back(std::to_string(year));
+  } else {
+    // Monthly averages stand for one nominal year, each on the 15th of its month.
+    years.push_back(std::to_string(DateYear(Data_.MetData.DayAt(0).Date)));
+  }
   View_.SetItems(TControl::Year, std::move(years));
+  ChooseStripDay(View_, Data_.MetData, earlier);
+  if (DataSetShown) DataSetShown();
 }
 
 }  // namespace orvex

@@ -8,6 +8,7 @@ void TSourceController::SaveProjectClick() {
   const std::optional<std::string> path = View_.AskSaveFileName();
   if (!path) return;
   SaveProjectFile(*path, Data_.MetData);
+  View_.ShowStatus("Mentve: " + *path);
 }
 
 void TSourceController::LoadProjectClick() {
@@ -18,6 +19,9 @@ void TSourceController::LoadProjectClick() {
   if (!loaded) return;
   Data_.MetData = std::move(*loaded);
   ShowLoadedDataSet();
+  const bool daily = Data_.MetData.DataType == DataTypeDaily;
+  View_.ShowStatus("Betöltve: " + *path + ", " + std::to_string(Data_.MetData.DayCount()) +
+                   (daily ? " nap" : " hónap"));
 }
 
 void TSourceController::ShowLoadedDataSet() {

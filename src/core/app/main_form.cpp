@@ -24,7 +24,9 @@ TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings,
       PlaneDayQuery_(Context_, Data_, Source_),
       Plane_(Context_, Data_, Source_, PlaneDayQuery_),
       Weather_(Context_, Data_, Source_, PlaneDayQuery_),
-      Generation_(Context_, Source_) {}
+      Generation_(Context_, Source_) {
+  Source_.DataSetShown = [this] { Approximation_.ShowDataButtonClick(); };
+}
 
 TMainForm::~TMainForm() = default;
 

@@ -53,6 +53,8 @@ public:
   virtual void SetEnabled(TControl control, bool enabled) = 0;
   virtual void SetVisible(TControl control, bool visible) = 0;
   virtual void Focus(TControl control) = 0;
+  // Marks an edit whose text does not read (a red frame), or clears the mark.
+  virtual void SetInvalid(TControl control, bool invalid) = 0;
 
   // String grids, row 0 being the header row.
   virtual std::string Cell(TControl grid, int column, int row) const = 0;
@@ -91,6 +93,9 @@ public:
 
   // The About box, modal.
   virtual void ShowAboutBox() = 0;
+
+  // A one-line note in the status bar of what the last action did; it needs no answer.
+  virtual void ShowStatus(std::string_view text) = 0;
 };
 
 }  // namespace orvex

@@ -1,4 +1,7 @@
 #pragma once
+#include <chrono>
+#include <functional>
+#include <set>
 #include <string_view>
 
 #include "app/data_set_state.h"
@@ -15,6 +18,9 @@ public:
   TSourceController(TPageContext& context, TDataSetState& data);
 
   void GPSModeChange();
+  // The user typed into a position field (either notation) or chose a hemisphere: the other
+  // notation follows at once, or the field is marked when its text does not read.
+  void PositionEdited(TControl field);
   void ShowOnMapButtonClick();
   void SearchByAddressButtonClick();
   void DatabaseNameChange();
@@ -28,6 +34,9 @@ public:
   const TGPSPos& ReadPosition();
   const TGPSPos& Position() const { return Position_; }
 
+  // Draws the pages of the day chosen in the time strip; run whenever a new data set arrives.
+  std::function<void()> DataSetShown;
+
   // The default position of a new window.
   static constexpr float DefaultLatitude = 47.433334f;
   static constexpr float DefaultLongitude = 19.183332f;
@@ -37,6 +46,15 @@ private:
   TMainView& View_;
   TDataSetState& Data_;
   TGPSPos Position_;
+  std::set<TControl> InvalidFields_;  // marked while typing; a request refuses to start
+
+  // The first field of the notation in use that is marked, with its text, named for the user.
+  void RefuseInvalidField();
+  // Reads one coordinate from the notation in use without storing anything; the first field
+  // that does not read is returned in `failed`.
+  bool TryReadAxis(int axis, bool byDegree, TGPSPosComponent& component, TControl& failed) const;
+  void ShowAxis(int axis);
+  void MarkAxis(int axis, bool byDegree, TControl failed);
 
   void ShowComponent(const TGPSPosComponent& component, TControl type, TControl degree,
                      TControl minute, TControl second);
@@ -45,6 +63,8 @@ private:
   // Position into the degree controls, and with ShowPosition also into the decimal edits.
   void ShowPositionDegrees();
   void ShowPosition();
+  // The status bar note of a finished download or cache hit.
+  void ShowFetchStatus(bool fromCache, std::chrono::steady_clock::time_point started);
   void FillDatabaseYears(std::string_view firstYear, std::string_view lastYear);
   // Puts a loaded data set into the window: position, database, years, data type.
   void ShowLoadedDataSet();

@@ -6,7 +6,7 @@ namespace orvex {
 
 namespace {
 
-// A chart value mark with up to `decimals` decimals, trailing zeros dropped ("#,##0.###").
+// A chart value mark with up to `decimals` decimals, trailing zeros dropped ("#,##0.##").
 std::string MarkText(double value, int decimals, char separator) {
   std::string text = FormatFixed(value, decimals, separator);
   if (text.find(separator) != std::string::npos) {
@@ -40,7 +40,7 @@ TMonthChart FillMonthChart(const TPVGISMetData& data, int year, int month, char 
     if (DateYear(day.Date) != year || DateMonth(day.Date) != month) continue;
     const double d = DateDay(day.Date);
     const float kwh = day.IrradiationProDay / 1000;
-    chart.Radiation.push_back({d, kwh, MarkText(kwh, 3, separator)});
+    chart.Radiation.push_back({d, kwh, MarkText(kwh, 2, separator)});
     chart.Temperature.push_back({d, day.AverageAirTemp, FormatFixed(day.AverageAirTemp, 1, separator)});
     radiationSum += kwh;
     temperatureSum += day.AverageAirTemp;

@@ -75,6 +75,7 @@ TEST_F(DayActionsTest, ChoosingADayFillsChartsAndTable) {
   int lines = 0;
   for (char c : View.Clipboard) lines += c == '\n';
   EXPECT_EQ(lines, 25);
+  EXPECT_EQ(View.StatusTexts.back(), "Vágólapra másolva: 25 sor");
   EXPECT_EQ(View.Clipboard.substr(0, View.Clipboard.find('\n')),
             "idő\th\tAzimut\tt\tDIR\tDIFF_f\tDIFF_i\tDIFF_v\tDIFF_f2");
 
@@ -83,6 +84,10 @@ TEST_F(DayActionsTest, ChoosingADayFillsChartsAndTable) {
 }
 
 TEST_F(DayActionsTest, MissingSelectionsStopEarly) {
+  // The set's first day went on screen when it arrived; here the user has no day chosen.
+  View.SetItemIndex(TControl::Day, -1);
+  View.State(TControl::Series3).Points.clear();
+  std::erase_if(View.State(TControl::DayData).Cells, [](const auto& cell) { return cell.first.second > 0; });
   Select("2016", "7", nullptr);  // no day: the month is drawn, nothing else
   EXPECT_EQ(View.State(TControl::Series1).Points.size(), 31u);
   EXPECT_TRUE(View.State(TControl::Series3).Points.empty());

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,6 +42,12 @@ protected:
 
   void SetUp() override { Client.Answer = PlaneAnswer; }
   void Click() { Form.Source().GetMetDataButtonClick(); }
+  // The made-up hours of PlaneAnswer do not follow the sun, so showing a day of them may warn
+  // about the sun path fit; any other message is a fault.
+  bool NoMessageButFitWarnings() const {
+    return std::all_of(View.Messages.begin(), View.Messages.end(),
+                       [](const TFakeView::TMessage& m) { return m.Caption == "CalcSunPath"; });
+  }
 };
 
 TEST_F(FetchTest, DailyDownloadFillsYearsAndIsCached) {
@@ -57,16 +64,16 @@ TEST_F(FetchTest, DailyDownloadFillsYearsAndIsCached) {
   EXPECT_EQ(hour.IDIR[6], 200);   // south: aspect 0
   EXPECT_EQ(hour.IDIR[11], 350);  // aspect 150
   EXPECT_EQ(View.State(TControl::Year).Items, (std::vector<std::string>{"2005", "2006", "2007"}));
-  EXPECT_EQ(View.ItemIndex(TControl::Year), -1);
   EXPECT_TRUE(View.State(TControl::SaveProject).Enabled);
   EXPECT_TRUE(View.State(TControl::TabSheet1).Visible);
-  EXPECT_TRUE(View.Messages.empty());
+  EXPECT_TRUE(NoMessageButFitWarnings());
 
-  // Same inputs again: no network, an identical set, even after the set was changed here.
-  Form.Data().MetData.DayAt(0).TimeOffset = 7;
+  // Same inputs again: no network, an identical set, even after the set was changed here (a
+  // day that is not on screen, whose sun path is not fitted again).
+  Form.Data().MetData.DayAt(9).TimeOffset = 7;
   Click();
   EXPECT_EQ(Client.Requests.size(), 13u);
-  EXPECT_EQ(Form.Data().MetData.DayAt(0).TimeOffset, 0);
+  EXPECT_EQ(Form.Data().MetData.DayAt(9).TimeOffset, 0);
   EXPECT_EQ(Form.Data().MetData.DayCount(), 3 * 365);
 
   // Another last year: a miss and 13 new downloads.
@@ -74,6 +81,79 @@ TEST_F(FetchTest, DailyDownloadFillsYearsAndIsCached) {
   Click();
   EXPECT_EQ(Client.Requests.size(), 26u);
   EXPECT_EQ(Form.Data().DataSetCache.Size(), 2u);
+}
+
+// A finished download puts its first day on the month and day pages at once; a day the user
+// chose earlier stays chosen as long as the new set holds it.
+TEST_F(FetchTest, NewDataSetIsOnScreenAtOnce) {
+  struct TCase {
+    const char* From;
+    const char* To;
+    const char* UserYear;  // nullptr: no choice of the user before the download
+    int UserMonth, UserDay;
+    const char* Year;
+    int Month, Day;
+  };
+  const TCase cases[] = {
+      {"2005", "2007", nullptr, 0, 0, "2005", 1, 1},
+      {"2005", "2007", "2006", 3, 5, "2006", 3, 5},   // kept
+      {"2008", "2009", "2006", 3, 5, "2008", 1, 1},   // not in the new set: its first day
+      {"2009", "2009", "2009", 12, 31, "2009", 12, 31},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.From) + "-" + c.To);
+    if (c.UserYear) {
+      View.Choose(TControl::Year, c.UserYear);
+      View.SetItemIndex(TControl::Month, c.UserMonth - 1);
+      View.SetItemIndex(TControl::Day, c.UserDay - 1);
+    }
+    View.Choose(TControl::FromYear, c.From);
+    View.Choose(TControl::ToYear, c.To);
+    View.State(TControl::Series1).Points.clear();
+    View.State(TControl::Series3).Points.clear();
+    View.State(TControl::DayData).Cells.erase({1, 12});
+    Click();
+    EXPECT_EQ(View.Text(TControl::Year), c.Year);
+    EXPECT_EQ(View.ItemIndex(TControl::Month), c.Month - 1);
+    EXPECT_EQ(View.ItemIndex(TControl::Day), c.Day - 1);
+    // The month chart has a bar a day, the day chart and table their hours.
+    const size_t monthDays = c.Month == 12 || c.Month == 1 || c.Month == 3 ? 31 : 30;
+    EXPECT_EQ(View.State(TControl::Series1).Points.size(), monthDays);
+    EXPECT_FALSE(View.State(TControl::Series3).Points.empty());
+    EXPECT_FALSE(View.Cell(TControl::DayData, 1, 12).empty());
+    EXPECT_NE(View.Text(TControl::MonthAverageRadiation), "");
+  }
+  EXPECT_TRUE(NoMessageButFitWarnings());
+}
+
+TEST_F(FetchTest, StatusBarTellsWhatTheDownloadGave) {
+  View.Choose(TControl::FromYear, "2005");
+  View.Choose(TControl::ToYear, "2006");
+  Click();
+  ASSERT_EQ(View.StatusTexts.size(), 1u);
+  const std::string& fetched = View.StatusTexts.back();
+  EXPECT_TRUE(fetched.starts_with("13 sík letöltve: 2005–2006, 730 nap, ")) << fetched;
+  EXPECT_TRUE(fetched.ends_with(" s")) << fetched;
+  EXPECT_EQ(fetched.find('.'), std::string::npos) << "Hungarian decimal comma: " << fetched;
+
+  Click();
+  EXPECT_EQ(View.StatusTexts.back(), "13 sík a korábbi letöltésből: 2005–2006, 730 nap");
+
+  View.SetChecked(TControl::MonthAverage, true);
+  Click();
+  EXPECT_TRUE(View.StatusTexts.back().starts_with("13 sík letöltve: havi átlagok, 12 hónap, "))
+      << View.StatusTexts.back();
+
+  // A failed or cancelled download says nothing in the status bar.
+  const size_t notes = View.StatusTexts.size();
+  View.SetChecked(TControl::DailyData, true);
+  View.Choose(TControl::ToYear, "2011");
+  View.CancelAfterReports = 1;
+  Click();
+  Client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
+  View.CancelAfterReports = -1;
+  Click();
+  EXPECT_EQ(View.StatusTexts.size(), notes);
 }
 
 TEST_F(FetchTest, MonthlyAveragesIgnoreYearsAndHideDailyControls) {

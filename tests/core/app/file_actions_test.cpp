@@ -51,6 +51,12 @@ TEST_F(FileActionsTest, LoadReplacesTheSetAndUpdatesTheWindow) {
   EXPECT_EQ(View.State(TControl::Year).Items, (std::vector<std::string>{"2006", "2007"}));
   EXPECT_TRUE(View.State(TControl::SaveProject).Enabled);
   EXPECT_TRUE(View.Checked(TControl::DailyData));
+  // The set's first day is on screen at once.
+  EXPECT_EQ(View.Text(TControl::Year), "2006");
+  EXPECT_EQ(View.ItemIndex(TControl::Month), 11);
+  EXPECT_EQ(View.ItemIndex(TControl::Day), 30);
+  EXPECT_EQ(View.State(TControl::Series1).Points.size(), 1u);
+  EXPECT_EQ(View.StatusTexts.back(), "Betöltve: " + Dir.File("p.xml") + ", 2 nap");
 
   // A retired or unknown database still loads: no selection, year lists untouched, the set
   // keeps the name.
@@ -89,8 +95,11 @@ TEST_F(FileActionsTest, SaveAndExportWriteTheChosenFiles) {
   ASSERT_TRUE(LoadProjectFile(Dir.File("saved.xml")));
   EXPECT_EQ(LoadProjectFile(Dir.File("saved.xml"))->DayCount(), 2);
 
+  EXPECT_EQ(View.StatusTexts.back(), "Mentve: " + Dir.File("saved.xml"));
+
   // Export needs a chosen day of the set.
   Form.Source().RefreshDataSetControls();
+  View.SetItemIndex(TControl::Year, -1);
   View.NextSaveFileName = Dir.File("result.xml");
   Form.Approximation().ExportForTermoplanClick();
   EXPECT_FALSE(std::filesystem::exists(Dir.File("result.xml")));

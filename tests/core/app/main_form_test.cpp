@@ -170,15 +170,6 @@ TEST_F(MainFormTest, ReadPositionFromDegreeNotationRewritesDecimals) {
   EXPECT_EQ(View.Text(TControl::Longitude), "-11.250000");
 }
 
-TEST_F(MainFormTest, SwitchingNotationConvertsNothing) {
-  View.SetText(TControl::LatitudeDegree, "40");
-  View.SetChecked(TControl::GPSByNumber, true);
-  Form.Source().GPSModeChange();
-  EXPECT_EQ(View.Text(TControl::Latitude), "47.433334");
-  Form.Source().ReadPosition();  // the decimal edits win and overwrite the degree fields
-  EXPECT_EQ(View.Text(TControl::LatitudeDegree), "47");
-}
-
 TEST_F(MainFormTest, BadPositionStopsAtTheFirstBadField) {
   // A bad second: its message, focus on it, the fields before it stored.
   View.SetText(TControl::LatitudeDegree, "50");

@@ -70,7 +70,7 @@ TEST(FillMonthChart, DaysOfTheMonthAndAverages) {
   ASSERT_EQ(chart.Radiation.size(), 3u);  // both copies of a doubled date are drawn
   EXPECT_EQ(chart.Radiation[1].X, 9);
   EXPECT_FLOAT_EQ(chart.Radiation[1].Y, 5.134f);
-  EXPECT_EQ(chart.Radiation[1].Label, "5,134");
+  EXPECT_EQ(chart.Radiation[1].Label, "5,13");
   EXPECT_EQ(chart.Radiation[0].Label, "4");
   EXPECT_EQ(chart.Temperature[0].Label, "21,0");
   EXPECT_EQ(chart.RadiationText, "6,38 kWh/m2");
