@@ -16,6 +16,7 @@
 #include "base/text_forms.h"
 #include "data/project_file.h"
 #include "geo/gpspos.h"
+#include "pvgis/cached_transfer.h"
 #include "pvgis/query.h"
 #include "pvgis/readers.h"
 
@@ -33,10 +34,14 @@ std::string TCliContext::PVGISServiceRoot() const {
 }
 
 TTransferAll TCliContext::Transfer() {
-  return [this](const std::vector<std::string>& urls) {
+  TTransferAll transfer = [this](const std::vector<std::string>& urls) {
     if (!Client) Client = MakeCurlHttpClient(HttpOptionsFrom(Settings, UserAgentText()));
     return Client->GetAll(urls, Settings.ParallelTransfers, nullptr);
   };
+  // Every PVGIS request of the commands goes through here; geocoding does not (its URL has a key).
+  if (std::shared_ptr<const TReplyCache> cache = ReplyCacheFor(Settings))
+    return CachingTransfer(std::move(transfer), std::move(cache));
+  return transfer;
 }
 
 float OptionNumber(std::string_view option, const std::string& text) {

@@ -26,7 +26,8 @@ struct TCliContext {
   std::string PVGISServiceRoot() const;
   // Messages of the lower floors go to stderr.
   TMessageFn StderrMessage() const;
-  // Transfers straight through the libcurl client, as many at once as the settings allow.
+  // Transfers straight through the libcurl client, as many at once as the settings allow, behind
+  // the disk cache of PVGIS replies.
   TTransferAll Transfer();
 
   std::unique_ptr<THttpClient> Client;
@@ -72,5 +73,6 @@ void AddDayCommands(CLI::App& app, TCliContext& context);
 void AddWeatherCommands(CLI::App& app, TCliContext& context);
 void AddGenerateCommand(CLI::App& app, TCliContext& context);
 void AddGeocodeCommand(CLI::App& app, TCliContext& context);
+void AddCacheCommand(CLI::App& app, TCliContext& context);
 
 }  // namespace orvex::cli

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   orvex::cli::AddWeatherCommands(app, context);
   orvex::cli::AddGenerateCommand(app, context);
   orvex::cli::AddGeocodeCommand(app, context);
+  orvex::cli::AddCacheCommand(app, context);
   try {
     context.Settings = orvex::LoadSettings();
     app.parse(argc, argv);

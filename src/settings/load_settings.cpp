@@ -24,6 +24,13 @@ int ReadPositive(const QSettings& settings, const char* key, int fallback) {
   return ok && value > 0 ? value : fallback;
 }
 
+// 0 is a value of its own here (no disk cache), unlike the counts above.
+int ReadNonNegative(const QSettings& settings, const char* key, int fallback) {
+  bool ok = false;
+  const int value = settings.value(QString::fromLatin1(key)).toString().trimmed().toInt(&ok);
+  return ok && value >= 0 ? value : fallback;
+}
+
 TSettings Read(const QSettings& settings) {
   TSettings result;
   result.PVGISBaseAddress = ReadText(settings, "PVGISBaseAddress", result.PVGISBaseAddress);
@@ -38,6 +45,8 @@ TSettings Read(const QSettings& settings) {
       ReadPositive(settings, "TransferTimeout", result.TransferTimeoutSeconds);
   result.CAFile = ReadText(settings, "CAFile", result.CAFile);
   result.ParallelTransfers = ReadPositive(settings, "ParallelTransfers", result.ParallelTransfers);
+  result.CacheSizeLimitMB = ReadNonNegative(settings, "CacheSizeLimitMB", result.CacheSizeLimitMB);
+  result.CacheDirectory = ReadText(settings, "CacheDirectory", result.CacheDirectory);
   result.SettingsFilePath = settings.fileName().toStdString();
   return result;
 }

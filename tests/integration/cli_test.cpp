@@ -37,7 +37,8 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
-// Each run reads its settings from a folder of the test's own, never the user's.
+// Each run reads its settings and keeps its replies in folders of the test's own, never the
+// user's.
 class Cli : public testing::Test {
 protected:
   static void SetUpTestSuite() { test::KeepLocalRequestsOffProxies(); }
@@ -46,7 +47,8 @@ protected:
 
   TCommandResult Run(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), ORVEX_CLI);
-    return test::RunCommand(arguments, {{"XDG_CONFIG_HOME", (Dir.Path() / "config").string()}});
+    return test::RunCommand(arguments, {{"XDG_CONFIG_HOME", (Dir.Path() / "config").string()},
+                                        {"XDG_CACHE_HOME", (Dir.Path() / "cache").string()}});
   }
   void WriteSettings(const std::string& key) const {
     std::filesystem::create_directories(Dir.Path() / "config" / "orvex");

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,6 +21,8 @@ namespace standin {
 namespace {
 
 constexpr int MaxYears = 40;
+// The service builds a typical year from ten years or more and refuses a shorter period.
+constexpr int MinTypicalYearSpan = 10;
 // Answers already built, by request target: the model takes tens of milliseconds per year of
 // hours, which would otherwise add to every answer of a benchmark run (counted plain).
 constexpr std::size_t CacheBytes = std::size_t{256} << 20;
@@ -88,7 +92,46 @@ public:
     });
   }
 
+  // The typical year is the real service's reply for 45 N 8 E, whatever the position asked for:
+  // its numbers are recorded, not made, so they stay exactly as they are.
+  void TypicalYear(const httplib::Request& req, httplib::Response& res) {
+    Answer(req, res, [&] {
+      const double latitude = Required<double>(req, "lat");
+      const double longitude = Required<double>(req, "lon");
+      if (latitude < -90 || latitude > 90) throw TBadRequest("lat: Incorrect value");
+      if (longitude < -180 || longitude > 180) throw TBadRequest("lon: Incorrect value");
+      const TApiVersion version = VersionOfPath(req.path);
+      const TDatabase* database = FindDatabase(version, DefaultDatabase(version), false);
+      if (req.has_param("startyear") || req.has_param("endyear")) {
+        const int first = Required<int>(req, "startyear");
+        const int last = Required<int>(req, "endyear");
+        for (const int year : {first, last})
+          if (database && (year < database->FirstYear || year > database->LastYear))
+            throw TBadRequest(fmt::format("startyear, endyear: Incorrect value (PVGIS {} offers {}-{})",
+                                          ReleaseOf(version), database->FirstYear,
+                                          database->LastYear));
+        if (last - first + 1 < MinTypicalYearSpan)
+          throw TBadRequest(fmt::format(
+              "startyear, endyear: the period must span at least {} years", MinTypicalYearSpan));
+      }
+      const std::string format =
+          req.has_param("outputformat") ? req.get_param_value("outputformat") : "csv";
+      if (format == "csv") return RecordedFile("tmy_45.000_8.000_2005_2023.csv");
+      if (format == "epw") return RecordedFile("tmy_45.000_8.000_2005_2023.epw");
+      throw TBadRequest("outputformat: Incorrect value (the stand-in serves csv and epw)");
+    });
+  }
+
 private:
+  static std::string RecordedFile(const char* name) {
+    const std::string path = std::string(STANDIN_TMY_DIR) + "/" + name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
   std::pair<TPlaneQuery, TDatabase> PlaneQuery(const httplib::Request& req) const {
     TPlaneQuery query;
     query.Latitude = Required<double>(req, "lat");
@@ -170,6 +213,8 @@ void AddPvgisService(httplib::Server& server, bool legacyNames) {
                [](const httplib::Request& req, httplib::Response& res) { service.SeriesCalc(req, res); });
     server.Get(std::string(prefix) + "/DRcalc",
                [](const httplib::Request& req, httplib::Response& res) { service.DRCalc(req, res); });
+    server.Get(std::string(prefix) + "/tmy", [](const httplib::Request& req,
+                                                 httplib::Response& res) { service.TypicalYear(req, res); });
   }
 }
 

@@ -6,7 +6,7 @@
 
 namespace standin {
 
-// seriescalc and DRcalc under /api/v5_3/, /api/v5_2/ and /api/, each with its catalogue of
+// seriescalc, DRcalc and tmy under /api/v5_3/, /api/v5_2/ and /api/, each with its catalogue of
 // databases; `legacyNames`: /api/ also takes the database names of older releases.
 void AddPvgisService(httplib::Server& server, bool legacyNames);
 // /echo answers what it received; /redirect/N redirects N times and then to /echo. For tests of

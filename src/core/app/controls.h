@@ -26,7 +26,9 @@ namespace orvex {
   X(TabSheet4) X(SrcData) X(ImportSrcData) X(ExportSrcData) X(Month2) X(Day2) X(SrcDataType)     \
   X(GenerateData2Button) X(CalcErrorResult) X(ErrorCalculationButton) X(ExportGeneratedData)     \
   X(MinimalCorrectionButton) X(GeneratedData) X(Chart4) X(Series9) X(Series10) X(ChartTypes)     \
-  X(ChartValue) X(GenerationNote)
+  X(ChartValue) X(GenerationNote)                                                               \
+  X(WeatherSource) X(WeatherSourceNote) X(CalcAllYearsButton) X(YearDegreeHours)                 \
+  X(CopyYearDegreeHoursButton) X(ClearCacheButton) X(EpwSaveButton) X(CsvSaveButton)
 
 enum class TControl {
 #define ORVEX_CONTROL_ENUM(name) name,

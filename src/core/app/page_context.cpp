@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/version.h"
+#include "pvgis/cached_transfer.h"
 #include "pvgis/query.h"
 
 #include "base/error.h"
@@ -12,7 +13,11 @@ namespace orvex {
 
 TPageContext::TPageContext(TMainView& view, TLocaleInfo locale, TSettings settings,
                            THttpClient* client)
-    : View(view), Locale(std::move(locale)), Settings(std::move(settings)), Client_(client) {}
+    : View(view),
+      Locale(std::move(locale)),
+      Settings(std::move(settings)),
+      Client_(client),
+      ReplyCache_(ReplyCacheFor(Settings)) {}
 
 TPageContext::~TPageContext() = default;
 
@@ -29,7 +34,7 @@ THttpClient& TPageContext::Client() {
 }
 
 TTransferAll TPageContext::ProgressTransfer(std::string text) {
-  return [this, text = std::move(text)](const std::vector<std::string>& urls) {
+  TTransferAll transfer = [this, text = std::move(text)](const std::vector<std::string>& urls) {
     std::vector<THttpResult> results;
     THttpClient& client = Client();
     View.RunWithProgress(text, static_cast<int>(urls.size()), [&](TProgress& progress) {
@@ -40,6 +45,7 @@ TTransferAll TPageContext::ProgressTransfer(std::string text) {
     });
     return results;
   };
+  return ReplyCache_ ? CachingTransfer(std::move(transfer), ReplyCache_) : transfer;
 }
 
 void TPageContext::ShowMessage(std::string_view text) {

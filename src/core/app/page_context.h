@@ -9,6 +9,7 @@
 #include "base/message.h"
 #include "net/http_client.h"
 #include "pvgis/fetch.h"
+#include "pvgis/reply_cache.h"
 
 namespace orvex {
 
@@ -29,8 +30,11 @@ public:
   // The PVGIS address and API path of the settings, joined.
   std::string PVGISServiceRoot() const;
   THttpClient& Client();
-  // Transfers under the window's progress dialog, as many at once as the settings allow.
+  // Transfers under the window's progress dialog, as many at once as the settings allow, behind
+  // the disk cache of PVGIS replies (never for geocoding: its URL carries the key).
   TTransferAll ProgressTransfer(std::string text);
+  // The disk cache of the settings; nullptr when they keep none.
+  const TReplyCache* ReplyCache() const { return ReplyCache_.get(); }
   // The program's own message box, captioned with the window's caption.
   void ShowMessage(std::string_view text);
   // For the lower floors that warn on their own (CalcSunPath).
@@ -39,6 +43,7 @@ public:
 private:
   THttpClient* Client_;
   std::unique_ptr<THttpClient> OwnClient_;
+  std::shared_ptr<const TReplyCache> ReplyCache_;
 };
 
 // "from" to "to" as drop-down items.

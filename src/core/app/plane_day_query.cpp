@@ -11,7 +11,7 @@ TPlaneDayQuery::TPlaneDayQuery(TPageContext& context, TDataSetState& data,
                                TSourceController& source)
     : Context_(context), View_(context.View), Data_(data), Source_(source) {}
 
-void TPlaneDayQuery::QueryPlaneDays(TControl list, TControl otherList, TControl grid, float tilt,
+bool TPlaneDayQuery::QueryPlaneDays(TControl list, TControl otherList, TControl grid, float tilt,
                                     float aspect, int16_t dataType) {
   const TPlaneQuery query{Source_.Position().Latitude().ToDecimal(),
                           Source_.Position().Longitude().ToDecimal(),
@@ -26,20 +26,24 @@ void TPlaneDayQuery::QueryPlaneDays(TControl list, TControl otherList, TControl 
                          query.Year, dataType == DataTypeDaily);
   } catch (const TOrvexError& refused) {
     Context_.ShowMessage(refused.what());  // the pages end quietly otherwise: say why here
-    return;
+    return false;
   }
   std::optional<std::vector<TPVGISPlaneDay>> days;
   try {
     days = QueryPlane(query, Context_.ProgressTransfer("Adatok letöltése a PVGIS szolgáltatásból..."));
   } catch (const TTransferError& failed) {
     View_.ShowMessage(failed.what(), TransferErrorCaption);
-    return;
+    return false;
   }
-  if (!days) return;
+  if (!days) return false;
   // The window's data set takes the identity of the last request, as it always has.
   SetQueryIdentity(Data_.MetData, query);
   Data_.PlaneDays = std::move(*days);
+  ListPlaneDays(list, otherList, grid);
+  return true;
+}
 
+void TPlaneDayQuery::ListPlaneDays(TControl list, TControl otherList, TControl grid) {
   const std::string remembered =
       View_.ItemIndex(list) >= 0 ? View_.ItemText(list, View_.ItemIndex(list)) : "";
   // Both pages list the same days: the other page's list would point into data it never saw.

@@ -1,11 +1,23 @@
 #include "app/weather_controller.h"
 
+#include <fmt/format.h>
+
+#include "app/databases.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 #include "data/termoplan_files.h"
-#include "weather/degree_hours.h"
+#include "pvgis/query.h"
+#include "views/clipboard_text.h"
+#include "weather/degree_hour_table.h"
+#include "weather/weather_export.h"
 
 namespace orvex {
+
+namespace {
+
+constexpr char DownloadText[] = "Adatok letöltése a PVGIS szolgáltatásból...";
+
+}  // namespace
 
 TWeatherController::TWeatherController(TPageContext& context, TDataSetState& data,
                                        TSourceController& source, TPlaneDayQuery& query)
@@ -13,6 +25,11 @@ TWeatherController::TWeatherController(TPageContext& context, TDataSetState& dat
   const char* header[] = {"T", "h", "t", "IDir", "IDiff", "IRefl", "ISum"};
   for (int column = 0; column < 7; ++column)
     View_.SetCell(TControl::DayData2, column, 0, header[column]);
+  const char* yearHeader[] = {"Év", "hK", "h"};
+  for (int column = 0; column < 3; ++column)
+    View_.SetCell(TControl::YearDegreeHours, column, 0, yearHeader[column]);
+  View_.SetItems(TControl::WeatherSource, {"az időszak első éve", "típusév (TMY)"});
+  View_.SetItemIndex(TControl::WeatherSource, FirstYearSource);
 
   const std::vector<std::string> months(Context_.Locale.LongMonthNames.begin(),
                                         Context_.Locale.LongMonthNames.end());
@@ -39,37 +56,172 @@ void TWeatherController::ToMonthChange() { FillSeasonDays(TControl::ToMonth, TCo
 
 void TWeatherController::GetHorisontalDataButtonClick() {
   Source_.ReadPosition();
+  if (View_.ItemIndex(TControl::WeatherSource) == TypicalYearSource) {
+    GetTypicalYear();
+    return;
+  }
+  View_.SetText(TControl::WeatherSourceNote, "");
   try {
-    Query_.QueryPlaneDays(TControl::DateList2, TControl::DateList, TControl::DayData2, 0, 0,
-                          DataTypeDaily);
+    // Only days that arrived replace the typical year on the page.
+    if (Query_.QueryPlaneDays(TControl::DateList2, TControl::DateList, TControl::DayData2, 0, 0,
+                              DataTypeDaily))
+      ShownTypicalYear_.reset();
   } catch (const std::exception&) {
   }
 }
 
+TTypicalYearQuery TWeatherController::TypicalYearRequest() {
+  const int first = static_cast<int>(ParseInteger(View_.Text(TControl::FromYear)));
+  const int last = static_cast<int>(ParseInteger(View_.Text(TControl::ToYear)));
+  TTypicalYearQuery query =
+      TypicalYearQueryFor(Source_.Position().Latitude().ToDecimal(),
+                          Source_.Position().Longitude().ToDecimal(), first, last,
+                          Context_.PVGISServiceRoot());
+  View_.SetText(TControl::WeatherSourceNote,
+                SendsPeriod(query)
+                    ? ""
+                    : fmt::format("A(z) {}–{} időszak rövidebb {} évnél, ezért a típusév a "
+                                  "szolgáltatás teljes időszakából készül.",
+                                  first, last, MinTypicalYearSpan));
+  return query;
+}
+
+void TWeatherController::GetTypicalYear() {
+  const TTypicalYearQuery query = TypicalYearRequest();
+  std::optional<TTypicalYear> year;
+  try {
+    year = QueryTypicalYear(query, Context_.ProgressTransfer(DownloadText));
+  } catch (const TTransferError& failed) {
+    View_.ShowMessage(failed.what(), TransferErrorCaption);
+    return;
+  } catch (const TOrvexError& unreadable) {
+    Context_.ShowMessage(unreadable.what());
+    return;
+  }
+  if (!year) return;
+  ShownTypicalYear_ = TypicalYearName(query, *year);
+  Data_.PlaneDays = std::move(year->Days);
+  Query_.ListPlaneDays(TControl::DateList2, TControl::DateList, TControl::DayData2);
+}
+
 void TWeatherController::DateList2Click() { Query_.ShowPlaneDay(TControl::DateList2, TControl::DayData2); }
+
+std::optional<TDegreeHourOptions> TWeatherController::ReadDegreeHourOptions() {
+  TDegreeHourOptions options;
+  options.Summer = View_.ItemIndex(TControl::TempGradType) == 1;
+  options.HourlyLimit = View_.ItemIndex(TControl::LimitType) == 0;
+  options.RoomTemp = ParseEditNumber(View_, TControl::RoomTemp);
+  options.LimitTemp = ParseEditNumber(View_, TControl::LimitTemp);
+  if (View_.ItemIndex(TControl::FromDay) < 0 || View_.ItemIndex(TControl::ToDay) < 0)
+    return std::nullopt;
+  options.StartKey = (View_.ItemIndex(TControl::FromMonth) + 1) * 100 +
+                     View_.ItemIndex(TControl::FromDay) + 1;
+  options.EndKey =
+      (View_.ItemIndex(TControl::ToMonth) + 1) * 100 + View_.ItemIndex(TControl::ToDay) + 1;
+  return options;
+}
 
 void TWeatherController::CalcTempGradButtonClick() {
   View_.SetText(TControl::TempGrad, "");
   View_.SetText(TControl::Hours, "");
   try {
-    TDegreeHourOptions options;
-    options.Summer = View_.ItemIndex(TControl::TempGradType) == 1;
-    options.HourlyLimit = View_.ItemIndex(TControl::LimitType) == 0;
-    options.RoomTemp = ParseEditNumber(View_, TControl::RoomTemp);
-    options.LimitTemp = ParseEditNumber(View_, TControl::LimitTemp);
-    if (View_.ItemCount(TControl::DateList2) == 0 || View_.ItemIndex(TControl::FromDay) < 0 ||
-        View_.ItemIndex(TControl::ToDay) < 0)
-      return;
-    options.StartKey = (View_.ItemIndex(TControl::FromMonth) + 1) * 100 +
-                       View_.ItemIndex(TControl::FromDay) + 1;
-    options.EndKey =
-        (View_.ItemIndex(TControl::ToMonth) + 1) * 100 + View_.ItemIndex(TControl::ToDay) + 1;
-    const TDegreeHours result = CalcDegreeHours(Data_.PlaneDays, options);
-    View_.SetText(TControl::TempGrad,
-                  FormatFixed(result.DegreeHours, 0, Context_.Separator()) + " hK");
-    View_.SetText(TControl::Hours, std::to_string(result.Hours) + " h");
+    const std::optional<TDegreeHourOptions> options = ReadDegreeHourOptions();
+    if (!options || View_.ItemCount(TControl::DateList2) == 0) return;
+    const std::vector<std::string> cells =
+        DegreeHourCells(CalcDegreeHours(Data_.PlaneDays, *options), Context_.Separator());
+    View_.SetText(TControl::TempGrad, cells[0]);
+    View_.SetText(TControl::Hours, cells[1]);
   } catch (const std::exception&) {
   }
+}
+
+void TWeatherController::CalcAllYearsButtonClick() {
+  View_.SetRowCount(TControl::YearDegreeHours, 1);
+  std::optional<TDegreeHourOptions> options;
+  try {
+    options = ReadDegreeHourOptions();
+  } catch (const TOrvexError&) {
+    return;  // the focus is on the edit that is no number
+  }
+  if (!options) return;
+  Source_.ReadPosition();
+  const std::string fromYear = View_.Text(TControl::FromYear);
+  const std::string toYear = View_.Text(TControl::ToYear);
+  const TPlaneQuery series{Source_.Position().Latitude().ToDecimal(),
+                           Source_.Position().Longitude().ToDecimal(),
+                           View_.Text(TControl::DatabaseName),
+                           fromYear,
+                           DataTypeDaily,
+                           0,
+                           0,
+                           Context_.PVGISServiceRoot()};
+  try {
+    CheckDownloadRequest(series.Latitude, series.Longitude, series.DatabaseName, fromYear, toYear,
+                         true);
+  } catch (const TOrvexError& refused) {
+    Context_.ShowMessage(refused.what());
+    return;
+  }
+  const int first = static_cast<int>(ParseInteger(fromYear));
+  const int last = static_cast<int>(ParseInteger(toYear));
+
+  // Each source on its own: a failed one leaves its rows "nincs adat" and says why.
+  std::vector<std::string> failures;
+  std::vector<TPVGISPlaneDay> days;
+  try {
+    std::optional<std::vector<TPVGISPlaneDay>> got =
+        QueryHorizontalYears(series, toYear, Context_.ProgressTransfer(DownloadText));
+    if (!got) return;
+    days = std::move(*got);
+  } catch (const TOrvexError& failed) {
+    failures.push_back(fmt::format("{}–{}: {}", first, last, failed.what()));
+  }
+  const TPeriodDegreeHours period = CalcPeriodDegreeHours(days, first, last, *options);
+  if (failures.empty() && !period.MissingYears.empty()) {
+    std::string missing;
+    for (int year : period.MissingYears) missing += (missing.empty() ? "" : ", ") + std::to_string(year);
+    failures.push_back("A válaszban nincs adat ezekre az évekre: " + missing);
+  }
+
+  const TTypicalYearQuery typicalQuery = TypicalYearRequest();
+  TTypicalRow typical{"TMY", std::nullopt};
+  try {
+    const std::optional<TTypicalYear> year =
+        QueryTypicalYear(typicalQuery, Context_.ProgressTransfer(DownloadText));
+    if (!year) return;
+    typical.Label = TypicalYearName(typicalQuery, *year);
+    typical.Result = CalcDegreeHours(year->Days, *options);
+  } catch (const TOrvexError& failed) {
+    failures.push_back(std::string("TMY: ") + failed.what());
+  }
+
+  const auto rows = DegreeHourTableRows(period, typical, Context_.Separator());
+  View_.SetRowCount(TControl::YearDegreeHours, static_cast<int>(rows.size()) + 1);
+  for (size_t row = 0; row < rows.size(); ++row)
+    for (size_t column = 0; column < rows[row].size(); ++column)
+      View_.SetCell(TControl::YearDegreeHours, static_cast<int>(column),
+                    static_cast<int>(row) + 1, rows[row][column]);
+  if (!failures.empty()) {
+    std::string text;
+    for (const std::string& failure : failures) text += (text.empty() ? "" : "\n") + failure;
+    View_.ShowMessage(text, TransferErrorCaption);
+  }
+}
+
+void TWeatherController::CopyYearDegreeHoursButtonClick() {
+  std::vector<std::vector<std::string>> rows;
+  for (int row = 0; row < View_.RowCount(TControl::YearDegreeHours); ++row)
+    rows.push_back({View_.Cell(TControl::YearDegreeHours, 0, row),
+                    View_.Cell(TControl::YearDegreeHours, 1, row),
+                    View_.Cell(TControl::YearDegreeHours, 2, row)});
+  if (rows.size() <= 1) return;  // the header alone is nothing to copy
+  View_.ClipboardPutText(GridText(rows));
+}
+
+void TWeatherController::ClearCacheButtonClick() {
+  const TReplyCache* cache = Context_.ReplyCache();
+  const int removed = cache ? cache->Clear() : 0;
+  Context_.ShowMessage(fmt::format("{} bejegyzés törölve a gyorsítótárból.", removed));
 }
 
 void TWeatherController::MetXMLSaveButtonClick() {
@@ -77,9 +229,37 @@ void TWeatherController::MetXMLSaveButtonClick() {
   const std::optional<std::string> path = View_.AskSaveFileName();
   if (!path) return;
   WriteMeteorologyFile(*path, Data_.PlaneDays, View_.Text(TControl::DataName),
-                       View_.Text(TControl::FromYear), Source_.Position().Latitude().ToDecimal(),
+                       ShownTypicalYear_ ? *ShownTypicalYear_ : View_.Text(TControl::FromYear),
+                       Source_.Position().Latitude().ToDecimal(),
                        static_cast<int>(ParseInteger(View_.Text(TControl::TimeCorrection))),
                        Context_.Separator());
+}
+
+void TWeatherController::EpwSaveButtonClick() {
+  Source_.ReadPosition();
+  const TTypicalYearQuery query = TypicalYearRequest();
+  const std::optional<std::string> path = View_.AskSaveFileName();
+  if (!path) return;
+  std::optional<std::string> epw;
+  try {
+    epw = QueryTypicalYearText(query, "epw", Context_.ProgressTransfer(DownloadText));
+  } catch (const TTransferError& failed) {
+    View_.ShowMessage(failed.what(), TransferErrorCaption);
+    return;
+  }
+  if (!epw) return;
+  if (!epw->starts_with("LOCATION,")) {
+    Context_.ShowMessage("A szolgáltatás válasza nem EPW fájl (nem LOCATION sorral kezdődik).");
+    return;
+  }
+  WriteTextFileAtomically(*path, *epw);
+}
+
+void TWeatherController::CsvSaveButtonClick() {
+  if (View_.ItemCount(TControl::DateList2) == 0) return;
+  const std::optional<std::string> path = View_.AskSaveFileName();
+  if (!path) return;
+  WriteTextFileAtomically(*path, WeatherCsvText(Data_.PlaneDays));
 }
 
 }  // namespace orvex

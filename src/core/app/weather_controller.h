@@ -1,17 +1,27 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "app/data_set_state.h"
 #include "app/page_context.h"
 #include "app/plane_day_query.h"
 #include "app/source_controller.h"
+#include "pvgis/period_query.h"
+#include "weather/degree_hours.h"
 
 namespace orvex {
 
-// The weather page: the horizontal series of one year, its degree-hours over a season, and the
-// meteorology file for Termoplan.
+// The weather page: the horizontal series of one year or the typical year (TMY), its
+// degree-hours over a season, the degree-hours of every year of the period, and the
+// meteorology file for Termoplan, the EPW and a CSV for other tools.
 class TWeatherController {
 public:
   TWeatherController(TPageContext& context, TDataSetState& data, TSourceController& source,
                      TPlaneDayQuery& query);
+
+  // WeatherSource items.
+  static constexpr int FirstYearSource = 0;
+  static constexpr int TypicalYearSource = 1;
 
   void GetHorisontalDataButtonClick();
   void DateList2Click();
@@ -19,6 +29,14 @@ public:
   void ToMonthChange();
   void CalcTempGradButtonClick();
   void MetXMLSaveButtonClick();
+  void CalcAllYearsButtonClick();
+  void CopyYearDegreeHoursButtonClick();
+  void ClearCacheButtonClick();
+  void EpwSaveButtonClick();
+  void CsvSaveButtonClick();
+
+  // The name of the typical year on the page; nullopt while a year of the period is shown.
+  const std::optional<std::string>& ShownTypicalYear() const { return ShownTypicalYear_; }
 
 private:
   TPageContext& Context_;
@@ -26,8 +44,15 @@ private:
   TDataSetState& Data_;
   TSourceController& Source_;
   TPlaneDayQuery& Query_;
+  std::optional<std::string> ShownTypicalYear_;
 
   void FillSeasonDays(TControl month, TControl day);
+  void GetTypicalYear();
+  // The season and limits of the page; nullopt when a season day is not chosen.
+  std::optional<TDegreeHourOptions> ReadDegreeHourOptions();
+  // The typical-year request for the position and the period of the data source; the note
+  // says when the period is too short to be sent.
+  TTypicalYearQuery TypicalYearRequest();
 };
 
 }  // namespace orvex

@@ -17,6 +17,9 @@ struct TSettings {
   int TransferTimeoutSeconds = 600;
   std::string CAFile;  // empty: the system's certificate store
   int ParallelTransfers = 4;
+  // Replies of the PVGIS service kept on disk between runs; 0 keeps none.
+  int CacheSizeLimitMB = 500;
+  std::string CacheDirectory;  // empty: $XDG_CACHE_HOME/orvex or ~/.cache/orvex
   std::string SettingsFilePath;  // where the front end read the settings from, for messages
 };
 

@@ -1,0 +1,201 @@
+// The weather page over a fake service: the typical year, every year of the period, the disk
+// cache of replies and the files for other programs.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "base/text_forms.h"
+#include "pvgis/tmy.h"
+#include "support/fake_http_client.h"
+#include "support/fake_view.h"
+#include "support/pvgis_text.h"
+#include "support/temp_dir.h"
+#include "weather/degree_hours.h"
+
+namespace orvex {
+namespace {
+
+const std::string TypicalYearCsv =
+    ReadWholeFile(std::string(ORVEX_FIXTURES_DIR) + "/pvgis/tmy/tmy_45.000_8.000_2005_2023.csv");
+
+// Two years of hours from 2005: 0 °C all through 2005, 10 °C all through 2006.
+std::string TwoYears() {
+  return SeriesResponse(2005, 365 + 365, [](int day, int) {
+    return fmt::format("0,0,0,0,{},1,0", day < 365 ? 0 : 10);
+  });
+}
+
+THttpResult Service(const std::string& url) {
+  if (url.find("/tmy?") != std::string::npos) return OkBody(TypicalYearCsv);
+  if (url.find("/seriescalc?") != std::string::npos) return OkBody(TwoYears());
+  return Failure("unexpected request");
+}
+
+class WeatherActionsTest : public ::testing::Test {
+protected:
+  TTempDir Cache;
+  TFakeView View;
+  TFakeHttpClient Client;
+  TMainForm Form{View, HungarianLocale(), [this] {
+                   TSettings settings;
+                   settings.CacheDirectory = Cache.Path().string();
+                   return settings;
+                 }(), &Client};
+  void SetUp() override {
+    Client.Answer = Service;
+    View.Choose(TControl::FromYear, "2005");
+    View.Choose(TControl::ToYear, "2023");
+  }
+};
+
+TEST_F(WeatherActionsTest, TypicalYearFillsThePageAndNamesTheMeteorologyFile) {
+  View.SetItemIndex(TControl::WeatherSource, TWeatherController::TypicalYearSource);
+  Form.Weather().GetHorisontalDataButtonClick();
+  ASSERT_EQ(Client.Requests.size(), 1u);
+  EXPECT_EQ(Client.Requests[0],
+            "https://re.jrc.ec.europa.eu/api/v5_3/tmy?lat=47.433334&lon=19.183332&usehorizon=1"
+            "&startyear=2005&endyear=2023&outputformat=csv");
+  EXPECT_EQ(View.Text(TControl::WeatherSourceNote), "");
+  ASSERT_EQ(View.ItemCount(TControl::DateList2), 365);
+  // January is taken from 2018, December from 2016: the days keep their own years.
+  EXPECT_EQ(View.ItemText(TControl::DateList2, 0), "1.1.");
+
+  View.SetText(TControl::RoomTemp, "20");
+  View.SetText(TControl::LimitTemp, "12");
+  Form.Weather().CalcTempGradButtonClick();
+  TDegreeHourOptions options;
+  options.RoomTemp = 20;
+  options.LimitTemp = 12;
+  options.HourlyLimit = View.ItemIndex(TControl::LimitType) == 0;
+  const TDegreeHours expected = CalcDegreeHours(ReadTypicalYear(TypicalYearCsv).Days, options);
+  EXPECT_GT(expected.Hours, 0);
+  EXPECT_EQ(View.Text(TControl::Hours), fmt::format("{} h", expected.Hours));
+
+  TTempDir dir;
+  View.NextSaveFileName = dir.File("met.xml");
+  View.SetText(TControl::DataName, "Torino");
+  View.SetText(TControl::TimeCorrection, "1");
+  Form.Weather().MetXMLSaveButtonClick();
+  // ISO-8859-2 has no en dash: the writer gives it as a character reference.
+  EXPECT_NE(ReadWholeFile(dir.File("met.xml")).find("Name=\"Torino TMY 2005&#8211;2023\""),
+            std::string::npos);
+
+  // A shown year of the period names the file by its year again.
+  View.SetItemIndex(TControl::WeatherSource, TWeatherController::FirstYearSource);
+  Form.Weather().GetHorisontalDataButtonClick();
+  EXPECT_FALSE(Form.Weather().ShownTypicalYear());
+}
+
+TEST_F(WeatherActionsTest, APeriodUnderTenYearsIsNotSentAndThePageSaysSo) {
+  View.Choose(TControl::FromYear, "2015");
+  View.SetItemIndex(TControl::WeatherSource, TWeatherController::TypicalYearSource);
+  Form.Weather().GetHorisontalDataButtonClick();
+  ASSERT_EQ(Client.Requests.size(), 1u);
+  EXPECT_EQ(Client.Requests[0].find("startyear"), std::string::npos) << Client.Requests[0];
+  EXPECT_EQ(View.Text(TControl::WeatherSourceNote),
+            "A(z) 2015–2023 időszak rövidebb 10 évnél, ezért a típusév a szolgáltatás teljes "
+            "időszakából készül.");
+  // Named after the years its months came from (2006 ... 2020 in the fixture).
+  EXPECT_EQ(Form.Weather().ShownTypicalYear(), std::optional<std::string>("TMY 2006–2020"));
+}
+
+TEST_F(WeatherActionsTest, EveryYearOfThePeriodWithItsMeanTheTypicalYearAndTheMissingYear) {
+  View.Choose(TControl::ToYear, "2007");
+  View.SetText(TControl::RoomTemp, "20");
+  View.SetText(TControl::LimitTemp, "12");
+  View.SetItemIndex(TControl::LimitType, 1);  // the day's mean against the limit
+  Form.Weather().CalcAllYearsButtonClick();
+  ASSERT_EQ(Client.Requests.size(), 2u);
+  EXPECT_NE(Client.Requests[0].find("seriescalc?lat=47.433334&lon=19.183332&raddatabase=PVGIS-SARAH3"
+                                    "&usehorizon=1&components=1&angle=0.000000&aspect=0.000000"
+                                    "&startyear=2005&endyear=2007"),
+            std::string::npos)
+      << Client.Requests[0];
+  // 2007 is under ten years from 2005: the typical year comes without a period.
+  EXPECT_EQ(Client.Requests[1].find("startyear"), std::string::npos);
+
+  // 20 K for 8760 hours in 2005, 10 K in 2006, 2007 absent from the reply.
+  TDegreeHourOptions options;
+  const TDegreeHours typical = CalcDegreeHours(ReadTypicalYear(TypicalYearCsv).Days, options);
+  const std::string expected = fmt::format(
+      "Év\thK\th\n2005\t175200 hK\t8760 h\n2006\t87600 hK\t8760 h\n2007\tnincs adat\t\n"
+      "átlag\t131400 hK\t8760 h\nTMY 2006–2020\t{} hK\t{} h\n",
+      FormatFixed(typical.DegreeHours, 0, ','), typical.Hours);
+  Form.Weather().CopyYearDegreeHoursButtonClick();
+  EXPECT_EQ(View.Clipboard, expected);
+  ASSERT_EQ(View.Messages.size(), 1u);
+  EXPECT_EQ(View.Messages[0].Text, "A válaszban nincs adat ezekre az évekre: 2007");
+}
+
+TEST_F(WeatherActionsTest, RepliesComeFromTheDiskCacheUntilItIsCleared) {
+  View.SetItemIndex(TControl::WeatherSource, TWeatherController::TypicalYearSource);
+  Form.Weather().GetHorisontalDataButtonClick();
+  Form.Weather().GetHorisontalDataButtonClick();
+  EXPECT_EQ(Client.Requests.size(), 1u);
+
+  // A window of a later run finds the reply on disk.
+  TFakeView later;
+  TSettings settings;
+  settings.CacheDirectory = Cache.Path().string();
+  TMainForm laterForm{later, HungarianLocale(), settings, &Client};
+  later.Choose(TControl::FromYear, "2005");
+  later.Choose(TControl::ToYear, "2023");
+  later.SetItemIndex(TControl::WeatherSource, TWeatherController::TypicalYearSource);
+  laterForm.Weather().GetHorisontalDataButtonClick();
+  EXPECT_EQ(Client.Requests.size(), 1u);
+  EXPECT_EQ(later.ItemCount(TControl::DateList2), 365);
+
+  laterForm.Weather().ClearCacheButtonClick();
+  ASSERT_EQ(later.Messages.size(), 1u);
+  EXPECT_EQ(later.Messages[0].Text, "1 bejegyzés törölve a gyorsítótárból.");
+  laterForm.Weather().GetHorisontalDataButtonClick();
+  EXPECT_EQ(Client.Requests.size(), 2u);
+}
+
+TEST_F(WeatherActionsTest, ARefusedOrUnreadableReplyIsNeverKept) {
+  const struct {
+    THttpResult Reply;
+    const char* Message;
+  } cases[] = {
+      {Failure("HTTP 400", R"({"message": "startyear: Incorrect value", "status": 400})"),
+       "A PVGIS szolgáltatás hibát jelzett: startyear: Incorrect value"},
+      {OkBody("time(UTC),T2m\n"), "A típusév (TMY) válasza nem olvasható"},
+  };
+  View.SetItemIndex(TControl::WeatherSource, TWeatherController::TypicalYearSource);
+  for (const auto& c : cases) {
+    Client.Requests.clear();
+    View.Messages.clear();
+    Client.Answer = [&c](const std::string&) { return c.Reply; };
+    Form.Weather().GetHorisontalDataButtonClick();
+    Form.Weather().GetHorisontalDataButtonClick();
+    EXPECT_EQ(Client.Requests.size(), 2u) << c.Message;
+    ASSERT_EQ(View.Messages.size(), 2u);
+    EXPECT_NE(View.Messages[0].Text.find(c.Message), std::string::npos) << View.Messages[0].Text;
+    EXPECT_EQ(View.ItemCount(TControl::DateList2), 0);
+  }
+}
+
+TEST_F(WeatherActionsTest, TheTypicalYearSavedAsEpwAndAsCsv) {
+  const std::string epw = "LOCATION,unknown\n" + std::string(8767, '\n');
+  Client.Answer = [&epw](const std::string& url) {
+    return url.find("outputformat=epw") != std::string::npos ? OkBody(epw) : Service(url);
+  };
+  TTempDir dir;
+  View.NextSaveFileName = dir.File("tmy.epw");
+  Form.Weather().EpwSaveButtonClick();
+  EXPECT_EQ(ReadWholeFile(dir.File("tmy.epw")), epw);
+
+  View.SetItemIndex(TControl::WeatherSource, TWeatherController::TypicalYearSource);
+  Form.Weather().GetHorisontalDataButtonClick();
+  View.NextSaveFileName = dir.File("tmy.csv");
+  Form.Weather().CsvSaveButtonClick();
+  const std::string csv = ReadWholeFile(dir.File("tmy.csv"));
+  EXPECT_TRUE(csv.starts_with("time,T2m,G(h),Gb(h),Gd(h),H_sun\n20180101:0000,2.04,0.00,0.00,0.00,"))
+      << csv.substr(0, 120);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 8761);
+}
+
+}  // namespace
+}  // namespace orvex

@@ -1,0 +1,188 @@
+// orvex-cli against the stand-in: the typical year, the degree-hours of every year of a period,
+// and the disk cache of replies between runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "net/http_client.h"
+#include "run_command.h"
+#include "standin_process.h"
+#include "support/temp_dir.h"
+
+namespace orvex {
+namespace {
+
+using test::TCommandResult;
+using test::TStandin;
+
+const std::string FixtureDir = std::string(ORVEX_FIXTURES_DIR) + "/pvgis/tmy/";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class TypicalYearCli : public testing::Test {
+protected:
+  static void SetUpTestSuite() { test::KeepLocalRequestsOffProxies(); }
+
+  TTempDir Dir;
+  TStandin Standin;
+
+  TCommandResult Run(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), {ORVEX_CLI, "--pvgis", Standin.Url("")});
+    return test::RunCommand(arguments, {{"XDG_CONFIG_HOME", (Dir.Path() / "config").string()},
+                                        {"XDG_CACHE_HOME", (Dir.Path() / "cache").string()}});
+  }
+  std::vector<std::filesystem::path> CacheFiles() const {
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::exists(Dir.Path() / "cache"))
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(Dir.Path() / "cache"))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    return files;
+  }
+};
+
+TEST_F(TypicalYearCli, EveryYearTheMeanAndTheTypicalYearThenFromTheCacheAlone) {
+  const std::vector<std::string> command = {"degree-hours", "--lat", "47.5", "--lon", "19.04",
+                                            "--from", "2005", "--to", "2023", "--tmy"};
+  const TCommandResult first = Run(command);
+  ASSERT_EQ(first.ExitCode, 0) << first.Errors;
+  const std::vector<std::string> lines = Lines(first.Output);
+  ASSERT_EQ(lines.size(), 21u) << first.Output;
+  for (int year = 2005; year <= 2023; ++year) {
+    const std::string& line = lines[static_cast<size_t>(year - 2005)];
+    EXPECT_TRUE(line.starts_with(std::to_string(year) + "\t")) << line;
+    EXPECT_TRUE(line.ends_with(" h")) << line;
+    EXPECT_NE(line.find(" hK\t"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(lines[19].starts_with("átlag\t")) << lines[19];
+  EXPECT_TRUE(lines[20].starts_with("TMY\t")) << lines[20];
+  const std::vector<std::string> log = Standin.RequestLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NE(log[0].find("/api/v5_3/seriescalc?"), std::string::npos) << log[0];
+  EXPECT_NE(log[0].find("startyear=2005&endyear=2023"), std::string::npos) << log[0];
+  EXPECT_NE(log[1].find("/api/v5_3/tmy?lat=47.500000&lon=19.040001&usehorizon=1&startyear=2005"
+                        "&endyear=2023&outputformat=csv"),
+            std::string::npos)
+      << log[1];
+
+  const TCommandResult second = Run(command);
+  ASSERT_EQ(second.ExitCode, 0) << second.Errors;
+  EXPECT_EQ(second.Output, first.Output);
+  EXPECT_EQ(Standin.RequestLog().size(), 2u) << "a warm cache answers everything";
+
+  // Damaged entries are dropped and fetched again, with the same result.
+  const std::vector<std::filesystem::path> files = CacheFiles();
+  ASSERT_EQ(files.size(), 2u);
+  for (const auto& file : files) std::ofstream(file, std::ios::trunc) << "garbage";
+  const TCommandResult third = Run(command);
+  ASSERT_EQ(third.ExitCode, 0) << third.Errors;
+  EXPECT_EQ(third.Output, first.Output);
+  EXPECT_EQ(Standin.RequestLog().size(), 4u);
+
+  const TCommandResult cleared = Run({"cache", "clear"});
+  ASSERT_EQ(cleared.ExitCode, 0) << cleared.Errors;
+  EXPECT_EQ(cleared.Output, "2 bejegyzés törölve\n");
+  EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(TypicalYearCli, AShortPeriodIsNotSentATenYearOneIsAndTheTypicalYearAlone) {
+  const TCommandResult shortPeriod =
+      Run({"degree-hours", "--lat", "47.5", "--lon", "19.04", "--from", "2015", "--to", "2016",
+           "--tmy"});
+  ASSERT_EQ(shortPeriod.ExitCode, 0) << shortPeriod.Errors;
+  EXPECT_EQ(Lines(shortPeriod.Output).size(), 4u) << shortPeriod.Output;
+  EXPECT_NE(shortPeriod.Errors.find("A(z) 2015–2016 időszak rövidebb 10 évnél"), std::string::npos)
+      << shortPeriod.Errors;
+  EXPECT_EQ(Standin.RequestLog().back().find("startyear"), std::string::npos);
+
+  // Alone, over the whole period of the database: the two texts of a single year.
+  const TCommandResult alone = Run({"degree-hours", "--tmy", "--lat", "47.5", "--lon", "19.04"});
+  ASSERT_EQ(alone.ExitCode, 0) << alone.Errors;
+  const std::vector<std::string> lines = Lines(alone.Output);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(" hK\t"), std::string::npos) << lines[0];
+  // Ten years are sent, here through the unversioned entry point.
+  const TCommandResult tenYears = Run({"--api-path", "/api", "degree-hours", "--tmy", "--lat",
+                                       "47.5", "--lon", "19.04", "--from", "2010", "--to", "2019"});
+  ASSERT_EQ(tenYears.ExitCode, 0) << tenYears.Errors;
+  EXPECT_NE(Standin.RequestLog().back().find("/api/tmy?lat=47.500000&lon=19.040001&usehorizon=1"
+                                             "&startyear=2010&endyear=2019"),
+            std::string::npos)
+      << Standin.RequestLog().back();
+}
+
+TEST_F(TypicalYearCli, TheTypicalYearAsTermoplanEpwAndCsv) {
+  const std::vector<std::string> base = {"weather", "--tmy", "--lat", "45", "--lon", "8"};
+  auto with = [&base](std::vector<std::string> more) {
+    std::vector<std::string> all = base;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const std::string xml = Dir.File("met.xml"), epw = Dir.File("tmy.epw"), csv = Dir.File("tmy.csv");
+  TCommandResult result = Run(with({"--name", "Torino", "--output", xml}));
+  ASSERT_EQ(result.ExitCode, 0) << result.Errors;
+  EXPECT_NE(ReadWholeFile(xml).find("Name=\"Torino TMY 2005&#8211;2023\""), std::string::npos);
+
+  result = Run(with({"--format", "epw", "--output", epw}));
+  ASSERT_EQ(result.ExitCode, 0) << result.Errors;
+  EXPECT_EQ(ReadWholeFile(epw), ReadWholeFile(FixtureDir + "tmy_45.000_8.000_2005_2023.epw"));
+
+  result = Run(with({"--format", "csv", "--output", csv}));
+  ASSERT_EQ(result.ExitCode, 0) << result.Errors;
+  const std::vector<std::string> lines = Lines(ReadWholeFile(csv));
+  ASSERT_EQ(lines.size(), 8761u);
+  EXPECT_EQ(lines[0], "time,T2m,G(h),Gb(h),Gd(h),H_sun");
+  EXPECT_TRUE(lines[1].starts_with("20180101:0000,2.04,")) << lines[1];
+  // The CSV needed no new request: the typical year came from the cache of the first run.
+  EXPECT_EQ(Standin.RequestLog().size(), 2u);
+}
+
+// The stand-in's tmy tool: the recorded replies, and the service's refusals in its JSON form.
+TEST(StandinTypicalYear, RecordedRepliesAndRefusals) {
+  test::KeepLocalRequestsOffProxies();
+  const std::string csv = ReadWholeFile(FixtureDir + "tmy_45.000_8.000_2005_2023.csv");
+  const std::string epw = ReadWholeFile(FixtureDir + "tmy_45.000_8.000_2005_2023.epw");
+  const struct {
+    std::string Target;
+    int Status;
+    const std::string* Body;  // of a 200 answer
+    const char* Message;      // of a 400 answer
+  } cases[] = {
+      {"/api/v5_3/tmy?lat=47.5&lon=19.04&usehorizon=1&startyear=2005&endyear=2023&outputformat=csv",
+       200, &csv, nullptr},
+      {"/api/v5_2/tmy?lat=47.5&lon=19.04&usehorizon=1&outputformat=csv", 200, &csv, nullptr},
+      {"/api/tmy?lat=47.5&lon=19.04&outputformat=epw", 200, &epw, nullptr},
+      {"/api/v5_3/tmy?lat=47.5&lon=19.04&startyear=2015&endyear=2023&outputformat=csv", 400,
+       nullptr, "startyear, endyear: the period must span at least 10 years"},
+      {"/api/v5_2/tmy?lat=47.5&lon=19.04&startyear=2005&endyear=2023", 400, nullptr,
+       "startyear, endyear: Incorrect value (PVGIS 5.2 offers 2005-2020)"},
+      {"/api/v5_3/tmy?lat=47.5&lon=19.04&startyear=2005", 400, nullptr, "endyear: Missing value"},
+      {"/api/v5_3/tmy?lat=95&lon=19.04", 400, nullptr, "lat: Incorrect value"},
+      {"/api/v5_3/tmy?lat=47.5&lon=19.04&outputformat=json", 400, nullptr,
+       "outputformat: Incorrect value"},
+  };
+  test::TStandin standin;
+  const auto client = MakeCurlHttpClient(THttpOptions{});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Target);
+    const THttpResult reply = client->Get(standin.Url(c.Target));
+    EXPECT_EQ(reply.Status, c.Status);
+    if (c.Body) {
+      EXPECT_TRUE(reply.Body == *c.Body);
+    }
+    if (c.Message) {
+      EXPECT_TRUE(reply.Body.starts_with(std::string("{\"message\": \"") + c.Message)) << reply.Body;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvex
