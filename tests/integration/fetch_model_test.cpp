@@ -93,7 +93,7 @@ TEST_F(FetchModel, ThirteenPlanesOfAYearFillTheWindowAndTheSecondClickStaysOffli
   }
   EXPECT_GT(sunnySouthNoons, 100);
   EXPECT_EQ(window.Years(), std::vector<std::string>{"2015"});
-  EXPECT_EQ(window.View.ItemIndex(TControl::Year), -1);
+  EXPECT_EQ(window.View.ItemIndex(TControl::Year), 0);  // the new set is on screen at once
   EXPECT_TRUE(window.View.State(TControl::SaveProject).Enabled);
   ASSERT_EQ(standin.RequestLog().size(), 13u);
 
