@@ -55,7 +55,14 @@ inline bool IsSeriesLine(std::string_view line) {
 
 std::string MonthDate(int month) { return fmt::format("2000{:02}15", month); }
 
-[[noreturn]] void FailNoData(std::string_view what, std::string_view text) {
+[[noreturn]] // A reading never stops short without a word: beyond the bound, the reply is refused whole.
+[[noreturn]] void FailTooManyDays() {
+  throw TOrvexError(fmt::format("A PVGIS válasza több mint {} napot tartalmaz; legfeljebb ennyi "
+                                "olvasható be. Kérjen rövidebb időszakot.",
+                                MaxSeriesDays));
+}
+
+void FailNoData(std::string_view what, std::string_view text) {
   const std::string excerpt = BodyExcerpt(text);
   throw TOrvexError(fmt::format("A PVGIS válaszában nincs {} adat. A válasz eleje: „{}”", what,
                                 excerpt.empty() ? "(üres)" : excerpt));
@@ -509,11 +516,8 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
           text,
           [&](std::string_view date) {
             // Only the horizontal plane adds days; the vertical ones end with the set anyway.
-            if (!reading.Date.empty() && horizontal && data.Days.size() >= MaxSeriesDays) {
-              reading.StoreDay();
-              reading.Date.clear();
-              return false;
-            }
+            if (!reading.Date.empty() && horizontal && data.Days.size() >= MaxSeriesDays)
+              FailTooManyDays();
             return begin(std::string(date));
           },
           [&](size_t h, std::string_view hhmm, std::string_view rest) {
@@ -573,10 +577,7 @@ void ReadPlaneDays(const TPVGISMetData& data, std::string_view text, float tilt,
           [&](std::string_view date) {
             // The same bound as the data set: garbage with a new "date" on every line must not
             // grow the list without end.
-            if (!day.Date.empty() && output.size() + 1 >= MaxSeriesDays) {
-              begin("");
-              return false;
-            }
+            if (!day.Date.empty() && output.size() + 1 >= MaxSeriesDays) FailTooManyDays();
             begin(std::string(date));
             return true;
           },

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include "support/gtest_extra.h"
 #include <sstream>
 
 #include "base/error.h"
@@ -170,12 +172,28 @@ TEST(ReadPlaneLines, VerticalPlanesFillDaysByPosition) {
   EXPECT_EQ(data.DayAt(1).HourRecords[5].IDIR[12], 5);
 }
 
-TEST(ReadPlaneLines, SeriesStopsAtTenThousandDays) {
+// Up to the bound a series is read whole; beyond it the reply is refused with a message,
+// never cut short without a word.
+TEST(ReadPlaneLines, SeriesBeyondTenThousandDaysIsRefused) {
+  const auto series = [](int days) {
+    std::string text;
+    for (int day = 0; day < days; ++day)
+      text += fmt::format("{:08}:0010,1,1,1,1,1\n", 10000000 + day);
+    return text;
+  };
   TPVGISMetData data = EmptySet(DataTypeDaily);
-  std::string text;
-  for (int day = 0; day < 10005; ++day) text += fmt::format("{:08}:0010,1,1,1,1,1\n", 10000000 + day);
-  ReadPlaneLines(data, text, HorizontalPlane);
+  ReadPlaneLines(data, series(10000), HorizontalPlane);
   EXPECT_EQ(data.DayCount(), 10000);
+
+  TPVGISMetData tooLong = EmptySet(DataTypeDaily);
+  const std::string message =
+      "A PVGIS válasza több mint 10000 napot tartalmaz; legfeljebb ennyi olvasható be. Kérjen "
+      "rövidebb időszakot.";
+  EXPECT_THROW_MSG(ReadPlaneLines(tooLong, series(10005), HorizontalPlane), TOrvexError, message);
+  EXPECT_EQ(tooLong.DayCount(), 0);
+  std::vector<TPVGISPlaneDay> days;
+  EXPECT_THROW_MSG(ReadPlaneDays(tooLong, series(10005), 0, days), TOrvexError, message);
+  EXPECT_TRUE(days.empty());
 }
 
 TEST(ReadPlaneLines, AnyBytesAreSafe) {
