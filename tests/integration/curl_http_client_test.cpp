@@ -113,20 +113,25 @@ TEST_F(CurlHttpClient, GetAllReturnsTheAnswersInTheOrderOfTheUrls) {
   EXPECT_EQ(standin.RequestLog().size(), 3 * urls.size());
 }
 
-TEST_F(CurlHttpClient, OneFailingPlaneLeavesTheOthersIntact) {
+// The first failure ends the call: what finished before it keeps its answer, the rest come
+// back stopped with a message of their own, and the failure itself keeps its status.
+TEST_F(CurlHttpClient, OneFailingPlaneStopsTheRest) {
   TStandin standin({"--fail-path", "aspect=-60.000000"});
   const auto client = MakeCurlHttpClient(FastOptions());
   const auto results = client->GetAll(ThirteenPlaneUrls(standin), 4, nullptr);
   ASSERT_EQ(results.size(), 13u);
+  // Plane 4 faces bearing 120 degrees: aspect -60.
+  EXPECT_FALSE(results[5].Ok);
+  EXPECT_FALSE(results[5].StoppedBySibling);
+  EXPECT_EQ(results[5].Status, 500);
   for (std::size_t i = 0; i < results.size(); ++i) {
-    // Plane 4 faces bearing 120 degrees: aspect -60.
-    if (i == 5) {
-      EXPECT_FALSE(results[i].Ok);
-      EXPECT_EQ(results[i].Status, 500);
-    } else {
-      EXPECT_TRUE(results[i].Ok) << i << ": " << results[i].Error;
-    }
+    if (i == 5) continue;
+    EXPECT_TRUE(results[i].Ok || results[i].StoppedBySibling) << i << ": " << results[i].Error;
   }
+  // The last plane cannot start before the failure is known.
+  EXPECT_TRUE(results[12].StoppedBySibling);
+  EXPECT_EQ(results[12].Error, "Leállítva, mert egy másik letöltés nem sikerült.");
+  EXPECT_LT(standin.RequestLog().size(), 13u);
 }
 
 TEST_F(CurlHttpClient, ServerErrorFailsWithStatusAndBodyButNeverTheUrl) {

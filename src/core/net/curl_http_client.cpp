@@ -75,7 +75,10 @@ THttpResult FailedResult(std::string error) {
 class TTransfer {
 public:
   TTransfer(std::size_t index, const TRequest& request, const THttpOptions& options)
-      : Index(index), Url(request.Url), MaxBytes(options.MaxResponseBytes) {
+      : Index(index),
+        Url(request.Url),
+        MaxBytes(options.MaxResponseBytes),
+        MaxErrorBytes(options.MaxErrorBodyBytes) {
     Easy.Reset(curl_easy_init());
     SetupResult = Easy ? Configure(request, options) : CURLE_FAILED_INIT;
   }
@@ -170,6 +173,11 @@ private:
     }
     set(CURLOPT_CONNECTTIMEOUT, options.ConnectTimeoutSeconds);
     set(CURLOPT_TIMEOUT, options.TransferTimeoutSeconds);
+    // A service that answers nothing, or a byte now and then, fails long before the time-out.
+    if (options.LowSpeedBytesPerSecond > 0 && options.LowSpeedSeconds > 0) {
+      set(CURLOPT_LOW_SPEED_LIMIT, options.LowSpeedBytesPerSecond);
+      set(CURLOPT_LOW_SPEED_TIME, options.LowSpeedSeconds);
+    }
     set(CURLOPT_USERAGENT, options.UserAgent.c_str());
     // Empty: offer every encoding this libcurl can decode; the size cap counts decoded bytes.
     set(CURLOPT_ACCEPT_ENCODING, "");
@@ -199,6 +207,16 @@ private:
                                void* user) noexcept {
     auto& transfer = *static_cast<TTransfer*>(user);
     const std::size_t length = size * count;
+    // An error reply is wanted only for its first words: keep a little, let the rest pass by.
+    if (transfer.Status() >= 400) {
+      if (transfer.Body.size() < transfer.MaxErrorBytes) {
+        try {
+          transfer.Body.append(data, std::min(length, transfer.MaxErrorBytes - transfer.Body.size()));
+        } catch (...) {
+        }
+      }
+      return length;
+    }
     if (length > transfer.MaxBytes - transfer.Body.size()) {
       transfer.TooLarge = true;
       return 0;  // a short count ends the transfer
@@ -230,6 +248,7 @@ private:
 
   const std::string Url;
   const std::size_t MaxBytes;
+  const std::size_t MaxErrorBytes;
   std::string Body;
   std::string Reason;
   bool TooLarge = false;
@@ -262,7 +281,13 @@ public:
       return std::move(Results);
     }
     LastReport = TClock::now();
-    while (Finished < Requests.size() && !Cancelled) {
+    Deadline = LastReport + std::chrono::seconds(std::max(1L, Options.TotalTimeoutSeconds));
+    while (Finished < Requests.size() && !Cancelled && !Stopped) {
+      if (TClock::now() >= Deadline) {
+        FailRest(TransferFailureMessage(TTransferFailure::Timeout,
+                                        "the download as a whole took too long"));
+        break;
+      }
       StartMore();
       ResumeDueRetries();
       int running = 0;
@@ -271,13 +296,14 @@ public:
         break;
       }
       CollectFinished();
-      if (Finished == Requests.size() || Cancelled) break;
+      if (Finished == Requests.size() || Cancelled || Stopped) break;
       // A slot just came free: fill it now rather than after a wait on an idle handle.
       if (Running < Parallel && NextToStart < Requests.size()) continue;
       curl_multi_poll(Multi.Get(), nullptr, 0, static_cast<int>(PollTimeout().count()), nullptr);
       if (Progress && TClock::now() - LastReport >= ProgressInterval) Report();
     }
     if (Cancelled) CancelRest();
+    if (Stopped) StopRest();
     return std::move(Results);
   }
 
@@ -328,7 +354,7 @@ private:
         continue;
       }
       Complete(transfer.Index, transfer.Result(code));
-      if (Cancelled) return;
+      if (Cancelled || Stopped) return;
     }
   }
 
@@ -346,6 +372,7 @@ private:
   }
 
   void Complete(std::size_t index, THttpResult result) {
+    if (!result.Ok && !result.Cancelled) Stopped = true;
     Results[index] = std::move(result);
     Done[index] = true;
     Transfers[index].reset();
@@ -362,6 +389,7 @@ private:
   milliseconds PollTimeout() const {
     milliseconds timeout = Progress ? ProgressInterval : IdleInterval;
     const auto now = TClock::now();
+    timeout = std::clamp(std::chrono::ceil<milliseconds>(Deadline - now), milliseconds{0}, timeout);
     for (const TTransfer* transfer : Waiting) {
       const auto untilDue = std::chrono::ceil<milliseconds>(transfer->RetryAt - now);
       timeout = std::clamp(untilDue, milliseconds{0}, timeout);
@@ -374,6 +402,14 @@ private:
       if (Done[i]) continue;
       Results[i] = FailedResult(CancelledMessage());
       Results[i].Cancelled = true;
+    }
+  }
+
+  void StopRest() {
+    for (std::size_t i = 0; i < Results.size(); ++i) {
+      if (Done[i]) continue;
+      Results[i] = FailedResult("Leállítva, mert egy másik letöltés nem sikerült.");
+      Results[i].StoppedBySibling = true;
     }
   }
 
@@ -396,7 +432,9 @@ private:
   std::size_t Running = 0;
   std::size_t Finished = 0;
   bool Cancelled = false;
+  bool Stopped = false;  // a transfer failed: the rest are not waited for
   TClock::time_point LastReport{};
+  TClock::time_point Deadline{};
 };
 
 class TCurlHttpClient final : public THttpClient {

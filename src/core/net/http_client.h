@@ -13,10 +13,11 @@ namespace orvex {
 // the request URL, which may carry an access key) and `Body` what arrived before the failure.
 struct THttpResult {
   bool Ok = false;
-  bool Cancelled = false;
+  bool Cancelled = false;  // by the user
   long Status = 0;  // HTTP status, 0 when none arrived
   std::string Body;
   std::string Error;
+  bool StoppedBySibling = false;  // ended because another transfer of the same call failed
 };
 
 // Called after each finished transfer with the number finished so far, and also every few
@@ -38,7 +39,9 @@ public:
     (void)progress;
     return PostEmptyForm(url);
   }
-  // All URLs, at most `parallel` at once; results in the order of `urls`.
+  // All URLs, at most `parallel` at once; results in the order of `urls`. The first failure ends
+  // the transfers still running or waiting (they come back StoppedBySibling): the callers need
+  // all or nothing, and waiting on the rest would only delay the message.
   virtual std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
                                           const TTransferProgress& progress) = 0;
 };
@@ -48,6 +51,10 @@ struct THttpOptions {
   long TransferTimeoutSeconds = 600;
   std::string CAFile;                                  // empty: the system store; else only it
   std::size_t MaxResponseBytes = std::size_t{256} << 20;  // larger bodies end the transfer
+  std::size_t MaxErrorBodyBytes = std::size_t{64} << 10;  // of a 4xx/5xx reply, the rest dropped
+  long LowSpeedBytesPerSecond = 10;  // slower than this for LowSpeedSeconds fails a transfer
+  long LowSpeedSeconds = 30;
+  long TotalTimeoutSeconds = 600;    // one call as a whole, however many rounds it takes
   int MaxRetries = 3;                                  // for 429 and 529 only
   long FirstRetryWaitMilliseconds = 1000;              // doubled each time, unless Retry-After
   std::string UserAgent;                               // empty: "Orvex"

@@ -13,6 +13,9 @@ THttpOptions HttpOptionsFrom(const TSettings& settings, std::string userAgent) {
     options.ConnectTimeoutSeconds = settings.ConnectTimeoutSeconds;
   if (settings.TransferTimeoutSeconds > 0)
     options.TransferTimeoutSeconds = settings.TransferTimeoutSeconds;
+  // The time-out of the settings bounds the whole download too: four rounds of a stalled
+  // service must not add up to four times the wait the user chose.
+  options.TotalTimeoutSeconds = options.TransferTimeoutSeconds;
   options.CAFile = settings.CAFile;
   return options;
 }

@@ -47,6 +47,9 @@ TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache
 
   std::vector<THttpResult> results = transfer(DataSetRequestUrls(request.BaseAddress, fresh));
   results.resize(PlaneCount);  // a short answer counts as failed transfers
+  // The failure that ended the download is reported, not the transfers it stopped.
+  for (THttpResult& result : results)
+    if (!result.Ok && !result.Cancelled && !result.StoppedBySibling) TransferText(std::move(result));
   // Read in the order of the sequential download: horizontal first, then planes 0..11.
   for (int i = 0; i < PlaneCount; ++i) {
     const std::optional<std::string> text = TransferText(std::move(results[static_cast<size_t>(i)]));
