@@ -122,6 +122,28 @@ void TFaults::Fail(const httplib::Request& req, httplib::Response& res) const {
     case TFailMode::Close:
       DropConnection(req, res);
       break;
+    case TFailMode::Html200:
+      res.set_content("<!DOCTYPE html><html><body><h1>Maintenance</h1></body></html>\n",
+                      "text/html");
+      break;
+    case TFailMode::Json200:
+      res.set_content(R"({"message": "Internal error", "status": 500})", "application/json");
+      break;
+    case TFailMode::Empty200:
+      res.set_content("", "text/plain");
+      break;
+    case TFailMode::Escape500:
+      res.status = 500;
+      res.set_content("\x1b]0;owned\x07\x1b[2J\x1b[31mred alert\x1b[0m\r\nbell\x07\n",
+                      "text/plain");
+      break;
+    case TFailMode::Drip:
+      // A byte a second, for ever: only the client's low-speed limit or deadline ends it.
+      res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return sink.write("x", 1);
+      });
+      break;
   }
 }
 

@@ -29,8 +29,11 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
                  "fail every request whose path and query contain this text");
   std::string failMode = "500";
   app.add_option("--fail-mode", failMode,
-                 "how a failing request fails: 500, 429 (with Retry-After: 1) or close")
-      ->check(CLI::IsMember({"500", "429", "close"}))
+                 "how a failing request fails: 500, 429 (with Retry-After: 1), close, html200 "
+                 "(an HTML page), json200 (a JSON error with status 200), empty200, escape500 "
+                 "(terminal escape sequences in the body) or drip (one byte a second)")
+      ->check(CLI::IsMember({"500", "429", "close", "html200", "json200", "empty200", "escape500",
+                             "drip"}))
       ->capture_default_str();
   app.add_option("--truncate-bytes", options.TruncateBytes, "cut every body to N bytes");
   app.add_flag("--garbage", options.Garbage, "answer random binary bytes");
@@ -50,9 +53,14 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     std::exit(app.exit(e));
   }
-  options.FailMode = failMode == "429"     ? TFailMode::Status429
-                     : failMode == "close" ? TFailMode::Close
-                                           : TFailMode::Status500;
+  options.FailMode = failMode == "429"         ? TFailMode::Status429
+                     : failMode == "close"     ? TFailMode::Close
+                     : failMode == "html200"   ? TFailMode::Html200
+                     : failMode == "json200"   ? TFailMode::Json200
+                     : failMode == "empty200"  ? TFailMode::Empty200
+                     : failMode == "escape500" ? TFailMode::Escape500
+                     : failMode == "drip"      ? TFailMode::Drip
+                                               : TFailMode::Status500;
   return options;
 }
 
