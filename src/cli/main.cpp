@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
   orvex::cli::TCliContext context;
   CLI::App app{"Orvex " + orvex::VersionText() + " parancssori változat"};
   app.require_subcommand(1);
-  app.set_version_flag("--version", "Orvex " + orvex::VersionText(), "A program változata");
+  app.set_version_flag("--version",
+                       "Orvex " + orvex::VersionText() + " (" + orvex::ReleaseText() + ")",
+                       "A program változata");
   app.add_option("--pvgis", context.PVGISOverride, "A PVGIS szolgáltatás címe (a beállítás helyett)");
   app.add_option("--api-path", context.ApiPathOverride,
                  "A PVGIS API útvonala a beállítás (PVGISApiPath) helyett; alapértelmezés "

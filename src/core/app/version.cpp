@@ -12,6 +12,8 @@ std::string VersionText(unsigned major, unsigned minor) {
 
 std::string VersionText() { return VersionText(ORVEX_VERSION_MAJOR, ORVEX_VERSION_MINOR); }
 
+std::string ReleaseText() { return ORVEX_VERSION_FULL; }
+
 std::string UserAgentText() { return "Orvex/" + VersionText(); }
 
 std::string AboutVersionCaption(const std::string& versionText) {
