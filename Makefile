@@ -29,12 +29,13 @@ test:
 	$(MAKE) fuzz FUZZ_SECONDS=15
 	$(MAKE) package-check
 
-# The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The core and window tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON -DORVEX_WERROR=ON \
-	  -DORVEX_BUILD_GUI=OFF -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_TOOLS=OFF
-	cmake --build $(ASAN_DIR) -j$(JOBS) --target orvex_core_tests
-	ctest --test-dir $(ASAN_DIR) -L core --output-on-failure -j$(JOBS)
+	  -DORVEX_BUILD_GUI=ON -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_TOOLS=OFF
+	cmake --build $(ASAN_DIR) -j$(JOBS) --target orvex_core_tests orvex_gui_tests \
+	  orvex_settings_tests orvex_start_stop_tests
+	ctest --test-dir $(ASAN_DIR) -L "core|gui" --output-on-failure -j$(JOBS)
 
 # The libFuzzer targets (clang, with the address and undefined-behaviour sanitizers).
 fuzz-build: deps
