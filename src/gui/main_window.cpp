@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "chart_image.h"
 #include "charts.h"
 #include "grids.h"
 #include "handler_guard.h"
@@ -101,6 +102,7 @@ TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
   // The design size is the client area; the menu bar and the status bar come on top of it.
   resize(width(), height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   BuildCharts(*this);
+  for (QChartView* chart : findChildren<QChartView*>()) AddChartImageMenu(*chart);
   for (QTableWidget* grid : findChildren<QTableWidget*>()) PrepareGrid(*grid);
 
   View_ = std::make_unique<TQtMainView>(*this);

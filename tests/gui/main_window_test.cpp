@@ -32,6 +32,9 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QScreen>
+#include <QSvgRenderer>
+#include <QImage>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -44,6 +47,7 @@
 #include "app/databases.h"
 #include "app/version.h"
 #include "base/error.h"
+#include "chart_image.h"
 #include "charts.h"
 #include "handler_guard.h"
 #include "main_window.h"
@@ -837,6 +841,46 @@ private slots:
     }
     for (const char* number : {"ConnectTimeout", "TransferTimeout", "ParallelTransfers"})
       QCOMPARE(dialog.findChild<QSpinBox*>(number)->minimum(), 1);
+  }
+
+  // Every chart offers its picture: saved as PNG or SVG, or copied for pasting into a report.
+  void chartsSaveAndCopyTheirPicture() {
+    ShowWindow();
+    for (QChartView* view : Window->findChildren<QChartView*>()) {
+      QStringList texts;
+      for (QAction* action : view->actions()) texts.append(action->text());
+      QCOMPARE(texts, (QStringList{"Kép mentése…", "Kép másolása"}));
+      QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+    // The day chart with a day on it, so the picture holds bars and axes, not just a frame.
+    View().SetItemIndex(TControl::Month, 5);
+    View().SetItemIndex(TControl::Day, 14);
+    auto& tabs = Find<QTabWidget>("PageControl1");
+    tabs.setCurrentWidget(&Find<QWidget>("TabSheet3"));
+    auto& view = Find<QChartView>("Chart2");
+    QTest::qWait(1);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString png = dir.filePath("nap.png");
+    SaveChartImage(view, png);
+    const QImage image(png);
+    QCOMPARE(image.size(), view.size());
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+      for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() > 2, qPrintable(QString::number(colours.size())));
+
+    const QString svg = dir.filePath("nap.svg");
+    SaveChartImage(view, svg);
+    QSvgRenderer drawing(svg);
+    QVERIFY(drawing.isValid());
+    QCOMPARE(drawing.viewBox().size(), view.size());
+    QVERIFY_THROWS_EXCEPTION(TOrvexError, SaveChartImage(view, dir.filePath("nincs/nap.png")));
+
+    QApplication::clipboard()->clear();
+    view.findChild<QAction*>("CopyChartImage")->trigger();
+    QCOMPARE(QApplication::clipboard()->pixmap().size(), view.size());
   }
 
   void progressDialogFollowsTheWorkerAndWaitsForIt() {
