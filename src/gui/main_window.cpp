@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QBarSet>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
