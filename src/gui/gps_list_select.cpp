@@ -1,5 +1,7 @@
 #include "gps_list_select.h"
 
+#include <QPushButton>
+
 #include "ui_gps_list_select.h"
 
 namespace orvex {
@@ -23,6 +25,18 @@ TGPSListSelectForm::TGPSListSelectForm(QWidget* parent, std::vector<TGeocodeHitR
   list.setCurrentItem(nullptr);
   list.clearSelection();
   connect(&list, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
+  // OK is the dialog's default button, so Enter on the list accepts the chosen row; with no row
+  // chosen it stays off and Enter does nothing rather than return "no choice" as a choice.
+  QPushButton* ok = Ui_->ButtonBox->button(QDialogButtonBox::Ok);
+  ok->setText(QStringLiteral("OK"));
+  ok->setEnabled(false);
+  Ui_->ButtonBox->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
+  connect(&list, &QTreeWidget::itemSelectionChanged, this,
+          [this, ok] { ok->setEnabled(SelectedRow() >= 0); });
+  connect(Ui_->ButtonBox, &QDialogButtonBox::accepted, this, [this] {
+    if (SelectedRow() >= 0) accept();
+  });
+  connect(Ui_->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(Ui_->ShowOnMapButton, &QPushButton::clicked, this,
           [this] { ShowOnMapButtonClick(); });
 }

@@ -12,8 +12,8 @@ class GPSListSelectForm;
 
 namespace orvex {
 
-// The hit selection dialog of an address search. A double click on a row accepts it; there is
-// no OK button. "Térképen mutat" opens the selected hit's map link and leaves the dialog open.
+// The hit selection dialog of an address search. A double click on a row, Enter on it or OK
+// accepts it; Mégse or Esc leaves without a choice. "Térképen mutat" opens the selected hit's map link and leaves the dialog open.
 class TGPSListSelectForm : public QDialog {
   Q_OBJECT
 

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QBarSet>
+#include <QScreen>
+#include <QSettings>
+#include <QTabWidget>
 #include <QChartView>
 #include <QComboBox>
 #include <QLineSeries>
@@ -11,13 +14,17 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "chart_image.h"
 #include "charts.h"
 #include "grids.h"
 #include "handler_guard.h"
 #include "qt_main_view.h"
+#include "save_settings.h"
+#include "settings_dialog.h"
 #include "ui_mainwindow.h"
 
 namespace orvex {
@@ -89,19 +96,81 @@ constexpr qreal PointHitRadius = 6;
 }  // namespace
 
 TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
-    : Ui_(std::make_unique<Ui::MainForm>()) {
+    : Ui_(std::make_unique<Ui::MainForm>()), Settings_(settings) {
   Ui_->setupUi(this);
   // The design size is the client area; the menu bar and the status bar come on top of it.
   resize(width(), height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   BuildCharts(*this);
+  for (QChartView* chart : findChildren<QChartView*>()) AddChartImageMenu(*chart);
   for (QTableWidget* grid : findChildren<QTableWidget*>()) PrepareGrid(*grid);
 
   View_ = std::make_unique<TQtMainView>(*this);
   Model_ = std::make_unique<TMainForm>(*View_, std::move(locale), std::move(settings));
   ConnectHandlers();
+  // Leaving is the window's own business; the model keeps nothing that needs saving on exit.
+  connect(Ui_->ExitMenuItem, &QAction::triggered, this, &QWidget::close);
+  RestoreWindowState();
+  connect(Ui_->SettingsMenuItem, &QAction::triggered, this,
+          [this] { RunHandler([this] { EditSettings(); }); });
 }
 
 TMainWindow::~TMainWindow() = default;
+
+std::unique_ptr<QSettings> TMainWindow::WindowStateFile() const {
+  auto file = Settings_.SettingsFilePath.empty()
+                  ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                QStringLiteral("orvex"), QStringLiteral("orvex"))
+                  : std::make_unique<QSettings>(QString::fromStdString(Settings_.SettingsFilePath),
+                                                QSettings::IniFormat);
+  file->beginGroup(QStringLiteral("Window"));
+  return file;
+}
+
+void TMainWindow::RestoreWindowState() {
+  const std::unique_ptr<QSettings> file = WindowStateFile();
+  // restoreGeometry moves a window of a screen that is gone back onto one that is there.
+  restoreGeometry(file->value(QStringLiteral("Geometry")).toByteArray());
+  bool ok = false;
+  const int page = file->value(QStringLiteral("Page")).toInt(&ok);
+  QTabWidget& tabs = *Ui_->PageControl1;
+  if (ok && page >= 0 && page < tabs.count() && tabs.isTabVisible(page) && tabs.isTabEnabled(page))
+    tabs.setCurrentIndex(page);
+}
+
+void TMainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FittedToScreen_) return;
+  FittedToScreen_ = true;
+  // A netbook screen of 1024×600 is smaller than the design: the window shrinks to it and
+  // the pages scroll. The frame is only known once the window is shown.
+  if (const QScreen* screen = this->screen()) {
+    const QSize frame = frameGeometry().size() - size();
+    resize(size().boundedTo(screen->availableGeometry().size() - frame));
+    const QRect outer = frameGeometry();
+    const QRect room = screen->availableGeometry();
+    if (!room.contains(outer))
+      move(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() - outer.width() + 1)),
+           std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() - outer.height() + 1)));
+  }
+}
+
+void TMainWindow::closeEvent(QCloseEvent* event) {
+  const std::unique_ptr<QSettings> file = WindowStateFile();
+  file->setValue(QStringLiteral("Geometry"), saveGeometry());
+  file->setValue(QStringLiteral("Page"), Ui_->PageControl1->currentIndex());
+  QMainWindow::closeEvent(event);
+}
+
+void TMainWindow::EditSettings() {
+  TSettingsDialog dialog(this, Settings_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const TSettings edited = dialog.Settings();
+  if (Settings_.SettingsFilePath.empty())
+    SaveSettings(edited);
+  else
+    SaveSettings(edited, QString::fromStdString(Settings_.SettingsFilePath));
+  Settings_ = edited;
+}
 
 void TMainWindow::RunHandler(const std::function<void()>& handler) { RunGuarded(this, handler); }
 

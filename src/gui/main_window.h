@@ -7,6 +7,8 @@
 #include "base/settings.h"
 #include "base/locale_info.h"
 
+class QSettings;
+
 namespace Ui {
 class MainForm;
 }
@@ -31,8 +33,23 @@ private:
   std::unique_ptr<Ui::MainForm> Ui_;
   std::unique_ptr<TQtMainView> View_;
   std::unique_ptr<TMainForm> Model_;
+  // What the file held at start plus what the user saved since; the model keeps the start
+  // values until the next start.
+  TSettings Settings_;
+  bool FittedToScreen_ = false;
 
   void ConnectHandlers();
+  void EditSettings();
+  // Size, position and the chosen page come back on the next start, from [Window] of the
+  // same INI file.
+  std::unique_ptr<QSettings> WindowStateFile() const;
+  void RestoreWindowState();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
   void Connect(TControl control, std::function<void()> handler);
   void RunHandler(const std::function<void()>& handler);
 };

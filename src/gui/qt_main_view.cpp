@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QBarSet>
 #include <QChartView>
 #include <QClipboard>
@@ -357,7 +358,16 @@ std::string TQtMainView::ClipboardGetText() {
 
 void TQtMainView::OpenUrl(std::string_view url) {
   // The desktop's own handler opens it; nothing here goes through a shell.
-  QDesktopServices::openUrl(QUrl(ToQt(url), QUrl::TolerantMode));
+  const QString address = ToQt(url);
+  if (QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode))) return;
+  // No browser (or none that answers): the user can still copy the address by hand.
+  QWidget* modal = QApplication::activeModalWidget();
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvex"),
+                  QStringLiteral("A térkép nem nyitható meg böngészőben. A címe: ") + address,
+                  QMessageBox::Ok, modal ? modal : &Window_);
+  box.setObjectName(QStringLiteral("MapLinkFailedBox"));
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.exec();
 }
 
 void TQtMainView::RunWithProgress(std::string_view text, int total,

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,15 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QSpinBox>
+#include <QFileInfo>
+#include <QFile>
+#include <QScrollArea>
+#include <QSettings>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QImage>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -37,10 +47,13 @@
 #include "app/databases.h"
 #include "app/version.h"
 #include "base/error.h"
+#include "chart_image.h"
 #include "charts.h"
 #include "handler_guard.h"
 #include "main_window.h"
+#include "load_settings.h"
 #include "qt_main_view.h"
+#include "settings_dialog.h"
 
 using namespace orvex;
 
@@ -97,6 +110,8 @@ private:
 
 private slots:
   void init() {
+    // Each test starts as a first start: no size or page remembered by an earlier one.
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "orvex", "orvex").remove("Window");
     Window = std::make_unique<TMainWindow>(HungarianLocale(), TSettings{});
     OpenedUrls.clear();
   }
@@ -117,11 +132,70 @@ private slots:
     QCOMPARE(Window->centralWidget()->size(), QSize(1070, 609));
   }
 
+  // Run on a 1280×800 and on a 1024×600 screen: the window fits and every page reaches its
+  // content by scrolling where the page is larger than the window.
+  void windowFitsTheScreen() {
+    ShowWindow();
+    const QSize available = Window->screen()->availableGeometry().size();
+    QVERIFY2(Window->frameGeometry().width() <= available.width() &&
+                 Window->frameGeometry().height() <= available.height(),
+             qPrintable(QString("%1x%2").arg(Window->frameGeometry().width()).arg(Window->frameGeometry().height())));
+    // Nothing in the layouts may force the window past the smallest screen it is meant for.
+    const QSize least = Window->minimumSizeHint().expandedTo(Window->minimumSize());
+    QVERIFY2(least.width() <= 1024 && least.height() <= 560,
+             qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
+    auto& tabs = Find<QTabWidget>("PageControl1");
+    for (int i = 0; i < tabs.count(); ++i) {
+      tabs.setCurrentIndex(i);
+      auto* scroll = tabs.widget(i)->findChild<QScrollArea*>();
+      QVERIFY(scroll);
+      QCOMPARE(scroll->widget()->objectName(), tabs.widget(i)->objectName() + "Content");
+      QTest::qWait(1);
+      const QSize content = scroll->widget()->minimumSizeHint();
+      const QSize shown = scroll->viewport()->size();
+      QVERIFY2(content.height() <= shown.height() || scroll->verticalScrollBar()->maximum() > 0,
+               qPrintable(tabs.widget(i)->objectName()));
+      QVERIFY2(content.width() <= shown.width() || scroll->horizontalScrollBar()->maximum() > 0,
+               qPrintable(tabs.widget(i)->objectName()));
+    }
+  }
+
+  // Size, position and the chosen page come back on the next start.
+  void windowRemembersSizePositionAndPage() {
+    ShowWindow();
+    Window->resize(900, 520);
+    Window->move(20, 30);
+    Find<QTabWidget>("PageControl1").setCurrentIndex(4);
+    QTest::qWait(1);
+    const QRect before = Window->geometry();
+    Window->close();
+    Window = std::make_unique<TMainWindow>(HungarianLocale(), TSettings{});
+    ShowWindow();
+    QCOMPARE(Window->geometry().size(), before.size());
+    QCOMPARE(Find<QTabWidget>("PageControl1").currentIndex(), 4);
+  }
+
   void menusHoldTheirActionsAndDropDownsOnlyLetPick() {
     auto& menu = Find<QMenu>("Fjl1");
-    QCOMPARE(menu.actions().size(), 2);
-    QCOMPARE(menu.actions()[0], &Find<QAction>("LoadProject"));
-    QCOMPARE(menu.actions()[1], &Find<QAction>("SaveProject"));
+    QList<QAction*> items;
+    for (QAction* action : menu.actions())
+      if (!action->isSeparator()) items.append(action);
+    const QList<QAction*> expected{&Find<QAction>("LoadProject"), &Find<QAction>("SaveProject"),
+                                   &Find<QAction>("SettingsMenuItem"),
+                                   &Find<QAction>("ExitMenuItem")};
+    QCOMPARE(items, expected);
+    QCOMPARE(Find<QAction>("ExitMenuItem").text(), "Kilépés");
+    QCOMPARE(Find<QAction>("SettingsMenuItem").text(), "Beállítások…");
+    const std::pair<const char*, QKeySequence> shortcuts[] = {
+        {"LoadProject", QKeySequence("Ctrl+O")},
+        {"SaveProject", QKeySequence("Ctrl+S")},
+        {"ExitMenuItem", QKeySequence("Ctrl+Q")},
+    };
+    for (const auto& [name, keys] : shortcuts)
+      QVERIFY2(Find<QAction>(name).shortcut() == keys, name);
+    ShowWindow();
+    Find<QAction>("ExitMenuItem").trigger();
+    QVERIFY(!Window->isVisible());
     QVERIFY(Find<QAction>("LoadProject").isEnabled());
     QVERIFY(!Find<QAction>("SaveProject").isEnabled());
     QVERIFY(Window->menuBar()->actions().contains(&Find<QAction>("AboutMenuItem")));
@@ -612,9 +686,201 @@ private slots:
     WhenModal([](QWidget& dialog) {
       auto* list = dialog.findChild<QTreeWidget*>("GPSList");
       list->setCurrentItem(list->topLevelItem(0));
-      QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+      auto* box = dialog.findChild<QDialogButtonBox*>("ButtonBox");
+      QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
     QCOMPARE(View().SelectGeocodeHit(rows), -1);
+  }
+
+  // Enter and OK take the chosen row; with no row chosen OK is off and Enter returns nothing.
+  void hitSelectionByKeyboardAndOK() {
+    const std::vector<TGeocodeHitRow> rows = {
+        {"Budapest", "47.498000", "19.040000", "https://maps.example.org/a"},
+        {"Budaörs", "47.461000", "18.958000", "https://maps.example.org/b"},
+        {"Buda", "47.500000", "19.030000", "https://maps.example.org/c"},
+    };
+    struct TCase {
+      const char* Name;
+      int Row;         // the row chosen with the keyboard, -1: none
+      bool PressOk;    // OK instead of Enter
+      int Expected;
+    };
+    const TCase cases[] = {
+        {"Enter on the third row", 2, false, 2},
+        {"OK on the second row", 1, true, 1},
+    };
+    for (const TCase& test : cases) {
+      QStringList buttons;
+      bool okBeforeChoice = true, stillOpenAfterEnter = false;
+      WhenModal([&](QWidget& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>("GPSList");
+        auto* box = dialog.findChild<QDialogButtonBox*>("ButtonBox");
+        for (QAbstractButton* button : box->buttons()) buttons.append(button->text());
+        QPushButton* ok = box->button(QDialogButtonBox::Ok);
+        okBeforeChoice = ok->isEnabled();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);  // nothing chosen yet: must not close
+        stillOpenAfterEnter = dialog.isVisible();
+        list->setCurrentItem(list->topLevelItem(test.Row));
+        if (test.PressOk)
+          QTest::mouseClick(ok, Qt::LeftButton);
+        else
+          QTest::keyClick(list, Qt::Key_Return);
+      });
+      QCOMPARE(View().SelectGeocodeHit(rows), test.Expected);
+      buttons.sort();
+      QCOMPARE(buttons, (QStringList{"Mégse", "OK"}));
+      QVERIFY2(!okBeforeChoice, test.Name);
+      QVERIFY2(stillOpenAfterEnter, test.Name);
+    }
+  }
+
+  // A map link the desktop cannot open leaves the address on screen to copy by hand.
+  void failedMapLinkShowsTheAddressToCopy() {
+    // A handler without the named slot makes QDesktopServices::openUrl report failure.
+    QDesktopServices::setUrlHandler("https", this, "noSuchSlot");
+    QString text;
+    Qt::TextInteractionFlags flags;
+    WhenModal([&](QWidget& modal) {
+      auto& box = static_cast<QMessageBox&>(modal);
+      text = box.text();
+      flags = box.textInteractionFlags();
+      box.accept();
+    });
+    View().OpenUrl("https://maps.example.org/?q=47.5,19.04");
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(text, "A térkép nem nyitható meg böngészőben. A címe: https://maps.example.org/?q=47.5,19.04");
+    QVERIFY(flags.testFlag(Qt::TextSelectableByMouse));
+  }
+
+  // Fájl → Beállítások… writes every key into the user's orvex.ini, and LoadSettings, which
+  // orvex-cli uses too, reads back what was typed.
+  void settingsDialogSavesEveryKeyForTheNextStart() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ca = dir.filePath("ca.pem");
+    QFile caFile(ca);
+    QVERIFY(caFile.open(QIODevice::WriteOnly));
+    caFile.close();
+    const std::pair<const char*, QString> texts[] = {
+        {"PVGISBaseAddress", "http://127.0.0.1:8080"},
+        {"PVGISApiPath", "/api/v5_2"},
+        {"GeocodingBaseAddress", "https://geo.example.org"},
+        {"GeocodingAccessKey", "kulcs,123"},
+        {"MapBaseAddress", "https://maps.example.org"},
+        {"CAFile", ca},
+    };
+    const std::pair<const char*, int> numbers[] = {
+        {"ConnectTimeout", 7}, {"TransferTimeout", 95}, {"ParallelTransfers", 3},
+        {"CacheSizeLimitMB", 0}};
+    QString note;
+    QLineEdit::EchoMode keyEcho = QLineEdit::Normal;
+    WhenModal([&](QWidget& dialog) {
+      note = dialog.findChild<QLabel*>("RestartNote")->text();
+      keyEcho = dialog.findChild<QLineEdit*>("GeocodingAccessKey")->echoMode();
+      for (const auto& [name, text] : texts) dialog.findChild<QLineEdit*>(name)->setText(text);
+      for (const auto& [name, value] : numbers) dialog.findChild<QSpinBox*>(name)->setValue(value);
+      auto* box = dialog.findChild<QDialogButtonBox*>("ButtonBox");
+      QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    Find<QAction>("SettingsMenuItem").trigger();
+    QCOMPARE(note, "Az új beállítások a program újraindítása után érvényesek.");
+    QCOMPARE(keyEcho, QLineEdit::Password);
+
+    const TSettings saved = LoadSettings();
+    QVERIFY(QFileInfo(S(saved.SettingsFilePath)).isFile());
+    QCOMPARE(S(saved.PVGISBaseAddress), "http://127.0.0.1:8080");
+    QCOMPARE(S(saved.PVGISApiPath), "/api/v5_2");
+    QCOMPARE(S(saved.GeocodingBaseAddress), "https://geo.example.org");
+    QCOMPARE(S(saved.GeocodingAccessKey), "kulcs,123");
+    QCOMPARE(S(saved.MapBaseAddress), "https://maps.example.org");
+    QCOMPARE(S(saved.CAFile), ca);
+    QCOMPARE(saved.ConnectTimeoutSeconds, 7);
+    QCOMPARE(saved.TransferTimeoutSeconds, 95);
+    QCOMPARE(saved.ParallelTransfers, 3);
+    QCOMPARE(saved.CacheSizeLimitMB, 0);
+
+    // Opened again, the dialog shows what was saved, not the start values of the window.
+    QString shownPath;
+    WhenModal([&](QWidget& dialog) {
+      shownPath = dialog.findChild<QLineEdit*>("PVGISApiPath")->text();
+      static_cast<QDialog&>(dialog).reject();
+    });
+    Find<QAction>("SettingsMenuItem").trigger();
+    QCOMPARE(shownPath, "/api/v5_2");
+  }
+
+  // A wrong field keeps OK off and the line under the form names the field.
+  void settingsDialogRefusesWrongFields() {
+    struct TCase {
+      const char* Field;
+      const char* Text;
+      const char* Named;  // the start of the message
+    };
+    const TCase cases[] = {
+        {"PVGISBaseAddress", "re.jrc.ec.europa.eu", "PVGIS szolgáltatás címe"},
+        {"GeocodingBaseAddress", "ftp://geo.example.org", "Címkereső szolgáltatás címe"},
+        {"MapBaseAddress", "https://", "Térkép címe"},
+        {"PVGISApiPath", "api/v5_3", "PVGIS API útvonala"},
+        {"CAFile", "/nincs/ilyen/ca.pem", "Tanúsítványkiadók fájlja"},
+    };
+    TSettingsDialog dialog(Window.get(), TSettings{});
+    auto* ok = dialog.findChild<QDialogButtonBox*>("ButtonBox")->button(QDialogButtonBox::Ok);
+    auto* problem = dialog.findChild<QLabel*>("ProblemLabel");
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(problem->text(), "");
+    for (const TCase& test : cases) {
+      auto* edit = dialog.findChild<QLineEdit*>(test.Field);
+      const QString good = edit->text();
+      edit->setText(test.Text);
+      QVERIFY2(!ok->isEnabled(), test.Field);
+      QVERIFY2(problem->text().startsWith(QString::fromUtf8(test.Named) + ":"),
+               qPrintable(problem->text()));
+      edit->setText(good);
+      QVERIFY2(ok->isEnabled(), test.Field);
+    }
+    for (const char* number : {"ConnectTimeout", "TransferTimeout", "ParallelTransfers"})
+      QCOMPARE(dialog.findChild<QSpinBox*>(number)->minimum(), 1);
+  }
+
+  // Every chart offers its picture: saved as PNG or SVG, or copied for pasting into a report.
+  void chartsSaveAndCopyTheirPicture() {
+    ShowWindow();
+    for (QChartView* view : Window->findChildren<QChartView*>()) {
+      QStringList texts;
+      for (QAction* action : view->actions()) texts.append(action->text());
+      QCOMPARE(texts, (QStringList{"Kép mentése…", "Kép másolása"}));
+      QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+    // The day chart with a day on it, so the picture holds bars and axes, not just a frame.
+    View().SetItemIndex(TControl::Month, 5);
+    View().SetItemIndex(TControl::Day, 14);
+    auto& tabs = Find<QTabWidget>("PageControl1");
+    tabs.setCurrentWidget(&Find<QWidget>("TabSheet3"));
+    auto& view = Find<QChartView>("Chart2");
+    QTest::qWait(1);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString png = dir.filePath("nap.png");
+    SaveChartImage(view, png);
+    const QImage image(png);
+    QCOMPARE(image.size(), view.size());
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+      for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() > 2, qPrintable(QString::number(colours.size())));
+
+    const QString svg = dir.filePath("nap.svg");
+    SaveChartImage(view, svg);
+    QSvgRenderer drawing(svg);
+    QVERIFY(drawing.isValid());
+    QCOMPARE(drawing.viewBox().size(), view.size());
+    QVERIFY_THROWS_EXCEPTION(TOrvexError, SaveChartImage(view, dir.filePath("nincs/nap.png")));
+
+    QApplication::clipboard()->clear();
+    view.findChild<QAction*>("CopyChartImage")->trigger();
+    QCOMPARE(QApplication::clipboard()->pixmap().size(), view.size());
   }
 
   void progressDialogFollowsTheWorkerAndWaitsForIt() {

@@ -3,7 +3,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QSettings>
+
+#include "base/error.h"
 #include "load_settings.h"
+#include "save_settings.h"
 
 using orvex::LoadSettings;
 using orvex::TSettings;
@@ -104,6 +108,29 @@ private slots:
     const QString path = ConfigHome.filePath(QStringLiteral("comma.ini"));
     WriteFile(path, "[General]\nGeocodingAccessKey=ab,cd\n");
     QCOMPARE(S(LoadSettings(path).GeocodingAccessKey), "ab,cd");
+  }
+
+  // A save rewrites its keys and leaves the rest of the file (the window's [Window]) alone;
+  // a file that cannot be written is an error naming it, not a silent loss.
+  void saveKeepsOtherGroupsAndReportsAFileItCannotWrite() {
+    const QString path = ConfigHome.filePath(QStringLiteral("save.ini"));
+    WriteFile(path, "[General]\nConnectTimeout=9\n[Window]\nPage=3\n");
+    TSettings settings = LoadSettings(path);
+    settings.ConnectTimeoutSeconds = 12;
+    settings.CacheDirectory = "/tmp/orvex-cache";
+    orvex::SaveSettings(settings, path);
+    const TSettings again = LoadSettings(path);
+    QCOMPARE(again.ConnectTimeoutSeconds, 12);
+    QCOMPARE(S(again.CacheDirectory), "/tmp/orvex-cache");
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value("Window/Page").toInt(), 3);
+
+    const QString blocked = ConfigHome.filePath(QStringLiteral("save.ini/inside.ini"));
+    try {
+      orvex::SaveSettings(settings, blocked);
+      QFAIL("no error for a file inside a file");
+    } catch (const orvex::TOrvexError& error) {
+      QVERIFY2(QString::fromUtf8(error.what()).contains(blocked), error.what());
+    }
   }
 };
 
