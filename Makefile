@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 # Warnings as errors: on for `make test` (and so CI), off for a user's `make run`.
 WERROR ?= OFF
 
-.PHONY: deps configure build run test test-asan bench demo package package-check fuzz fuzz-build clean
+.PHONY: deps configure build run test test-asan bench demo package package-check fuzz fuzz-build format clean
 
 deps:
 	scripts/install-deps
@@ -24,6 +24,7 @@ run: build
 
 test:
 	$(MAKE) build WERROR=ON
+	scripts/check-format
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 	$(MAKE) test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=15
@@ -63,6 +64,10 @@ package-check: package
 
 demo: build
 	scripts/demo $(BUILD_DIR)
+
+# Rewrites the C++ files as .clang-format says.
+format:
+	scripts/check-format --fix
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(FUZZ_DIR)

@@ -23,7 +23,7 @@ namespace {
 
 // The stand-in as a child process for the whole run.
 class TStandinProcess {
-public:
+ public:
   explicit TStandinProcess(std::vector<std::string> words) {
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
@@ -60,7 +60,7 @@ public:
 
   int Port = 0;
 
-private:
+ private:
   pid_t Pid = -1;
   int Output = -1;
 };
@@ -77,11 +77,11 @@ std::vector<std::string> ThirteenPlaneUrls() {
   for (int plane = 0; plane < 13; ++plane) {
     const double angle = plane == 0 ? 0.0 : 90.0;
     const double aspect = plane == 0 ? 0.0 : (plane - 1) * 30.0 - 180.0;
-    urls.push_back(fmt::format(
-        "http://127.0.0.1:{}/api/v5_3/seriescalc?lat=47.500000&lon=19.040001"
-        "&raddatabase=PVGIS-SARAH3&usehorizon=1&components=1&angle={:f}&aspect={:f}"
-        "&startyear=2015&endyear=2015",
-        Standin().Port, angle, aspect));
+    urls.push_back(
+        fmt::format("http://127.0.0.1:{}/api/v5_3/seriescalc?lat=47.500000&lon=19.040001"
+                    "&raddatabase=PVGIS-SARAH3&usehorizon=1&components=1&angle={:f}&aspect={:f}"
+                    "&startyear=2015&endyear=2015",
+                    Standin().Port, angle, aspect));
   }
   return urls;
 }

@@ -12,7 +12,8 @@ void MinimalCorrectionFiftyPlanes(benchmark::State& state) {
   for (int i = 0; planes.size() < 50; ++i) {
     const float tilt = static_cast<float>((i % 7) * 15);
     const float orientation = static_cast<float>((i * 37) % 360);
-    const double value = 180 + 60 * std::cos((orientation - 180) * 0.0174533) * std::sin(tilt * 0.0174533);
+    const double value =
+        180 + 60 * std::cos((orientation - 180) * 0.0174533) * std::sin(tilt * 0.0174533);
     auto plane = orvex::ReadPlaneRow(std::to_string(orientation), std::to_string(tilt),
                                      std::to_string(value), 24, i + 1, sun);
     bool duplicate = false;

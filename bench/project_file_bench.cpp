@@ -16,23 +16,23 @@ orvex::TPVGISMetData TenYears() {
   data.FromYear = "2005";
   data.ToYear = "2014";
   orvex::bench::ForEachDay(2005, 2014, [&](int, int, int, const std::string& date) {
-        orvex::TPVGISMetDay& day = data.Days.emplace_back();
-        day.Date = date;
-        day.Declination = 0.12345f;
-        for (int h = 0; h < 24; ++h) {
-          orvex::TPVGISMetHour& hour = day.HourRecords[static_cast<size_t>(h)];
-          hour.Time = h + 0.16667f;
-          hour.AirTemp = 12.34f + h * 0.1f;
-          if (h < 6 || h > 18) continue;
-          hour.SunHeight = 10.5f * (h - 5);
-          hour.Azimut = -90.25f + h * 7;
-          for (size_t p = 0; p < orvex::PlaneCount; ++p) {
-            hour.IDIR[p] = 123.45f + static_cast<float>(p);
-            hour.IDIFF[p] = 67.891f;
-            hour.IReflected[p] = 1.2345f;
-          }
-        }
-      });
+    orvex::TPVGISMetDay& day = data.Days.emplace_back();
+    day.Date = date;
+    day.Declination = 0.12345f;
+    for (int h = 0; h < 24; ++h) {
+      orvex::TPVGISMetHour& hour = day.HourRecords[static_cast<size_t>(h)];
+      hour.Time = h + 0.16667f;
+      hour.AirTemp = 12.34f + h * 0.1f;
+      if (h < 6 || h > 18) continue;
+      hour.SunHeight = 10.5f * (h - 5);
+      hour.Azimut = -90.25f + h * 7;
+      for (size_t p = 0; p < orvex::PlaneCount; ++p) {
+        hour.IDIR[p] = 123.45f + static_cast<float>(p);
+        hour.IDIFF[p] = 67.891f;
+        hour.IReflected[p] = 1.2345f;
+      }
+    }
+  });
   return data;
 }
 
@@ -43,7 +43,8 @@ std::string FilePath() {
 void SaveTenYears(benchmark::State& state) {
   const orvex::TPVGISMetData data = TenYears();
   for (auto _ : state) orvex::SaveProjectFile(FilePath(), data);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(FilePath())));
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(FilePath())));
 }
 
 void LoadTenYears(benchmark::State& state) {
@@ -52,7 +53,8 @@ void LoadTenYears(benchmark::State& state) {
     auto loaded = orvex::LoadProjectFile(FilePath());
     benchmark::DoNotOptimize(loaded->Days.data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(FilePath())));
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * std::filesystem::file_size(FilePath())));
 }
 
 BENCHMARK(SaveTenYears)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,12 @@
 // Reading a 10-year hourly response for 13 planes against a plain line split of the same bytes.
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <fmt/format.h>
+#include <algorithm>
+#include <cstring>
 
-#include "bench_days.h"
 #include <string>
 #include <vector>
+#include "bench_days.h"
 
 #include "pvgis/readers.h"
 
@@ -26,8 +26,9 @@ std::string HourlyResponse(int plane) {
                           day ? 35.5 : 0.0, 12.34, 3.21);
     }
   });
-  text += "\nGb(i): Beam (direct) irradiance on the inclined plane (plane of the array) (W/m2)\n"
-          "\n\n\nPVGIS (c) European Union, 2001-2022";
+  text +=
+      "\nGb(i): Beam (direct) irradiance on the inclined plane (plane of the array) (W/m2)\n"
+      "\n\n\nPVGIS (c) European Union, 2001-2022";
   return text;
 }
 
@@ -43,15 +44,17 @@ std::string WithCrLf(const std::string& text) {
 
 // The 13 replies with LF line ends (crLf 0) or with CR LF, as the service sends them.
 const std::vector<std::string>& Responses(int64_t crLf = 0) {
-  static const std::vector<std::string> responses[2] = {[] {
-    std::vector<std::string> all;
-    for (int p = 0; p < 13; ++p) all.push_back(HourlyResponse(p));
-    return all;
-  }(), [] {
-    std::vector<std::string> all;
-    for (int p = 0; p < 13; ++p) all.push_back(WithCrLf(HourlyResponse(p)));
-    return all;
-  }()};
+  static const std::vector<std::string> responses[2] = {
+      [] {
+        std::vector<std::string> all;
+        for (int p = 0; p < 13; ++p) all.push_back(HourlyResponse(p));
+        return all;
+      }(),
+      [] {
+        std::vector<std::string> all;
+        for (int p = 0; p < 13; ++p) all.push_back(WithCrLf(HourlyResponse(p)));
+        return all;
+      }()};
   return responses[crLf != 0];
 }
 
@@ -87,7 +90,8 @@ void ReadThirteenPlanes(benchmark::State& state) {
     data.DataType = orvex::DataTypeDaily;
     const std::vector<std::string>& responses = Responses(state.range(0));
     orvex::ReadPlaneLines(data, responses[0], orvex::HorizontalPlane);
-    for (int p = 0; p < 12; ++p) orvex::ReadPlaneLines(data, responses[static_cast<size_t>(p + 1)], p);
+    for (int p = 0; p < 12; ++p)
+      orvex::ReadPlaneLines(data, responses[static_cast<size_t>(p + 1)], p);
     benchmark::DoNotOptimize(data.Days.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(state.range(0))));
@@ -95,7 +99,9 @@ void ReadThirteenPlanes(benchmark::State& state) {
 
 // On a machine shared with other work the fastest of several repetitions is the steadiest
 // figure (--benchmark_repetitions=N shows it as _min).
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+double Fastest(const std::vector<double>& times) {
+  return *std::min_element(times.begin(), times.end());
+}
 
 BENCHMARK(LineSplitMemchr)
     ->ArgName("crlf")

@@ -29,8 +29,8 @@ TMessageFn TCliContext::StderrMessage() const {
 }
 
 std::string TCliContext::PVGISServiceRoot() const {
-  return ::orvex::PVGISServiceRoot(PVGISBaseAddress(),
-                                   ApiPathOverride.empty() ? Settings.PVGISApiPath : ApiPathOverride);
+  return ::orvex::PVGISServiceRoot(
+      PVGISBaseAddress(), ApiPathOverride.empty() ? Settings.PVGISApiPath : ApiPathOverride);
 }
 
 TTransferAll TCliContext::Transfer() {
@@ -114,8 +114,8 @@ TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
                               To,
                               Monthly ? DataTypeMonthly : DataTypeDaily,
                               context.PVGISServiceRoot()};
-  CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName,
-                       request.FromYear, request.ToYear, !Monthly);
+  CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName, request.FromYear,
+                       request.ToYear, !Monthly);
   TPVGISMetData data;
   TDataSetCache cache;
   if (FetchDataSet(request, cache, context.Transfer(), data) != TTransferOutcome::Complete)
@@ -143,11 +143,16 @@ std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt
   }
   if (Latitude.empty() || Longitude.empty())
     throw TOrvexError("Adja meg a --lat és --lon értékét, vagy egy --input fájlt.");
-  const TPlaneQuery query{ReadCoordinate("--lat", Latitude), ReadCoordinate("--lon", Longitude),
-                          Database, Year,
-                          dataType, tilt, aspect, context.PVGISServiceRoot()};
-  CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, query.Year,
-                       query.Year, !monthly);
+  const TPlaneQuery query{ReadCoordinate("--lat", Latitude),
+                          ReadCoordinate("--lon", Longitude),
+                          Database,
+                          Year,
+                          dataType,
+                          tilt,
+                          aspect,
+                          context.PVGISServiceRoot()};
+  CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, query.Year, query.Year,
+                       !monthly);
   std::optional<std::vector<TPVGISPlaneDay>> days = QueryPlane(query, context.Transfer());
   if (!days) throw TOrvexError("A letöltés nem sikerült.");
   return std::move(*days);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "base/settings.h"
 #include "base/message.h"
+#include "base/settings.h"
 #include "data/metdata.h"
 #include "net/http_client.h"
 #include "pvgis/fetch.h"

@@ -30,7 +30,8 @@ void RunFetch(const TFetchOptions& o, TCliContext& context) {
 
 void RunSeries(const TSeriesOptions& o, TCliContext& context) {
   // The plane view's convention: a compass bearing, sent as the service's aspect.
-  const float aspect = static_cast<float>(static_cast<double>(OptionNumber("--bearing", o.Bearing)) - 180.0);
+  const float aspect =
+      static_cast<float>(static_cast<double>(OptionNumber("--bearing", o.Bearing)) - 180.0);
   const std::vector<TPVGISPlaneDay> days =
       o.Source.Load(context, OptionNumber("--tilt", o.Tilt), aspect, o.Monthly);
   if (o.Date.empty()) {

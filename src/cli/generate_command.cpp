@@ -22,14 +22,14 @@ void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
   const char sep = context.Separator();
   const int month = static_cast<int>(OptionInteger("--month", o.Month));
   if (month < 1 || month > 12) throw TOrvexError("A hónap 1 és 12 közötti szám.");
-  const TSunPositions sun =
-      GenerationSunPositions(month, static_cast<int>(OptionInteger("--day", o.Day)),
-                             ReadCoordinate("--lat", o.Latitude));
+  const TSunPositions sun = GenerationSunPositions(
+      month, static_cast<int>(OptionInteger("--day", o.Day)), ReadCoordinate("--lat", o.Latitude));
   if (sun.Azimuths.empty()) throw TOrvexError("Nincsenek a nap helyzetére vonatkozó adatok.");
   const float factor = GenerationValueFactor(o.MonthlyEnergy, month);
 
   // The rows as they would stand in the source table, cut the way a paste cuts them.
-  std::vector<std::vector<std::string>> table{{"tájolás", "dőlésszög", "érték", "számított", "hiba"}};
+  std::vector<std::vector<std::string>> table{
+      {"tájolás", "dőlésszög", "érték", "számított", "hiba"}};
   std::vector<TPlaneRowText> rows;
   for (std::string line : SplitClipboardLines(ReadTextFile(o.Input))) {
     if (line.empty()) continue;
@@ -71,12 +71,15 @@ void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
 
 void AddGenerateCommand(CLI::App& app, TCliContext& context) {
   auto options = std::make_shared<TGenerateOptions>();
-  CLI::App* g = app.add_subcommand("generate", "Közelítő órás adatok megadott síkok napi értékeiből");
-  g->add_option("--input", options->Input, "Síkok: tájolás, dőlésszög, érték (tabulátorral)")->required();
+  CLI::App* g =
+      app.add_subcommand("generate", "Közelítő órás adatok megadott síkok napi értékeiből");
+  g->add_option("--input", options->Input, "Síkok: tájolás, dőlésszög, érték (tabulátorral)")
+      ->required();
   g->add_option("--lat", options->Latitude, "Szélesség, fok")->required();
   g->add_option("--month", options->Month, "Hónap")->required();
   g->add_option("--day", options->Day, "Nap")->required();
-  g->add_flag("--monthly-energy", options->MonthlyEnergy, "Az értékek havi energiahozamok [kWh/m2]");
+  g->add_flag("--monthly-energy", options->MonthlyEnergy,
+              "Az értékek havi energiahozamok [kWh/m2]");
   g->add_flag("--correct", options->Correct, "Az adatok kis módosítása a hiba csökkentésére");
   g->callback([options, &context] { RunGenerate(*options, context); });
 }

@@ -20,7 +20,8 @@ void AddGeocodeCommand(CLI::App& app, TCliContext& context) {
                                 settings.GeocodingAccessKey, settings.SettingsFilePath, *address};
     const std::optional<std::vector<TGPSResult>> hits =
         SearchAddress(search, [&context](const std::string& url) {
-          if (!context.Client) context.Client = MakeCurlHttpClient(HttpOptionsFrom(context.Settings, UserAgentText()));
+          if (!context.Client)
+            context.Client = MakeCurlHttpClient(HttpOptionsFrom(context.Settings, UserAgentText()));
           return context.Client->PostEmptyForm(url);
         });
     if (!hits || hits->empty()) throw TOrvexError(NoGeocodeHitsText);

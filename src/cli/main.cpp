@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version",
                        "Orvex " + orvex::VersionText() + " (" + orvex::ReleaseText() + ")",
                        "A program változata");
-  app.add_option("--pvgis", context.PVGISOverride, "A PVGIS szolgáltatás címe (a beállítás helyett)");
+  app.add_option("--pvgis", context.PVGISOverride,
+                 "A PVGIS szolgáltatás címe (a beállítás helyett)");
   app.add_option("--api-path", context.ApiPathOverride,
                  "A PVGIS API útvonala a beállítás (PVGISApiPath) helyett; alapértelmezés "
                  "/api/v5_3, a PVGIS-SARAH2 és PVGIS-NSRDB adatbázishoz /api/v5_2");

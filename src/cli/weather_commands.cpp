@@ -49,14 +49,14 @@ TTypicalYearQuery TypicalYearRequest(const TSeriesSource& source, const std::str
     first = Databases[static_cast<size_t>(index)].FromYear;
     last = Databases[static_cast<size_t>(index)].ToYear;
   }
-  TTypicalYearQuery query =
-      TypicalYearQueryFor(ReadCoordinate("--lat", source.Latitude),
-                          ReadCoordinate("--lon", source.Longitude), first, last,
-                          context.PVGISServiceRoot());
+  TTypicalYearQuery query = TypicalYearQueryFor(ReadCoordinate("--lat", source.Latitude),
+                                                ReadCoordinate("--lon", source.Longitude), first,
+                                                last, context.PVGISServiceRoot());
   if (!SendsPeriod(query))
-    std::cerr << fmt::format("A(z) {}–{} időszak rövidebb {} évnél, ezért a típusév a "
-                             "szolgáltatás teljes időszakából készül.\n",
-                             first, last, MinTypicalYearSpan);
+    std::cerr << fmt::format(
+        "A(z) {}–{} időszak rövidebb {} évnél, ezért a típusév a "
+        "szolgáltatás teljes időszakából készül.\n",
+        first, last, MinTypicalYearSpan);
   return query;
 }
 
@@ -81,7 +81,11 @@ void RunPeriodDegreeHours(const TDegreeHourCli& o, const TDegreeHourOptions& opt
   if (o.From.empty() || o.To.empty()) throw TOrvexError("Adja meg a --from és --to értékét is.");
   const TPlaneQuery query{ReadCoordinate("--lat", source.Latitude),
                           ReadCoordinate("--lon", source.Longitude),
-                          source.Database, o.From, DataTypeDaily, 0, 0,
+                          source.Database,
+                          o.From,
+                          DataTypeDaily,
+                          0,
+                          0,
                           context.PVGISServiceRoot()};
   CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, o.From, o.To, true);
   std::optional<std::vector<TPVGISPlaneDay>> days =
@@ -92,14 +96,15 @@ void RunPeriodDegreeHours(const TDegreeHourCli& o, const TDegreeHourOptions& opt
                             static_cast<int>(OptionInteger("--to", o.To)), options);
   std::optional<TTypicalRow> typical;
   if (o.Typical)
-    typical = TTypicalRow{"TMY", CalcDegreeHours(
-                                     LoadTypicalYear(TypicalYearRequest(source, o.From, o.To, context),
-                                                     context).Days,
-                                     options)};
+    typical = TTypicalRow{
+        "TMY", CalcDegreeHours(
+                   LoadTypicalYear(TypicalYearRequest(source, o.From, o.To, context), context).Days,
+                   options)};
   for (const auto& row : DegreeHourTableRows(period, typical, context.Separator())) PrintRow(row);
   if (!period.MissingYears.empty()) {
     std::string missing;
-    for (int year : period.MissingYears) missing += (missing.empty() ? "" : ", ") + std::to_string(year);
+    for (int year : period.MissingYears)
+      missing += (missing.empty() ? "" : ", ") + std::to_string(year);
     throw TOrvexError("A válaszban nincs adat ezekre az évekre: " + missing);
   }
 }
@@ -111,8 +116,8 @@ int SeasonKey(std::string_view option, const std::string& text) {
   const std::optional<long long> m = TryParseInteger(month), d = TryParseInteger(rest);
   if (month.empty() || rest.empty() || !m || !d || *m < 1 || *m > 12 || *d < 1 ||
       *d > MonthDays[static_cast<size_t>(*m - 1)])
-    throw TOrvexError(fmt::format("A(z) {} értéke hónap-nap alakú, például 3-15: \"{}\"", option,
-                                  text));
+    throw TOrvexError(
+        fmt::format("A(z) {} értéke hónap-nap alakú, például 3-15: \"{}\"", option, text));
   return static_cast<int>(*m * 100 + *d);
 }
 
@@ -128,10 +133,10 @@ void RunDegreeHours(const TDegreeHourCli& o, TCliContext& context) {
     RunPeriodDegreeHours(o, options, context);
     return;
   }
-  const TDegreeHours result =
-      CalcDegreeHours(o.Typical ? LoadTypicalYear(TypicalYearRequest(o.Source, "", "", context), context).Days
-                                : o.Source.Load(context, 0, 0, false),
-                      options);
+  const TDegreeHours result = CalcDegreeHours(
+      o.Typical ? LoadTypicalYear(TypicalYearRequest(o.Source, "", "", context), context).Days
+                : o.Source.Load(context, 0, 0, false),
+      options);
   PrintRow(DegreeHourCells(result, context.Separator()));
 }
 
@@ -141,7 +146,8 @@ void RunWeather(const TWeatherCli& o, TCliContext& context) {
     throw TOrvexError("Az időkorrekció -2 és 2 közötti egész szám.");
   if (o.Format == "epw" && !o.Typical)
     throw TOrvexError("EPW fájl csak a típusévből készül (--tmy).");
-  if (!o.Typical && !o.YearGiven) throw TOrvexError("Adja meg a --year értékét, vagy a --tmy kapcsolót.");
+  if (!o.Typical && !o.YearGiven)
+    throw TOrvexError("Adja meg a --year értékét, vagy a --tmy kapcsolót.");
   if (o.Format == "termoplan" && o.Name.empty()) throw TOrvexError("Adja meg a --name értékét.");
   if (o.Typical) {
     const TTypicalYearQuery query = TypicalYearRequest(o.Source, "", "", context);
@@ -170,8 +176,9 @@ void RunWeather(const TWeatherCli& o, TCliContext& context) {
     return;
   }
   if (o.Source.Latitude.empty()) throw TOrvexError("Adja meg a --lat értékét (a fájlba is kerül).");
-  WriteMeteorologyFile(o.Output, days, o.Name, o.Source.Year, ReadCoordinate("--lat", o.Source.Latitude),
-                       static_cast<int>(correction), context.Separator());
+  WriteMeteorologyFile(o.Output, days, o.Name, o.Source.Year,
+                       ReadCoordinate("--lat", o.Source.Latitude), static_cast<int>(correction),
+                       context.Separator());
 }
 
 }  // namespace

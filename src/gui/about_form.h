@@ -14,14 +14,14 @@ namespace orvex {
 class TAboutForm : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   TAboutForm(QWidget* parent, std::function<void(const QString&)> openUrl);
   ~TAboutForm() override;
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   std::unique_ptr<Ui::AboutForm> Ui_;
   std::function<void(const QString&)> OpenUrl_;
 

@@ -23,8 +23,7 @@ void SaveChartImage(QChartView& view, const QString& path) {
     svg.setTitle(view.chart() ? view.chart()->title() : QString());
     QPainter painter;
     // QSvgGenerator says nothing of a file it cannot open but refuses the painter.
-    if (!painter.begin(&svg))
-      throw TOrvexError("A kép nem menthető ide: " + path.toStdString());
+    if (!painter.begin(&svg)) throw TOrvexError("A kép nem menthető ide: " + path.toStdString());
     view.render(&painter);
     painter.end();
     return;
@@ -49,8 +48,8 @@ void AddChartImageMenu(QChartView& view) {
         QStringLiteral("PNG kép (*.png);;SVG rajz (*.svg)"), &filter);
     if (path.isEmpty()) return;
     // A name typed without an ending gets the one of the chosen kind.
-    const QString suffix = filter.startsWith(QLatin1String("SVG")) ? QStringLiteral(".svg")
-                                                                    : QStringLiteral(".png");
+    const QString suffix =
+        filter.startsWith(QLatin1String("SVG")) ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
         !path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
       path += suffix;

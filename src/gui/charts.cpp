@@ -1,14 +1,14 @@
 #include "charts.h"
 
-#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
-#include <QLocale>
 #include <QGraphicsItem>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScatterSeries>
@@ -57,7 +57,7 @@ struct TChartDesign {
   std::vector<TSeriesDesign> Series;
   TAxisDesign Left;
   TAxisDesign Right;
-  TAxisDesign Bottom;  // a value axis; charts with bars get a category axis instead
+  TAxisDesign Bottom;       // a value axis; charts with bars get a category axis instead
   int CategoryLabels = 16;  // at most this many labels under the bars
   bool HourAxis = false;    // bars are the hours of a day: labelled 0 to 24 at their real time
 };
@@ -66,7 +66,8 @@ const std::vector<TChartDesign>& ChartDesigns() {
   static const std::vector<TChartDesign> designs = {
       {"Chart1",
        false,
-       {{"Series1", TSeriesKind::Bar, TAxisSide::Left, "Sugárzás", QColor(255, 240, 200), DirectColour},
+       {{"Series1", TSeriesKind::Bar, TAxisSide::Left, "Sugárzás", QColor(255, 240, 200),
+         DirectColour},
         {"Series2", TSeriesKind::Line, TAxisSide::Right, "Hőmérséklet", QColor(235, 235, 235),
          TemperatureColour}},
        {"Vízszintes felület napi sugárzása [kWh/m2]", 0.0, {}, true, false},
@@ -105,7 +106,7 @@ const std::vector<TChartDesign>& ChartDesigns() {
 
 // One value mark: its text on a rounded box, standing above its point.
 class TMarkItem : public QGraphicsItem {
-public:
+ public:
   TMarkItem(const QString& text, const QColor& background, QGraphicsItem* parent)
       : QGraphicsItem(parent), Text_(text), Background_(background) {
     Font_.setPointSizeF(Font_.pointSizeF() * 0.8);
@@ -127,7 +128,7 @@ public:
     painter->drawText(Box_, Qt::AlignCenter, Text_);
   }
 
-private:
+ private:
   QString Text_;
   QColor Background_;
   QFont Font_;
@@ -138,7 +139,7 @@ private:
 // no per-point label text, so they are items of the chart kept over their points as the plot
 // area and the axes change.
 class TSeriesMarks : public QObject {
-public:
+ public:
   static constexpr char ObjectName[] = "SeriesMarks";
 
   TSeriesMarks(QChart& chart, QAbstractSeries& series, QColor background, QObject& owner)
@@ -151,8 +152,8 @@ public:
   }
 
   static TSeriesMarks* Of(QObject& owner) {
-    return dynamic_cast<TSeriesMarks*>(owner.findChild<QObject*>(
-        QString::fromLatin1(ObjectName), Qt::FindDirectChildrenOnly));
+    return dynamic_cast<TSeriesMarks*>(
+        owner.findChild<QObject*>(QString::fromLatin1(ObjectName), Qt::FindDirectChildrenOnly));
   }
 
   QStringList Texts() const {
@@ -172,7 +173,7 @@ public:
     Place();
   }
 
-private:
+ private:
   // The items are the chart's children and go with it; they are deleted here only when new
   // marks replace them, while the chart surely lives.
   struct TMark {
@@ -202,9 +203,9 @@ private:
       auto* mark = dynamic_cast<TMarkItem*>(child);
       if (!mark) continue;
       const QRectF box = mark->mapRectToParent(mark->boundingRect());
-      const bool free = mark->InPlot && std::none_of(drawn.begin(), drawn.end(), [&](const QRectF& other) {
-                          return other.intersects(box);
-                        });
+      const bool free =
+          mark->InPlot && std::none_of(drawn.begin(), drawn.end(),
+                                       [&](const QRectF& other) { return other.intersects(box); });
       mark->setVisible(free);
       if (free) drawn.push_back(box);
     }
@@ -244,8 +245,8 @@ QString HourToolTip(QChart& chart, int index) {
     if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
       for (QBarSet* set : bars->barSets())
         if (index < set->count())
-          lines.append(set->label() + QStringLiteral(": ") + locale.toString(set->at(index), 'f', 0) +
-                       QStringLiteral(" W/m2"));
+          lines.append(set->label() + QStringLiteral(": ") +
+                       locale.toString(set->at(index), 'f', 0) + QStringLiteral(" W/m2"));
     } else if (auto* line = qobject_cast<QXYSeries*>(series); line && index < line->count()) {
       lines.append(line->name() + QStringLiteral(": ") +
                    locale.toString(line->at(index).y(), 'f', 1) + QStringLiteral(" °C"));
@@ -376,7 +377,8 @@ std::optional<std::pair<double, double>> DataSpan(QChart& chart, QAbstractAxis& 
     } else if (auto* bars = qobject_cast<QAbstractBarSeries*>(series); bars && vertical) {
       const bool stacked = qobject_cast<QStackedBarSeries*>(bars) != nullptr;
       int categories = 0;
-      for (const QBarSet* set : bars->barSets()) categories = std::max(categories, int(set->count()));
+      for (const QBarSet* set : bars->barSets())
+        categories = std::max(categories, int(set->count()));
       for (int i = 0; i < categories; ++i) {
         double positive = 0, negative = 0;
         for (const QBarSet* set : bars->barSets()) {
@@ -426,8 +428,7 @@ void LabelHours(QCategoryAxis& axis, qsizetype count, double firstHour) {
   const qreal low = std::min(-0.5, -firstHour);
   const qreal high = std::max(qreal(count) - 0.5, 24 - firstHour);
   axis.setStartValue(low);
-  for (int hour = 0; hour <= 24; hour += step)
-    axis.append(QString::number(hour), hour - firstHour);
+  for (int hour = 0; hour <= 24; hour += step) axis.append(QString::number(hour), hour - firstHour);
   axis.setRange(low, high);
 }
 

@@ -51,14 +51,14 @@ int PointIndexAt(QChartView& view, QXYSeries& series, QPointF position, qreal ra
 // Reports pointer movement over a chart view and clicks on it, with the index that a hit test
 // finds (-1 when the pointer is over nothing).
 class TChartPointer : public QObject {
-public:
+ public:
   TChartPointer(QChartView& view, std::function<int(QPointF)> hitTest,
                 std::function<void(int)> onMove, std::function<void(int)> onClick);
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   std::function<int(QPointF)> HitTest_;
   std::function<void(int)> OnMove_;
   std::function<void(int)> OnClick_;

@@ -19,9 +19,9 @@ TGPSListSelectForm::TGPSListSelectForm(QWidget* parent, std::vector<TGeocodeHitR
   list.setColumnWidth(1, 80);
   list.setColumnWidth(2, 80);
   for (const TGeocodeHitRow& row : Rows_)
-    list.addTopLevelItem(new QTreeWidgetItem(
-        QStringList{QString::fromStdString(row.Description), QString::fromStdString(row.Latitude),
-                    QString::fromStdString(row.Longitude)}));
+    list.addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromStdString(row.Description),
+                                                         QString::fromStdString(row.Latitude),
+                                                         QString::fromStdString(row.Longitude)}));
   list.setCurrentItem(nullptr);
   list.clearSelection();
   connect(&list, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
@@ -37,8 +37,7 @@ TGPSListSelectForm::TGPSListSelectForm(QWidget* parent, std::vector<TGeocodeHitR
     if (SelectedRow() >= 0) accept();
   });
   connect(Ui_->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(Ui_->ShowOnMapButton, &QPushButton::clicked, this,
-          [this] { ShowOnMapButtonClick(); });
+  connect(Ui_->ShowOnMapButton, &QPushButton::clicked, this, [this] { ShowOnMapButtonClick(); });
 }
 
 TGPSListSelectForm::~TGPSListSelectForm() = default;

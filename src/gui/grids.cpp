@@ -42,7 +42,7 @@ void CreateFixedCells(QTableWidget& grid) {
 // Row 0 stays in sight while the rows under it scroll: a second view of the same cells, one
 // row high, lies over the top of the grid's viewport and follows its columns.
 class TFrozenHeaderRow : public QTableView {
-public:
+ public:
   explicit TFrozenHeaderRow(QTableWidget& grid)
       : QTableView(&grid), Grid_(grid), Viewport_(grid.viewport()) {
     setObjectName(QStringLiteral("FrozenHeaderRow"));
@@ -76,7 +76,7 @@ public:
     Place();
   }
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // Compared with the pointer kept at the start: while the grid is being destroyed its
     // viewport still sends events, and the grid must not be asked for anything then.
@@ -90,7 +90,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
   void wheelEvent(QWheelEvent* event) override { QCoreApplication::sendEvent(Viewport_, event); }
 
-private:
+ private:
   QTableWidget& Grid_;
   QWidget* Viewport_;
 
@@ -113,8 +113,8 @@ void PrepareGrid(QTableWidget& grid) {
   grid.setWordWrap(false);
   CreateFixedCells(grid);
   // Never narrower than its columns: a grid that scrolls sideways hides its own header.
-  int width = 2 * grid.frameWidth() +
-              grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+  int width =
+      2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
   for (int column = 0; column < grid.columnCount(); ++column) width += grid.columnWidth(column);
   grid.setMinimumWidth(width);
   new TFrozenHeaderRow(grid);

@@ -15,7 +15,8 @@ orvex::TLocaleInfo SystemLocaleInfo() {
   const QLocale locale = QLocale::system();
   orvex::TLocaleInfo info;
   const QString point = locale.decimalPoint();
-  if (point.size() == 1 && point.at(0).unicode() < 0x80) info.DecimalSeparator = point.at(0).toLatin1();
+  if (point.size() == 1 && point.at(0).unicode() < 0x80)
+    info.DecimalSeparator = point.at(0).toLatin1();
   for (int month = 1; month <= 12; ++month)
     info.LongMonthNames[static_cast<size_t>(month - 1)] =
         locale.monthName(month, QLocale::LongFormat).toStdString();

@@ -3,16 +3,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QBarSet>
-#include <QScreen>
-#include <QSettings>
-#include <QTabWidget>
 #include <QChartView>
 #include <QComboBox>
-#include <QLineSeries>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -42,31 +42,39 @@ constexpr THandlerLink HandlerLinks[] = {
     {TControl::GPSByDegree, [](TMainForm& form) { form.Source().GPSModeChange(); }},
     {TControl::GPSByNumber, [](TMainForm& form) { form.Source().GPSModeChange(); }},
     {TControl::ShowOnMapButton, [](TMainForm& form) { form.Source().ShowOnMapButtonClick(); }},
-    {TControl::SearchByAddressButton, [](TMainForm& form) { form.Source().SearchByAddressButtonClick(); }},
+    {TControl::SearchByAddressButton,
+     [](TMainForm& form) { form.Source().SearchByAddressButtonClick(); }},
     {TControl::DatabaseName, [](TMainForm& form) { form.Source().DatabaseNameChange(); }},
     {TControl::GetMetDataButton, [](TMainForm& form) { form.Source().GetMetDataButtonClick(); }},
     {TControl::LoadProject, [](TMainForm& form) { form.Source().LoadProjectClick(); }},
     {TControl::SaveProject, [](TMainForm& form) { form.Source().SaveProjectClick(); }},
     {TControl::AboutMenuItem, [](TMainForm& form) { form.AboutMenuItemClick(); }},
-    {TControl::GenerateDataButton, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
+    {TControl::GenerateDataButton,
+     [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
     {TControl::Year, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
     {TControl::Month, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
     {TControl::Day, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
     {TControl::Month2, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
     {TControl::Day2, [](TMainForm& form) { form.Approximation().ShowDataButtonClick(); }},
     {TControl::CopySrcDataButton, [](TMainForm& form) { form.Day().CopySrcDataButtonClick(); }},
-    {TControl::CopyTableButton, [](TMainForm& form) { form.Approximation().CopyTableButtonClick(); }},
-    {TControl::ExportForTermoplan, [](TMainForm& form) { form.Approximation().ExportForTermoplanClick(); }},
+    {TControl::CopyTableButton,
+     [](TMainForm& form) { form.Approximation().CopyTableButtonClick(); }},
+    {TControl::ExportForTermoplan,
+     [](TMainForm& form) { form.Approximation().ExportForTermoplanClick(); }},
     {TControl::GetPlaneDataButton, [](TMainForm& form) { form.Plane().GetPlaneDataButtonClick(); }},
     {TControl::DateList, [](TMainForm& form) { form.Plane().DateListClick(); }},
-    {TControl::PlaneDateCopyButton, [](TMainForm& form) { form.Plane().PlaneDateCopyButtonClick(); }},
-    {TControl::GetHorisontalDataButton, [](TMainForm& form) { form.Weather().GetHorisontalDataButtonClick(); }},
+    {TControl::PlaneDateCopyButton,
+     [](TMainForm& form) { form.Plane().PlaneDateCopyButtonClick(); }},
+    {TControl::GetHorisontalDataButton,
+     [](TMainForm& form) { form.Weather().GetHorisontalDataButtonClick(); }},
     {TControl::DateList2, [](TMainForm& form) { form.Weather().DateList2Click(); }},
     {TControl::FromMonth, [](TMainForm& form) { form.Weather().FromMonthChange(); }},
     {TControl::ToMonth, [](TMainForm& form) { form.Weather().ToMonthChange(); }},
-    {TControl::CalcTempGradButton, [](TMainForm& form) { form.Weather().CalcTempGradButtonClick(); }},
+    {TControl::CalcTempGradButton,
+     [](TMainForm& form) { form.Weather().CalcTempGradButtonClick(); }},
     {TControl::MetXMLSaveButton, [](TMainForm& form) { form.Weather().MetXMLSaveButtonClick(); }},
-    {TControl::CalcAllYearsButton, [](TMainForm& form) { form.Weather().CalcAllYearsButtonClick(); }},
+    {TControl::CalcAllYearsButton,
+     [](TMainForm& form) { form.Weather().CalcAllYearsButtonClick(); }},
     {TControl::CopyYearDegreeHoursButton,
      [](TMainForm& form) { form.Weather().CopyYearDegreeHoursButtonClick(); }},
     {TControl::ClearCacheButton, [](TMainForm& form) { form.Weather().ClearCacheButtonClick(); }},
@@ -74,21 +82,25 @@ constexpr THandlerLink HandlerLinks[] = {
     {TControl::CsvSaveButton, [](TMainForm& form) { form.Weather().CsvSaveButtonClick(); }},
     {TControl::ImportSrcData, [](TMainForm& form) { form.Generation().ImportSrcDataClick(); }},
     {TControl::ExportSrcData, [](TMainForm& form) { form.Generation().ExportSrcDataClick(); }},
-    {TControl::GenerateData2Button, [](TMainForm& form) { form.Generation().GenerateData2ButtonClick(); }},
-    {TControl::ErrorCalculationButton, [](TMainForm& form) { form.Generation().ErrorCalculationButtonClick(); }},
-    {TControl::MinimalCorrectionButton, [](TMainForm& form) { form.Generation().MinimalCorrectionButtonClick(); }},
+    {TControl::GenerateData2Button,
+     [](TMainForm& form) { form.Generation().GenerateData2ButtonClick(); }},
+    {TControl::ErrorCalculationButton,
+     [](TMainForm& form) { form.Generation().ErrorCalculationButtonClick(); }},
+    {TControl::MinimalCorrectionButton,
+     [](TMainForm& form) { form.Generation().MinimalCorrectionButtonClick(); }},
     {TControl::ChartTypes, [](TMainForm& form) { form.Generation().ChartTypesChange(); }},
     {TControl::ChartValue, [](TMainForm& form) { form.Generation().ChartValueChange(); }},
-    {TControl::ExportGeneratedData, [](TMainForm& form) { form.Generation().ExportGeneratedDataClick(); }},
+    {TControl::ExportGeneratedData,
+     [](TMainForm& form) { form.Generation().ExportGeneratedDataClick(); }},
 };
 
 // The position fields of both notations: each keystroke reaches the model, which keeps the
 // other notation in step.
-constexpr TControl PositionFields[] = {
-    TControl::LatitudeType,   TControl::LatitudeDegree,  TControl::LatitudeMinute,
-    TControl::LatitudeSecond, TControl::Latitude,        TControl::LongitudeType,
-    TControl::LongitudeDegree, TControl::LongitudeMinute, TControl::LongitudeSecond,
-    TControl::Longitude};
+constexpr TControl PositionFields[] = {TControl::LatitudeType,    TControl::LatitudeDegree,
+                                       TControl::LatitudeMinute,  TControl::LatitudeSecond,
+                                       TControl::Latitude,        TControl::LongitudeType,
+                                       TControl::LongitudeDegree, TControl::LongitudeMinute,
+                                       TControl::LongitudeSecond, TControl::Longitude};
 
 // How far from a line point the pointer still counts as over it, in pixels.
 constexpr qreal PointHitRadius = 6;
@@ -149,8 +161,10 @@ void TMainWindow::showEvent(QShowEvent* event) {
     const QRect outer = frameGeometry();
     const QRect room = screen->availableGeometry();
     if (!room.contains(outer))
-      move(std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() - outer.width() + 1)),
-           std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() - outer.height() + 1)));
+      move(std::clamp(outer.left(), room.left(),
+                      std::max(room.left(), room.right() - outer.width() + 1)),
+           std::clamp(outer.top(), room.top(),
+                      std::max(room.top(), room.bottom() - outer.height() + 1)));
   }
 }
 
@@ -221,7 +235,9 @@ void TMainWindow::ConnectHandlers() {
         return bar >= 0 ? bar : PointIndexAt(chart, line, position, PointHitRadius);
       },
       [this](int index) { RunHandler([this, index] { Model_->Month().Chart1MouseMove(index); }); },
-      [this](int index) { RunHandler([this, index] { Model_->Month().Chart1ClickSeries(index); }); });
+      [this](int index) {
+        RunHandler([this, index] { Model_->Month().Chart1ClickSeries(index); });
+      });
 }
 
 }  // namespace orvex

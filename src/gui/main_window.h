@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/main_form.h"
-#include "base/settings.h"
 #include "base/locale_info.h"
+#include "base/settings.h"
 
 class QSettings;
 
@@ -22,14 +22,14 @@ class TQtMainView;
 class TMainWindow : public QMainWindow {
   Q_OBJECT
 
-public:
+ public:
   TMainWindow(TLocaleInfo locale, TSettings settings);
   ~TMainWindow() override;
 
   TQtMainView& View() { return *View_; }
   TMainForm& Model() { return *Model_; }
 
-private:
+ private:
   std::unique_ptr<Ui::MainForm> Ui_;
   std::unique_ptr<TQtMainView> View_;
   std::unique_ptr<TMainForm> Model_;
@@ -45,11 +45,11 @@ private:
   std::unique_ptr<QSettings> WindowStateFile() const;
   void RestoreWindowState();
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
-private:
+ private:
   void Connect(TControl control, std::function<void()> handler);
   void RunHandler(const std::function<void()>& handler);
 };

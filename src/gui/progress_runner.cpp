@@ -19,7 +19,7 @@ namespace {
 // only ask the work to stop. Hiding it early would let the user start another action while the
 // worker still runs.
 class TWorkDialog : public QProgressDialog {
-public:
+ public:
   TWorkDialog(QWidget* parent, const QString& text, int total) : QProgressDialog(parent) {
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(parent ? parent->window()->windowTitle() : QString());
@@ -44,19 +44,19 @@ public:
 
   std::atomic<bool> Cancelled{false};
 
-protected:
+ protected:
   void reject() override { emit canceled(); }
   void closeEvent(QCloseEvent* event) override {
     emit canceled();
     event->ignore();
   }
 
-private:
+ private:
   QPushButton* CancelButton_ = nullptr;
 };
 
 class TDialogProgress : public TProgress {
-public:
+ public:
   explicit TDialogProgress(TWorkDialog& dialog) : Dialog_(&dialog) {}
 
   void Report(int done) override {
@@ -67,7 +67,7 @@ public:
   }
   bool Cancelled() const override { return Dialog_->Cancelled.load(); }
 
-private:
+ private:
   TWorkDialog* Dialog_;
 };
 

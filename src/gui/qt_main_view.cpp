@@ -352,9 +352,7 @@ void TQtMainView::ClipboardPutText(std::string_view text) {
   QGuiApplication::clipboard()->setText(ToQt(text));
 }
 
-std::string TQtMainView::ClipboardGetText() {
-  return ToCore(QGuiApplication::clipboard()->text());
-}
+std::string TQtMainView::ClipboardGetText() { return ToCore(QGuiApplication::clipboard()->text()); }
 
 void TQtMainView::OpenUrl(std::string_view url) {
   // The desktop's own handler opens it; nothing here goes through a shell.

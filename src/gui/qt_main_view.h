@@ -13,7 +13,7 @@ namespace orvex {
 // once, and a control that the form lacks stops the start-up. Writes block the widgets'
 // signals, so they never run the window's handlers.
 class TQtMainView final : public TMainView {
-public:
+ public:
   explicit TQtMainView(QMainWindow& window);
 
   // The object behind a control, for wiring the handlers.
@@ -50,7 +50,7 @@ public:
   void ShowAboutBox() override;
   void ShowStatus(std::string_view text) override;
 
-private:
+ private:
   QMainWindow& Window_;
   std::array<QObject*, ControlCount> Controls_{};
 

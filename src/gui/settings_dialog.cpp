@@ -91,7 +91,8 @@ TSettingsDialog::TSettingsDialog(QWidget* parent, const TSettings& current)
   ProblemLabel_->setObjectName(QStringLiteral("ProblemLabel"));
   ProblemLabel_->setStyleSheet(QStringLiteral("color: #b00000"));
   ProblemLabel_->setWordWrap(true);
-  auto* note = new QLabel(QStringLiteral("Az új beállítások a program újraindítása után érvényesek."), this);
+  auto* note =
+      new QLabel(QStringLiteral("Az új beállítások a program újraindítása után érvényesek."), this);
   note->setObjectName(QStringLiteral("RestartNote"));
   note->setWordWrap(true);
 

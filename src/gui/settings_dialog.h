@@ -16,7 +16,7 @@ namespace orvex {
 class TSettingsDialog : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   TSettingsDialog(QWidget* parent, const TSettings& current);
 
   // The values of the form; SettingsFilePath and CacheDirectory come from `current` unchanged.
@@ -25,7 +25,7 @@ public:
   // The first wrong field's message, or empty when every field may be saved.
   QString Problem() const;
 
-private:
+ private:
   TSettings Current_;
   QLineEdit* PVGISBaseAddress_;
   QLineEdit* PVGISApiPath_;

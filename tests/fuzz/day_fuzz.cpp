@@ -12,8 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const std::string input = "/tmp/orvex-fuzz-" + std::to_string(getpid()) + "-day.xml";
-  std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(bytes),
-                                               static_cast<std::streamsize>(size));
+  std::ofstream(input, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
   std::optional<orvex::TPVGISMetData> data;
   try {
     data = orvex::LoadProjectFile(input);

@@ -30,8 +30,8 @@ std::string ReadAll(const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const std::string input = Scratch("input.xml"), first = Scratch("first.xml"),
                     second = Scratch("second.xml");
-  std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(bytes),
-                                               static_cast<std::streamsize>(size));
+  std::ofstream(input, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
   std::optional<orvex::TPVGISMetData> loaded;
   try {
     loaded = orvex::LoadProjectFile(input);

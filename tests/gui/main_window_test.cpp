@@ -1,16 +1,19 @@
 #include <QAction>
 #include <QApplication>
-#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -21,20 +24,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
+#include <QSettings>
+#include <QSpinBox>
 #include <QStackedBarSeries>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QSpinBox>
-#include <QFileInfo>
-#include <QFile>
-#include <QScrollArea>
-#include <QSettings>
-#include <QScreen>
-#include <QSvgRenderer>
-#include <QImage>
-#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -50,8 +50,8 @@
 #include "chart_image.h"
 #include "charts.h"
 #include "handler_guard.h"
-#include "main_window.h"
 #include "load_settings.h"
+#include "main_window.h"
 #include "qt_main_view.h"
 #include "settings_dialog.h"
 
@@ -63,8 +63,9 @@ QString S(const std::string& text) { return QString::fromStdString(text); }
 
 // Runs `action` on the modal window that the code under test opens, from inside that window's
 // own event loop, once `ready` says it is in the state the test wants to look at.
-void WhenModal(std::function<void(QWidget&)> action,
-               std::function<bool(QWidget&)> ready = [](QWidget&) { return true; }) {
+void WhenModal(
+    std::function<void(QWidget&)> action,
+    std::function<bool(QWidget&)> ready = [](QWidget&) { return true; }) {
   auto* timer = new QTimer(qApp);
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, action, ready] {
@@ -88,11 +89,11 @@ QPointF ViewPosition(QChartView& view, QAbstractSeries& series, QPointF value) {
 class TMainWindowTest : public QObject {
   Q_OBJECT
 
-public slots:
+ public slots:
   // Stands in for the desktop's handler of web and mail addresses.
   void openUrl(const QUrl& url) { OpenedUrls.append(url); }
 
-private:
+ private:
   std::unique_ptr<TMainWindow> Window;
   QList<QUrl> OpenedUrls;
 
@@ -108,7 +109,7 @@ private:
     QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
   }
 
-private slots:
+ private slots:
   void init() {
     // Each test starts as a first start: no size or page remembered by an earlier one.
     QSettings(QSettings::IniFormat, QSettings::UserScope, "orvex", "orvex").remove("Window");
@@ -119,7 +120,8 @@ private slots:
 
   void captionAndPagesInOrder() {
     QCOMPARE(Window->windowTitle(), S("Orvex " + VersionText()));
-    const char* pages[] = {"TabSheet1", "TabSheet3", "TabSheet2", "TabSheet5", "TabSheet6", "TabSheet4"};
+    const char* pages[] = {"TabSheet1", "TabSheet3", "TabSheet2",
+                           "TabSheet5", "TabSheet6", "TabSheet4"};
     auto& tabs = Find<QTabWidget>("PageControl1");
     QCOMPARE(tabs.count(), 6);
     for (int i = 0; i < 6; ++i) QCOMPARE(tabs.widget(i)->objectName(), pages[i]);
@@ -139,7 +141,9 @@ private slots:
     const QSize available = Window->screen()->availableGeometry().size();
     QVERIFY2(Window->frameGeometry().width() <= available.width() &&
                  Window->frameGeometry().height() <= available.height(),
-             qPrintable(QString("%1x%2").arg(Window->frameGeometry().width()).arg(Window->frameGeometry().height())));
+             qPrintable(QString("%1x%2")
+                            .arg(Window->frameGeometry().width())
+                            .arg(Window->frameGeometry().height())));
     // Nothing in the layouts may force the window past the smallest screen it is meant for.
     const QSize least = Window->minimumSizeHint().expandedTo(Window->minimumSize());
     QVERIFY2(least.width() <= 1024 && least.height() <= 560,
@@ -206,22 +210,34 @@ private slots:
 
   void startState() {
     const std::pair<TControl, const char*> texts[] = {
-        {TControl::LatitudeType, "Északi"},   {TControl::LatitudeDegree, "47"},
-        {TControl::LatitudeMinute, "26"},     {TControl::LatitudeSecond, "0,00"},
-        {TControl::Latitude, "47.433334"},    {TControl::LongitudeType, "Keleti"},
-        {TControl::LongitudeDegree, "19"},    {TControl::LongitudeMinute, "10"},
-        {TControl::LongitudeSecond, "60,00"}, {TControl::Longitude, "19.183332"},
-        {TControl::DatabaseName, "PVGIS-SARAH3"}, {TControl::FromYear, "2010"},
-        {TControl::ToYear, "2010"},           {TControl::Day2, "15"},
-        {TControl::FromMonth, "január"},      {TControl::ToMonth, "december"},
-        {TControl::FromDay, "1"},             {TControl::ToDay, "31"},
-        {TControl::TimeCorrection, "1"},      {TControl::SrcDataType, "átlagos intenzitás [W/m2]"},
-        {TControl::ChartTypes, "Dőlésszög"},  {TControl::RoomTemp, "20"},
+        {TControl::LatitudeType, "Északi"},
+        {TControl::LatitudeDegree, "47"},
+        {TControl::LatitudeMinute, "26"},
+        {TControl::LatitudeSecond, "0,00"},
+        {TControl::Latitude, "47.433334"},
+        {TControl::LongitudeType, "Keleti"},
+        {TControl::LongitudeDegree, "19"},
+        {TControl::LongitudeMinute, "10"},
+        {TControl::LongitudeSecond, "60,00"},
+        {TControl::Longitude, "19.183332"},
+        {TControl::DatabaseName, "PVGIS-SARAH3"},
+        {TControl::FromYear, "2010"},
+        {TControl::ToYear, "2010"},
+        {TControl::Day2, "15"},
+        {TControl::FromMonth, "január"},
+        {TControl::ToMonth, "december"},
+        {TControl::FromDay, "1"},
+        {TControl::ToDay, "31"},
+        {TControl::TimeCorrection, "1"},
+        {TControl::SrcDataType, "átlagos intenzitás [W/m2]"},
+        {TControl::ChartTypes, "Dőlésszög"},
+        {TControl::RoomTemp, "20"},
         {TControl::LimitTemp, "12"},
     };
     for (const auto& [control, text] : texts)
       QCOMPARE(S(View().Text(control)), QString::fromUtf8(text));
-    QCOMPARE(S(View().Text(TControl::DatabaseDescription)), S(std::string(Databases[0].Description)));
+    QCOMPARE(S(View().Text(TControl::DatabaseDescription)),
+             S(std::string(Databases[0].Description)));
     for (TControl none : {TControl::Year, TControl::Month, TControl::Day, TControl::Month2})
       QCOMPARE(View().ItemIndex(none), -1);
     QCOMPARE(View().ItemCount(TControl::Year), 0);
@@ -243,10 +259,8 @@ private slots:
       const char* FirstHeader;
     };
     const TGrid grids[] = {
-        {"DayData", 11, 25, true, false, "idő"},
-        {"PlaneData", 7, 25, true, true, "T"},
-        {"DayData2", 7, 25, true, false, "T"},
-        {"SrcData", 5, 50, false, true, "tájolás"},
+        {"DayData", 11, 25, true, false, "idő"},        {"PlaneData", 7, 25, true, true, "T"},
+        {"DayData2", 7, 25, true, false, "T"},          {"SrcData", 5, 50, false, true, "tájolás"},
         {"GeneratedData", 4, 5, false, true, "azimut"},
     };
     for (const TGrid& expected : grids) {
@@ -299,7 +313,8 @@ private slots:
         QVERIFY2(set && set->count() == 0, name);
         QAbstractBarSeries* owner = nullptr;
         for (QAbstractSeries* s : chart->series())
-          if (auto* bars = qobject_cast<QAbstractBarSeries*>(s); bars && bars->barSets().contains(set))
+          if (auto* bars = qobject_cast<QAbstractBarSeries*>(s);
+              bars && bars->barSets().contains(set))
             owner = bars;
         QVERIFY2(owner, name);
         QCOMPARE(qobject_cast<QStackedBarSeries*>(owner) != nullptr, kind == StackedBars);
@@ -322,8 +337,9 @@ private slots:
     };
     for (const auto& [chartName, side, title] : titles) {
       const QList<QAbstractAxis*> axes = Find<QChartView>(chartName).chart()->axes(Qt::Vertical);
-      const auto axis = std::find_if(axes.begin(), axes.end(),
-                                     [side = side](QAbstractAxis* a) { return a->alignment() == side; });
+      const auto axis = std::find_if(axes.begin(), axes.end(), [side = side](QAbstractAxis* a) {
+        return a->alignment() == side;
+      });
       QVERIFY(axis != axes.end());
       QCOMPARE((*axis)->titleText(), QString::fromUtf8(title));
     }
@@ -368,8 +384,8 @@ private slots:
     View().SetSeriesPoints(TControl::Series3, {{0.1667, 10, ""}, {1.1667, 20, ""}});
     auto* hours = qobject_cast<QCategoryAxis*>(
         Find<QChartView>("Chart2").chart()->axes(Qt::Horizontal).constFirst());
-    QCOMPARE(hours->categoriesLabels(),
-             (QStringList{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24"}));
+    QCOMPARE(hours->categoriesLabels(), (QStringList{"0", "2", "4", "6", "8", "10", "12", "14",
+                                                     "16", "18", "20", "22", "24"}));
     QVERIFY(qAbs(hours->endValue(QStringLiteral("12")) - (12 - 0.1667)) < 1e-9);
     QVERIFY(hours->min() <= -0.1667 && hours->max() >= 24 - 0.1667);
     // A month of bars names every other day, so the labels keep their room.
@@ -414,10 +430,10 @@ private slots:
       int Index;
     };
     const TProbe probes[] = {
-        {{0, 1.0}, 0},   // inside the first bar
-        {{1, 3.9}, 1},   // near the top of the second
-        {{2, 0.5}, 2},   {{0, 3.0}, -1},  // above the first bar
-        {{0.5, 0.5}, -1},  // between two bars
+        {{0, 1.0}, 0},                     // inside the first bar
+        {{1, 3.9}, 1},                     // near the top of the second
+        {{2, 0.5}, 2},    {{0, 3.0}, -1},  // above the first bar
+        {{0.5, 0.5}, -1},                  // between two bars
     };
     for (const TProbe& probe : probes)
       QCOMPARE(BarIndexAt(view, bars, ViewPosition(view, barSeries, probe.Value)), probe.Index);
@@ -478,17 +494,18 @@ private slots:
 
   void writesOfTheModelRunNoHandler() {
     View().SetItemIndex(TControl::DatabaseName, 2);
-    QCOMPARE(S(View().Text(TControl::DatabaseDescription)), S(std::string(Databases[0].Description)));
+    QCOMPARE(S(View().Text(TControl::DatabaseDescription)),
+             S(std::string(Databases[0].Description)));
     View().SetChecked(TControl::GPSByNumber, true);
     QVERIFY(!Find<QLineEdit>("Latitude").isEnabled());
   }
 
   void viewReadsBackWhatItWrites() {
     const std::pair<TControl, const char*> texts[] = {
-        {TControl::LatitudeDegree, "12"},     {TControl::DatabaseDescription, "a < b & c"},
-        {TControl::MainForm, "Ablak"},        {TControl::GetMetDataButton, "Gomb"},
+        {TControl::LatitudeDegree, "12"},      {TControl::DatabaseDescription, "a < b & c"},
+        {TControl::MainForm, "Ablak"},         {TControl::GetMetDataButton, "Gomb"},
         {TControl::AboutMenuItem, "Menüpont"}, {TControl::TabSheet4, "Lap"},
-        {TControl::Series5, "Sorozat"},       {TControl::Series4, "Oszlop"},
+        {TControl::Series5, "Sorozat"},        {TControl::Series4, "Oszlop"},
         {TControl::LimitType, "Határ"},
     };
     for (const auto& [control, text] : texts) {
@@ -701,8 +718,8 @@ private slots:
     };
     struct TCase {
       const char* Name;
-      int Row;         // the row chosen with the keyboard, -1: none
-      bool PressOk;    // OK instead of Enter
+      int Row;       // the row chosen with the keyboard, -1: none
+      bool PressOk;  // OK instead of Enter
       int Expected;
     };
     const TCase cases[] = {
@@ -749,7 +766,9 @@ private slots:
     });
     View().OpenUrl("https://maps.example.org/?q=47.5,19.04");
     QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(text, "A térkép nem nyitható meg böngészőben. A címe: https://maps.example.org/?q=47.5,19.04");
+    QCOMPARE(
+        text,
+        "A térkép nem nyitható meg böngészőben. A címe: https://maps.example.org/?q=47.5,19.04");
     QVERIFY(flags.testFlag(Qt::TextSelectableByMouse));
   }
 
@@ -763,16 +782,14 @@ private slots:
     QVERIFY(caFile.open(QIODevice::WriteOnly));
     caFile.close();
     const std::pair<const char*, QString> texts[] = {
-        {"PVGISBaseAddress", "http://127.0.0.1:8080"},
-        {"PVGISApiPath", "/api/v5_2"},
-        {"GeocodingBaseAddress", "https://geo.example.org"},
-        {"GeocodingAccessKey", "kulcs,123"},
-        {"MapBaseAddress", "https://maps.example.org"},
-        {"CAFile", ca},
+        {"PVGISBaseAddress", "http://127.0.0.1:8080"},       {"PVGISApiPath", "/api/v5_2"},
+        {"GeocodingBaseAddress", "https://geo.example.org"}, {"GeocodingAccessKey", "kulcs,123"},
+        {"MapBaseAddress", "https://maps.example.org"},      {"CAFile", ca},
     };
-    const std::pair<const char*, int> numbers[] = {
-        {"ConnectTimeout", 7}, {"TransferTimeout", 95}, {"ParallelTransfers", 3},
-        {"CacheSizeLimitMB", 0}};
+    const std::pair<const char*, int> numbers[] = {{"ConnectTimeout", 7},
+                                                   {"TransferTimeout", 95},
+                                                   {"ParallelTransfers", 3},
+                                                   {"CacheSizeLimitMB", 0}};
     QString note;
     QLineEdit::EchoMode keyEcho = QLineEdit::Normal;
     WhenModal([&](QWidget& dialog) {

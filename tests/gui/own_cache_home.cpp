@@ -11,7 +11,7 @@
 namespace {
 
 class TOwnCacheHome {
-public:
+ public:
   TOwnCacheHome() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "orvex-gui-cache-XXXXXX").string();
@@ -28,7 +28,7 @@ public:
     std::filesystem::remove_all(Path_, ignored);
   }
 
-private:
+ private:
   std::string Path_;
 };
 

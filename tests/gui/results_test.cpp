@@ -1,18 +1,18 @@
 // The window against the local PVGIS stand-in: what a user sees right after a download, and
 // the position fields of both notations as they are typed.
+#include <QApplication>
 #include <QBarSet>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QApplication>
 #include <QLineSeries>
 #include <QMessageBox>
-#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "charts.h"
@@ -23,7 +23,7 @@ using namespace orvex;
 class TResultsTest : public QObject {
   Q_OBJECT
 
-private:
+ private:
   QProcess Standin;
   QString Address;
   std::unique_ptr<TMainWindow> Window;
@@ -38,7 +38,7 @@ private:
     return *object;
   }
 
-private slots:
+ private slots:
   void initTestCase() {
     BoxCloser.setInterval(20);
     connect(&BoxCloser, &QTimer::timeout, this, [this] {
@@ -47,7 +47,8 @@ private slots:
         box->accept();
       }
     });
-    Standin.start(QStringLiteral(ORVEX_PVGIS_STANDIN), {QStringLiteral("--port"), QStringLiteral("0")});
+    Standin.start(QStringLiteral(ORVEX_PVGIS_STANDIN),
+                  {QStringLiteral("--port"), QStringLiteral("0")});
     QVERIFY(Standin.waitForStarted());
     QString out;
     while (!out.contains(QLatin1Char('\n')) && Standin.waitForReadyRead(10000))

@@ -28,10 +28,10 @@ void WriteFile(const QString& path, const QByteArray& text) {
 class TSettingsTest : public QObject {
   Q_OBJECT
 
-private:
+ private:
   QTemporaryDir ConfigHome;
 
-private slots:
+ private slots:
   void initTestCase() {
     QVERIFY(ConfigHome.isValid());
     // Before the first QSettings of the process: Qt takes the user directory once.
@@ -94,7 +94,8 @@ private slots:
   }
   void numbersThatAreNotPositiveIntegersKeepTheDefaults() {
     QFETCH(QByteArray, text);
-    const QString path = ConfigHome.filePath(QStringLiteral("number-%1.ini").arg(QTest::currentDataTag()));
+    const QString path =
+        ConfigHome.filePath(QStringLiteral("number-%1.ini").arg(QTest::currentDataTag()));
     WriteFile(path, "[General]\nConnectTimeout=" + text + "\nTransferTimeout=" + text +
                         "\nParallelTransfers=" + text + "\n");
     const TSettings settings = LoadSettings(path);

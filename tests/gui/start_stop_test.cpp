@@ -11,11 +11,11 @@
 class TStartStopTest : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void fiftyStartsAndCloses() {
     for (int run = 0; run < 50; ++run) {
-      auto window = std::make_unique<orvex::TMainWindow>(orvex::HungarianLocale(),
-                                                         orvex::TSettings{});
+      auto window =
+          std::make_unique<orvex::TMainWindow>(orvex::HungarianLocale(), orvex::TSettings{});
       window->show();
       QVERIFY(QTest::qWaitForWindowExposed(window.get()));
       QCoreApplication::processEvents();

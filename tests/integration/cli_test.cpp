@@ -40,7 +40,7 @@ std::vector<std::string> Fields(const std::string& line) {
 // Each run reads its settings and keeps its replies in folders of the test's own, never the
 // user's.
 class Cli : public testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { test::KeepLocalRequestsOffProxies(); }
 
   TTempDir Dir;
@@ -122,10 +122,14 @@ TEST_F(Cli, BadOptionValuesAndInputsAreRefusedBeforeAnyRequest) {
     std::vector<std::string> Arguments;
     const char* Message;
   } cases[] = {
-      {{"series", "--input", SavedSeries, "--tilt", "30abc"}, "A(z) --tilt értéke nem szám: \"30abc\""},
-      {{"degree-hours", "--input", SavedSeries, "--room", "2O"}, "A(z) --room értéke nem szám: \"2O\""},
-      {{"degree-hours", "--input", SavedSeries, "--start", "13-1"}, "A(z) --start értéke hónap-nap"},
-      {{"--pvgis", pvgis, "fetch", "--lat", "4x", "--lon", "19"}, "A(z) --lat értéke nem szám: \"4x\""},
+      {{"series", "--input", SavedSeries, "--tilt", "30abc"},
+       "A(z) --tilt értéke nem szám: \"30abc\""},
+      {{"degree-hours", "--input", SavedSeries, "--room", "2O"},
+       "A(z) --room értéke nem szám: \"2O\""},
+      {{"degree-hours", "--input", SavedSeries, "--start", "13-1"},
+       "A(z) --start értéke hónap-nap"},
+      {{"--pvgis", pvgis, "fetch", "--lat", "4x", "--lon", "19"},
+       "A(z) --lat értéke nem szám: \"4x\""},
       {{"--pvgis", pvgis, "fetch", "--lat", "65583", "--lon", "19"}, "A(z) --lat értéke 65583;"},
       {{"--pvgis", pvgis, "fetch", "--lat", "47", "--lon", "190"}, "A(z) --lon értéke 190;"},
       {{"--pvgis", pvgis, "fetch", "--lat", "47", "--lon", "19", "--database", "PVGIS-COSMO"},

@@ -69,7 +69,7 @@ THttpOptions FastOptions() {
 }
 
 class CurlHttpClient : public testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { test::KeepLocalRequestsOffProxies(); }
 };
 
@@ -207,7 +207,9 @@ TEST_F(CurlHttpClient, BodyBeyondTheCapFails) {
     std::string Expected;
   } cases[] = {
       // The announced length is already too large.
-      {{"--oversize-mb", "2"}, "/echo", std::size_t{1} << 20,
+      {{"--oversize-mb", "2"},
+       "/echo",
+       std::size_t{1} << 20,
        "A válasz túl nagy (több mint 1 MiB)."},
       // Compressed on the wire, too large once decoded: the cap counts decoded bytes.
       {{}, SeriesTarget(2015, 2015), 200000, "A válasz túl nagy (több mint 200000 bájt)."},
@@ -314,11 +316,11 @@ TEST_F(CurlHttpClient, CancelTakesEffectWhileATransferWaits) {
     const auto client = MakeCurlHttpClient(options);
     int calls = 0;
     // Lets one progress call go by, then cancels: no transfer finishes meanwhile.
-    const auto results = client->GetAll({standin.Url(SeriesTarget(2015, 2015))}, 1,
-                                        [&](int finished) {
-                                          EXPECT_EQ(finished, 0) << c.Case;
-                                          return ++calls < 2;
-                                        });
+    const auto results =
+        client->GetAll({standin.Url(SeriesTarget(2015, 2015))}, 1, [&](int finished) {
+          EXPECT_EQ(finished, 0) << c.Case;
+          return ++calls < 2;
+        });
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].Cancelled) << c.Case << ": " << results[0].Error;
     EXPECT_EQ(results[0].Error, "Megszakítva") << c.Case;
@@ -327,7 +329,7 @@ TEST_F(CurlHttpClient, CancelTakesEffectWhileATransferWaits) {
 }
 
 class CurlHttpClientTls : public CurlHttpClient {
-protected:
+ protected:
   TTempDir Dir;
   test::TTestPki Pki = test::MakeTestPki(Dir.Path());
 };
@@ -376,7 +378,7 @@ constexpr const char* SystemStoreVariable = "ORVEX_TEST_FAKED_SYSTEM_STORE";
 constexpr const char* SystemStoreFolder = "/etc/ssl/certs";
 
 class CurlHttpClientSystemStore : public CurlHttpClient {
-protected:
+ protected:
   // In the namespace: `dir` holds the system authority's server ("system/") and the authority
   // of the settings ("settings/ca.pem").
   static void CheckInsideFakedStore(const std::filesystem::path& dir) {

@@ -26,19 +26,25 @@ TEST(FaultMatrix, EveryFaultEndsInOneMessageAndLeavesThePriorFile) {
     std::vector<std::string> Standin;
     const char* Message;
   } cases[] = {
-      {"200 with an HTML page", {"--fail-path", "seriescalc", "--fail-mode", "html200"},
+      {"200 with an HTML page",
+       {"--fail-path", "seriescalc", "--fail-mode", "html200"},
        "A PVGIS válaszában nincs óránkénti adat."},
-      {"200 with a JSON error", {"--fail-path", "seriescalc", "--fail-mode", "json200"},
+      {"200 with a JSON error",
+       {"--fail-path", "seriescalc", "--fail-mode", "json200"},
        "A PVGIS válaszában nincs óránkénti adat."},
-      {"200 with an empty body", {"--fail-path", "seriescalc", "--fail-mode", "empty200"},
+      {"200 with an empty body",
+       {"--fail-path", "seriescalc", "--fail-mode", "empty200"},
        "A PVGIS válaszában nincs óránkénti adat."},
       {"random bytes", {"--garbage"}, "A PVGIS válaszában nincs óránkénti adat."},
       {"a cut reply", {"--truncate-bytes", "100000"}, "A PVGIS válasza csonka"},
-      {"escape sequences in an error body", {"--fail-nth", "3", "--fail-mode", "escape500"},
+      {"escape sequences in an error body",
+       {"--fail-nth", "3", "--fail-mode", "escape500"},
        "Hiba az adatlekéréskor! A szerver hibát jelzett: HTTP 500"},
-      {"a closed connection", {"--fail-nth", "2", "--fail-mode", "close"},
+      {"a closed connection",
+       {"--fail-nth", "2", "--fail-mode", "close"},
        "Hiba az adatlekéréskor! A kapcsolat megszakadt"},
-      {"a byte a second", {"--fail-nth", "1", "--fail-mode", "drip"},
+      {"a byte a second",
+       {"--fail-nth", "1", "--fail-mode", "drip"},
        "Hiba az adatlekéréskor! Időtúllépés"},
       {"never an answer", {"--never-answer"}, "Hiba az adatlekéréskor! Időtúllépés"},
   };
@@ -52,11 +58,11 @@ TEST(FaultMatrix, EveryFaultEndsInOneMessageAndLeavesThePriorFile) {
     WriteWholeFile(project, "the project of an earlier run");
     TStandin standin(c.Standin);
     const auto started = std::chrono::steady_clock::now();
-    const TCommandResult result = test::RunCommand(
-        {ORVEX_CLI, "--pvgis", standin.Url(""), "fetch", "--lat", "47.5", "--lon", "19.04",
-         "--from", "2015", "--to", "2015", "--output", project},
-        {{"XDG_CONFIG_HOME", (dir.Path() / "config").string()},
-         {"XDG_CACHE_HOME", (dir.Path() / "cache").string()}});
+    const TCommandResult result =
+        test::RunCommand({ORVEX_CLI, "--pvgis", standin.Url(""), "fetch", "--lat", "47.5", "--lon",
+                          "19.04", "--from", "2015", "--to", "2015", "--output", project},
+                         {{"XDG_CONFIG_HOME", (dir.Path() / "config").string()},
+                          {"XDG_CACHE_HOME", (dir.Path() / "cache").string()}});
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started);
     EXPECT_NE(result.ExitCode, 0);
     EXPECT_NE(result.Errors.find(c.Message), std::string::npos) << result.Errors;

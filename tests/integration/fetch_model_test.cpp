@@ -29,7 +29,6 @@ float Global(const TPVGISMetHour& hour, int plane) {
   return hour.Direct(plane) + hour.Diffuse(plane) + hour.Reflected(plane);
 }
 
-
 bool SameRadiation(const TPVGISMetData& a, const TPVGISMetData& b) {
   if (a.DayCount() != b.DayCount()) return false;
   for (int d = 0; d < a.DayCount(); ++d) {
@@ -68,7 +67,7 @@ TSettings SettingsFor(const TStandin& standin) {
 }
 
 class FetchModel : public testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { test::KeepLocalRequestsOffProxies(); }
 };
 
@@ -157,10 +156,15 @@ TEST_F(FetchModel, TransferFaultsEndInOneMessageAndNoData) {
     const char* Reason;
   } cases[] = {
       {"certificate of an unknown authority",
-       {"--cert", pki.ServerCert.string(), "--key", pki.ServerKey.string()}, true, nullptr,
+       {"--cert", pki.ServerCert.string(), "--key", pki.ServerKey.string()},
+       true,
+       nullptr,
        "A biztonságos kapcsolat nem jött létre ("},
       {"server that never answers", {"--never-answer"}, false, nullptr, "Időtúllépés ("},
-      {"oversized body", {"--oversize-mb", "2"}, false, cappedClient.get(),
+      {"oversized body",
+       {"--oversize-mb", "2"},
+       false,
+       cappedClient.get(),
        "A válasz túl nagy (több mint 1 MiB)."},
   };
   for (const auto& c : cases) {

@@ -23,7 +23,7 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 class GeocodingModel : public testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { test::KeepLocalRequestsOffProxies(); }
 
   TStandin Standin;

@@ -7,7 +7,7 @@
 namespace orvex::test {
 
 struct TCommandResult {
-  int ExitCode = -1;  // -1 when the program did not end normally
+  int ExitCode = -1;   // -1 when the program did not end normally
   std::string Output;  // stdout
   std::string Errors;  // stderr
 };

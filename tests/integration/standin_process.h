@@ -1,8 +1,8 @@
 #pragma once
 // pvgis-standin as a child process on a free port of 127.0.0.1, logging every request.
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -14,7 +14,7 @@ namespace orvex::test {
 void KeepLocalRequestsOffProxies();
 
 class TStandin {
-public:
+ public:
   // `arguments` go to the stand-in after --port 0 and --log; with `https` the URLs use https.
   explicit TStandin(const std::vector<std::string>& arguments = {}, bool https = false);
   ~TStandin();
@@ -27,7 +27,7 @@ public:
   // One line per request received so far: "GET /api/seriescalc?...".
   std::vector<std::string> RequestLog() const;
 
-private:
+ private:
   TTempDir Dir_;
   bool Https_ = false;
   pid_t Pid_ = -1;

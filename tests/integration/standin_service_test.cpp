@@ -30,17 +30,20 @@ std::vector<TRecordedHour> RecordedHours(const std::string& fixture) {
   const std::regex record(
       R"re("time": "(\d\d):00",\s*"G\(i\)": ([0-9.]+),\s*"Gb\(i\)": ([0-9.]+),\s*"Gd\(i\)": ([0-9.]+))re");
   std::vector<TRecordedHour> hours;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), record); it != std::sregex_iterator(); ++it)
-    hours.push_back({std::stoi((*it)[1]), std::stof((*it)[2]), std::stof((*it)[3]), std::stof((*it)[4])});
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), record);
+       it != std::sregex_iterator(); ++it)
+    hours.push_back(
+        {std::stoi((*it)[1]), std::stof((*it)[2]), std::stof((*it)[3]), std::stof((*it)[4])});
   return hours;
 }
 
 TEST(StandinService, EntryPointsAndCatalogues) {
   test::KeepLocalRequestsOffProxies();
   const auto series = [](const char* path, const char* database, int from, int to) {
-    return fmt::format("{}/seriescalc?lat=45.000000&lon=8.000000&raddatabase={}&usehorizon=1"
-                       "&components=1&angle=0.000000&aspect=0.000000&startyear={}&endyear={}",
-                       path, database, from, to);
+    return fmt::format(
+        "{}/seriescalc?lat=45.000000&lon=8.000000&raddatabase={}&usehorizon=1"
+        "&components=1&angle=0.000000&aspect=0.000000&startyear={}&endyear={}",
+        path, database, from, to);
   };
   const struct {
     std::string Target;
@@ -52,7 +55,8 @@ TEST(StandinService, EntryPointsAndCatalogues) {
       {series("/api/v5_3", "PVGIS-ERA5", 2005, 2005), false, 200, nullptr},
       {series("/api/v5_3", "PVGIS-SARAH", 2015, 2015), false, 400, "raddatabase: Incorrect value"},
       {series("/api/v5_3", "PVGIS-SARAH3", 2024, 2024), false, 400, "startyear: Incorrect value"},
-      {series("/api/v5_3", "PVGIS-SARAH3", 2012, 2010), false, 400, "startyear: must not be after endyear"},
+      {series("/api/v5_3", "PVGIS-SARAH3", 2012, 2010), false, 400,
+       "startyear: must not be after endyear"},
       {series("/api/v5_2", "PVGIS-SARAH2", 2020, 2020), false, 200, nullptr},
       {series("/api/v5_2", "PVGIS-SARAH2", 2020, 2021), false, 400, "endyear: Incorrect value"},
       {series("/api/v5_2", "PVGIS-SARAH3", 2015, 2015), false, 400, "raddatabase: Incorrect value"},
@@ -76,7 +80,8 @@ TEST(StandinService, EntryPointsAndCatalogues) {
       EXPECT_TRUE(reply.Body.starts_with("Latitude (decimal degrees):\t45.000\r\n"));
     }
     if (c.Status == 400) {
-      EXPECT_TRUE(reply.Body.starts_with(fmt::format("{{\"message\": \"{}", c.Message))) << reply.Body;
+      EXPECT_TRUE(reply.Body.starts_with(fmt::format("{{\"message\": \"{}", c.Message)))
+          << reply.Body;
       EXPECT_TRUE(reply.Body.ends_with("\"status\": 400}")) << reply.Body;
     }
   }

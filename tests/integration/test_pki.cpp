@@ -18,9 +18,9 @@ std::string Quoted(const std::filesystem::path& path) { return "'" + path.string
 // A P-256 key is quick to make, unlike RSA.
 constexpr const char* NewKey = "-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
 
-void MakeServerCert(const std::filesystem::path& dir, const TTestPki& pki,
-                    const std::string& name, const std::string& altNames,
-                    const std::filesystem::path& cert, const std::filesystem::path& key) {
+void MakeServerCert(const std::filesystem::path& dir, const TTestPki& pki, const std::string& name,
+                    const std::string& altNames, const std::filesystem::path& cert,
+                    const std::filesystem::path& key) {
   const auto request = dir / (name + ".csr");
   const auto extensions = dir / (name + ".ext");
   std::ofstream(extensions) << "subjectAltName=" << altNames << "\n"
@@ -39,8 +39,8 @@ void MakeServerCert(const std::filesystem::path& dir, const TTestPki& pki,
 TTestPki MakeTestPki(const std::filesystem::path& dir, const std::string& caName) {
   TTestPki pki{dir / "ca.pem", dir / "server.pem", dir / "server.key", dir / "other.pem",
                dir / "other.key"};
-  Run("openssl req -x509 " + std::string(NewKey) + " -keyout " + Quoted(dir / "ca.key") +
-      " -out " + Quoted(pki.CAFile) + " -days 2 -subj '/CN=" + caName + "'" +
+  Run("openssl req -x509 " + std::string(NewKey) + " -keyout " + Quoted(dir / "ca.key") + " -out " +
+      Quoted(pki.CAFile) + " -days 2 -subj '/CN=" + caName + "'" +
       " -addext 'basicConstraints=critical,CA:TRUE'" +
       " -addext 'keyUsage=critical,keyCertSign,cRLSign'");
   MakeServerCert(dir, pki, "localhost", "DNS:localhost,IP:127.0.0.1", pki.ServerCert,

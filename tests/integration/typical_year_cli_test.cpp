@@ -29,7 +29,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 class TypicalYearCli : public testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { test::KeepLocalRequestsOffProxies(); }
 
   TTempDir Dir;
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(TypicalYearCli, EveryYearTheMeanAndTheTypicalYearThenFromTheCacheAlone) {
   const std::vector<std::string> command = {"degree-hours", "--lat", "47.5", "--lon", "19.04",
-                                            "--from", "2005", "--to", "2023", "--tmy"};
+                                            "--from",       "2005",  "--to", "2023",  "--tmy"};
   const TCommandResult first = Run(command);
   ASSERT_EQ(first.ExitCode, 0) << first.Errors;
   const std::vector<std::string> lines = Lines(first.Output);
@@ -94,9 +94,8 @@ TEST_F(TypicalYearCli, EveryYearTheMeanAndTheTypicalYearThenFromTheCacheAlone) {
 }
 
 TEST_F(TypicalYearCli, AShortPeriodIsNotSentATenYearOneIsAndTheTypicalYearAlone) {
-  const TCommandResult shortPeriod =
-      Run({"degree-hours", "--lat", "47.5", "--lon", "19.04", "--from", "2015", "--to", "2016",
-           "--tmy"});
+  const TCommandResult shortPeriod = Run({"degree-hours", "--lat", "47.5", "--lon", "19.04",
+                                          "--from", "2015", "--to", "2016", "--tmy"});
   ASSERT_EQ(shortPeriod.ExitCode, 0) << shortPeriod.Errors;
   EXPECT_EQ(Lines(shortPeriod.Output).size(), 4u) << shortPeriod.Output;
   EXPECT_NE(shortPeriod.Errors.find("A(z) 2015–2016 időszak rövidebb 10 évnél"), std::string::npos)
@@ -179,7 +178,8 @@ TEST(StandinTypicalYear, RecordedRepliesAndRefusals) {
       EXPECT_TRUE(reply.Body == *c.Body);
     }
     if (c.Message) {
-      EXPECT_TRUE(reply.Body.starts_with(std::string("{\"message\": \"") + c.Message)) << reply.Body;
+      EXPECT_TRUE(reply.Body.starts_with(std::string("{\"message\": \"") + c.Message))
+          << reply.Body;
     }
   }
 }

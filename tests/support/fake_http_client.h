@@ -10,7 +10,7 @@ namespace orvex {
 // Answers from a function of the URL and records every request, so tests can count network
 // access and check the exact URLs.
 class TFakeHttpClient : public THttpClient {
-public:
+ public:
   std::function<THttpResult(const std::string& url)> Answer = [](const std::string&) {
     return THttpResult{true, false, 200, "", ""};
   };

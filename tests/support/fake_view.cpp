@@ -23,8 +23,10 @@ TFakeView::TFakeView() {
   State(TControl::ChartTypes).ItemIndex = 0;
   State(TControl::RoomTemp).Text = "20";
   State(TControl::LimitTemp).Text = "12";
-  const std::pair<TControl, int> rows[] = {{TControl::DayData, 25},  {TControl::PlaneData, 25},
-                                           {TControl::DayData2, 25}, {TControl::SrcData, 50},
+  const std::pair<TControl, int> rows[] = {{TControl::DayData, 25},
+                                           {TControl::PlaneData, 25},
+                                           {TControl::DayData2, 25},
+                                           {TControl::SrcData, 50},
                                            {TControl::GeneratedData, 5}};
   for (const auto& [grid, count] : rows) State(grid).RowCount = count;
 }

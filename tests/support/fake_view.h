@@ -10,7 +10,7 @@ namespace orvex {
 // A window in plain containers: tests drive the model through it and read back what the
 // model wrote. Unknown grid cells read as empty text, lists start empty, nothing is chosen.
 class TFakeView : public TMainView {
-public:
+ public:
   struct TControlState {
     std::string Text;
     std::vector<std::string> Items;

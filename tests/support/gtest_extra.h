@@ -26,16 +26,16 @@ template <typename TException, typename TStatement>
     return ::testing::AssertionFailure()
            << statementText << " throws something that is no " << exceptionName;
   }
-  return ::testing::AssertionFailure() << statementText << " throws nothing; expected "
-                                       << exceptionName << ": " << expected;
+  return ::testing::AssertionFailure()
+         << statementText << " throws nothing; expected " << exceptionName << ": " << expected;
 }
 
 }  // namespace orvex::test
 
 // Like EXPECT_THROW / ASSERT_THROW, and the exception's message must equal `message`.
-#define EXPECT_THROW_MSG(statement, exception, message)                                  \
+#define EXPECT_THROW_MSG(statement, exception, message)                                   \
   EXPECT_TRUE(::orvex::test::ThrowsWithMessage<exception>([&] { statement; }, #statement, \
-                                                           #exception, message))
-#define ASSERT_THROW_MSG(statement, exception, message)                                  \
+                                                          #exception, message))
+#define ASSERT_THROW_MSG(statement, exception, message)                                   \
   ASSERT_TRUE(::orvex::test::ThrowsWithMessage<exception>([&] { statement; }, #statement, \
-                                                           #exception, message))
+                                                          #exception, message))

@@ -26,8 +26,9 @@ std::string SeriesResponse(int year, int days,
       if (++m > 12) m = 1, ++y;
     }
   }
-  text += "\nGb(i): Beam (direct) irradiance on the inclined plane (W/m2)\n"
-          "H_sun: Sun height (degree)\n\nPVGIS (c) European Union, 2001-2022";
+  text +=
+      "\nGb(i): Beam (direct) irradiance on the inclined plane (W/m2)\n"
+      "H_sun: Sun height (degree)\n\nPVGIS (c) European Union, 2001-2022";
   return text;
 }
 
@@ -35,12 +36,13 @@ std::string ProfileResponse(int blocks,
                             const std::function<std::string(int month, int hour)>& fields) {
   std::string text = "Latitude (decimal degrees):\t47.500\nLongitude (decimal degrees):\t19.040\n";
   for (int month = 1; month <= blocks; ++month) {
-    text += fmt::format("\nMonth: {}\nTime\t\tG(i)\t\tGb(i)\t\tGd(i)\t\tG(n)\t\tGb(n)\t\tGd(n)\t\tT2m\n",
-                        month);
+    text += fmt::format(
+        "\nMonth: {}\nTime\t\tG(i)\t\tGb(i)\t\tGd(i)\t\tG(n)\t\tGb(n)\t\tGd(n)\t\tT2m\n", month);
     for (int hour = 0; hour < 24; ++hour)
       text += fmt::format("{:02}:30{}\n", hour, fields(month, hour));
   }
-  text += "\nG(i): Global irradiance on a fixed plane (W/m2)\nPVGIS (c) European Union, 2001-2022\n";
+  text +=
+      "\nG(i): Global irradiance on a fixed plane (W/m2)\nPVGIS (c) European Union, 2001-2022\n";
   return text;
 }
 

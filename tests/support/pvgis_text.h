@@ -13,6 +13,7 @@ std::string SeriesResponse(int year, int days,
 
 // Monthly profiles: `blocks` blocks of 24 "HH:MM" lines with header lines between them.
 // `fields(month, hour)` gives the text after "HH:MM" (each field preceded by two tabs).
-std::string ProfileResponse(int blocks, const std::function<std::string(int month, int hour)>& fields);
+std::string ProfileResponse(int blocks,
+                            const std::function<std::string(int month, int hour)>& fields);
 
 }  // namespace orvex

@@ -13,7 +13,7 @@ namespace orvex {
 // A fresh folder for one test under the system's temporary folder, removed with everything in
 // it. A folder that cannot be made stops the test here rather than in a confusing later step.
 class TTempDir {
-public:
+ public:
   TTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvex-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -32,7 +32,7 @@ public:
   std::string File(const std::string& name) const { return (Path_ / name).string(); }
   const std::filesystem::path& Path() const { return Path_; }
 
-private:
+ private:
   std::filesystem::path Path_;
 };
 

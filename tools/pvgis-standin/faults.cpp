@@ -165,7 +165,8 @@ httplib::Server::HandlerResponse TFaults::Before(const httplib::Request& req,
   using httplib::Server;
   const long number = ++Requests;
   Log(req);
-  AnswerDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(Options.LatencyMilliseconds);
+  AnswerDue =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(Options.LatencyMilliseconds);
   // A routed answer is built during the wait (After() sleeps what is left); the answers made
   // here wait first.
   const bool routed = !Options.NeverAnswer && !ShouldFail(number, req) && !Options.Garbage &&

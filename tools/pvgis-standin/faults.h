@@ -13,7 +13,7 @@
 namespace standin {
 
 class TFaults {
-public:
+ public:
   explicit TFaults(const TStandinOptions& options);
 
   // Pre-routing: Handled when the request was answered (or dropped) here.
@@ -21,7 +21,7 @@ public:
   // Post-routing: the truncation of every body.
   void After(const httplib::Request& req, httplib::Response& res);
 
-private:
+ private:
   void Log(const httplib::Request& req);
   bool ShouldFail(long number, const httplib::Request& req) const;
   void Fail(const httplib::Request& req, httplib::Response& res) const;

@@ -43,11 +43,20 @@ std::string Escaped(std::string_view text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -61,8 +70,8 @@ std::string Element(std::string_view name, std::string_view text,
 }
 
 std::string LocationXml(const TPlace& place) {
-  const std::string latLng = fmt::format("<latLng><lat>{}</lat><lng>{}</lng></latLng>",
-                                         place.Latitude, place.Longitude);
+  const std::string latLng =
+      fmt::format("<latLng><lat>{}</lat><lng>{}</lng></latLng>", place.Latitude, place.Longitude);
   return "<location>" + Element("street", place.Street) +
          Element("adminArea6", place.AdminArea6, " type=\"Neighborhood\"") +
          Element("adminArea5", place.AdminArea5, " type=\"City\"") +
@@ -70,8 +79,8 @@ std::string LocationXml(const TPlace& place) {
          Element("adminArea3", "", " type=\"State\"") +
          Element("adminArea1", place.AdminArea1, " type=\"Country\"") +
          Element("postalCode", place.PostalCode) + Element("geocodeQuality", place.Quality) +
-         "<dragPoint>false</dragPoint><sideOfStreet>N</sideOfStreet>" + "<displayLatLng>" +
-         latLng + "</displayLatLng>" + latLng + "<type>s</type></location>";
+         "<dragPoint>false</dragPoint><sideOfStreet>N</sideOfStreet>" + "<displayLatLng>" + latLng +
+         "</displayLatLng>" + latLng + "<type>s</type></location>";
 }
 
 std::string ReplyXml(std::string_view address, const std::vector<TPlace>& places) {

@@ -72,21 +72,19 @@ int main(int argc, char** argv) {
     server->set_tcp_nodelay(true);
 
     standin::TFaults faults(options);
-    server->set_pre_routing_handler(
-        [&faults](const httplib::Request& req, httplib::Response& res) {
-          DropBrotliOffer(req);
-          return faults.Before(req, res);
-        });
+    server->set_pre_routing_handler([&faults](const httplib::Request& req, httplib::Response& res) {
+      DropBrotliOffer(req);
+      return faults.Before(req, res);
+    });
     server->set_post_routing_handler(
         [&faults](const httplib::Request& req, httplib::Response& res) { faults.After(req, res); });
     standin::AddPvgisService(*server, !options.CurrentNamesOnly);
     standin::AddEchoService(*server);
     standin::AddGeocodingService(*server, options.GeocodingKey);
 
-    const int port = options.Port == 0 ? server->bind_to_any_port(options.Host)
-                                       : (server->bind_to_port(options.Host, options.Port)
-                                              ? options.Port
-                                              : -1);
+    const int port = options.Port == 0
+                         ? server->bind_to_any_port(options.Host)
+                         : (server->bind_to_port(options.Host, options.Port) ? options.Port : -1);
     if (port <= 0) {
       std::cerr << "pvgis-standin: cannot listen on " << options.Host << ':' << options.Port
                 << '\n';

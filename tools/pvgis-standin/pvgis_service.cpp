@@ -4,11 +4,11 @@
 
 #include <charconv>
 #include <fstream>
-#include <sstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -29,7 +29,7 @@ constexpr std::size_t CacheBytes = std::size_t{256} << 20;
 
 // PVGIS answers a bad request with status 400 and a small JSON message.
 class TBadRequest : public std::invalid_argument {
-public:
+ public:
   using std::invalid_argument::invalid_argument;
 };
 
@@ -55,7 +55,7 @@ bool Flag(const httplib::Request& req, const char* key) {
 }
 
 class TPvgisService {
-public:
+ public:
   explicit TPvgisService(bool legacyNames) : LegacyNames(legacyNames) {}
 
   void SeriesCalc(const httplib::Request& req, httplib::Response& res) {
@@ -65,14 +65,15 @@ public:
       series.StartYear = Required<int>(req, "startyear");
       series.EndYear = Required<int>(req, "endyear");
       if (series.StartYear < database.FirstYear || series.StartYear > database.LastYear)
-        throw TBadRequest(fmt::format("startyear: Incorrect value ({} offers {}-{})",
-                                      database.Name, database.FirstYear, database.LastYear));
+        throw TBadRequest(fmt::format("startyear: Incorrect value ({} offers {}-{})", database.Name,
+                                      database.FirstYear, database.LastYear));
       if (series.EndYear < database.FirstYear || series.EndYear > database.LastYear)
-        throw TBadRequest(fmt::format("endyear: Incorrect value ({} offers {}-{})",
-                                      database.Name, database.FirstYear, database.LastYear));
+        throw TBadRequest(fmt::format("endyear: Incorrect value ({} offers {}-{})", database.Name,
+                                      database.FirstYear, database.LastYear));
       if (series.StartYear > series.EndYear)
         throw TBadRequest("startyear: must not be after endyear");
-      if (series.EndYear - series.StartYear >= MaxYears) throw TBadRequest("endyear: Incorrect value");
+      if (series.EndYear - series.StartYear >= MaxYears)
+        throw TBadRequest("endyear: Incorrect value");
       return SeriesText(series);
     });
   }
@@ -107,9 +108,9 @@ public:
         const int last = Required<int>(req, "endyear");
         for (const int year : {first, last})
           if (database && (year < database->FirstYear || year > database->LastYear))
-            throw TBadRequest(fmt::format("startyear, endyear: Incorrect value (PVGIS {} offers {}-{})",
-                                          ReleaseOf(version), database->FirstYear,
-                                          database->LastYear));
+            throw TBadRequest(
+                fmt::format("startyear, endyear: Incorrect value (PVGIS {} offers {}-{})",
+                            ReleaseOf(version), database->FirstYear, database->LastYear));
         if (last - first + 1 < MinTypicalYearSpan)
           throw TBadRequest(fmt::format(
               "startyear, endyear: the period must span at least {} years", MinTypicalYearSpan));
@@ -122,7 +123,7 @@ public:
     });
   }
 
-private:
+ private:
   static std::string RecordedFile(const char* name) {
     const std::string path = std::string(STANDIN_TMY_DIR) + "/" + name;
     std::ifstream in(path, std::ios::binary);
@@ -209,12 +210,15 @@ void AddPvgisService(httplib::Server& server, bool legacyNames) {
   // The routes outlive this call: the service lives as long as the program.
   static TPvgisService service(legacyNames);
   for (const char* prefix : {"/api", "/api/v5_2", "/api/v5_3"}) {
-    server.Get(std::string(prefix) + "/seriescalc",
-               [](const httplib::Request& req, httplib::Response& res) { service.SeriesCalc(req, res); });
-    server.Get(std::string(prefix) + "/DRcalc",
-               [](const httplib::Request& req, httplib::Response& res) { service.DRCalc(req, res); });
-    server.Get(std::string(prefix) + "/tmy", [](const httplib::Request& req,
-                                                 httplib::Response& res) { service.TypicalYear(req, res); });
+    server.Get(
+        std::string(prefix) + "/seriescalc",
+        [](const httplib::Request& req, httplib::Response& res) { service.SeriesCalc(req, res); });
+    server.Get(
+        std::string(prefix) + "/DRcalc",
+        [](const httplib::Request& req, httplib::Response& res) { service.DRCalc(req, res); });
+    server.Get(
+        std::string(prefix) + "/tmy",
+        [](const httplib::Request& req, httplib::Response& res) { service.TypicalYear(req, res); });
   }
 }
 

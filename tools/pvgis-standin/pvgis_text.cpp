@@ -63,8 +63,8 @@ void AppendSeriesLine(std::string& text, const TPlaneQuery& query, const TDate& 
   fmt::format_to(std::back_inserter(text), "{:04}{:02}{:02}:{:02}10,{},{},{},{},{},{},0.0\r\n",
                  date.Year, date.Month, date.Day, hour, PvgisNumber(on.Beam),
                  PvgisNumber(on.Diffuse), PvgisNumber(on.Reflected),
-                 PvgisNumber(std::max(0.0, sky.Sun.Elevation)),
-                 PvgisNumber(sky.AirTemperature), PvgisNumber(sky.WindSpeed));
+                 PvgisNumber(std::max(0.0, sky.Sun.Elevation)), PvgisNumber(sky.AirTemperature),
+                 PvgisNumber(sky.WindSpeed));
 }
 
 // Sums of one hour over the days of a month and the profile years.

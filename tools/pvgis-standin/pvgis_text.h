@@ -19,9 +19,9 @@ struct TPlaneQuery {
   double Longitude = 0;
   std::string Database;
   std::string Release = "5.3";  // of the data: "5.3" or "5.2"
-  double Angle = 0;   // tilt
-  double Aspect = 0;  // 0 south, -90 east, 90 west
-  int StartYear = 0;  // hourly series only
+  double Angle = 0;             // tilt
+  double Aspect = 0;            // 0 south, -90 east, 90 west
+  int StartYear = 0;            // hourly series only
   int EndYear = 0;
   int Month = 0;  // daily profiles: 1..12, or 0 for all twelve
   TProfileColumns Columns;

@@ -37,9 +37,8 @@ double DayAngle(const TDate& date, double utcHours) {
 }
 
 double Declination(double g) {
-  return 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) -
-         0.006758 * std::cos(2 * g) + 0.000907 * std::sin(2 * g) -
-         0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
+  return 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) - 0.006758 * std::cos(2 * g) +
+         0.000907 * std::sin(2 * g) - 0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
 }
 
 double EquationOfTimeMinutes(double g) {
@@ -101,8 +100,8 @@ TSun SunAt(double latitude, double longitude, const TDate& date, double utcHours
   TSun sun;
   sun.Elevation = Degrees(std::asin(std::clamp(sinElevation, -1.0, 1.0)));
   // Measured from south, west positive: the hour angle's sign.
-  sun.Azimuth = Degrees(std::atan2(std::sin(omega), std::sin(phi) * std::cos(omega) -
-                                                        std::cos(phi) * std::tan(delta)));
+  sun.Azimuth = Degrees(std::atan2(
+      std::sin(omega), std::sin(phi) * std::cos(omega) - std::cos(phi) * std::tan(delta)));
   return sun;
 }
 

@@ -9,8 +9,9 @@ namespace standin {
 
 TStandinOptions ParseStandinOptions(int argc, char** argv) {
   TStandinOptions options;
-  CLI::App app{"A local stand-in for the PVGIS web API (seriescalc, DRcalc) and the MapQuest "
-                "geocoding API, with faults on demand"};
+  CLI::App app{
+      "A local stand-in for the PVGIS web API (seriescalc, DRcalc) and the MapQuest "
+      "geocoding API, with faults on demand"};
   app.add_option("--host", options.Host, "address to listen on")->capture_default_str();
   app.add_option("--port", options.Port,
                  "port; 0 picks a free one (the first output line names it)")
@@ -19,7 +20,8 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
   auto* key = app.add_option("--key", options.KeyFile, "PEM private key of --cert");
   cert->needs(key);
   key->needs(cert);
-  app.add_option("--threads", options.Threads, "worker threads")->capture_default_str()
+  app.add_option("--threads", options.Threads, "worker threads")
+      ->capture_default_str()
       ->check(CLI::Range(1, 1024));
   app.add_option("--latency-ms", options.LatencyMilliseconds, "delay before every answer")
       ->check(CLI::NonNegativeNumber);
@@ -32,8 +34,8 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
                  "how a failing request fails: 500, 429 (with Retry-After: 1), close, html200 "
                  "(an HTML page), json200 (a JSON error with status 200), empty200, escape500 "
                  "(terminal escape sequences in the body) or drip (one byte a second)")
-      ->check(CLI::IsMember({"500", "429", "close", "html200", "json200", "empty200", "escape500",
-                             "drip"}))
+      ->check(CLI::IsMember(
+          {"500", "429", "close", "html200", "json200", "empty200", "escape500", "drip"}))
       ->capture_default_str();
   app.add_option("--truncate-bytes", options.TruncateBytes, "cut every body to N bytes");
   app.add_flag("--garbage", options.Garbage, "answer random binary bytes");

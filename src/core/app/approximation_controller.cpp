@@ -36,7 +36,8 @@ void TApproximationController::CopyTableButtonClick() {
   std::vector<TDayTableRow> rows(25);
   for (size_t row = 0; row < rows.size(); ++row)
     for (size_t column = 0; column < DayTableCopyColumns; ++column)
-      rows[row][column] = View_.Cell(TControl::DayData, static_cast<int>(column), static_cast<int>(row));
+      rows[row][column] =
+          View_.Cell(TControl::DayData, static_cast<int>(column), static_cast<int>(row));
   PutTableOnClipboard(View_, DayTableText(rows));
 }
 

@@ -9,7 +9,7 @@ namespace orvex {
 // The approximation page: the hourly model of the chosen day as a table, its copy and its
 // export for Termoplan. Its button also redraws the month and day pages for the time strip.
 class TApproximationController {
-public:
+ public:
   TApproximationController(TPageContext& context, TDataSetState& data, TMonthController& month,
                            TDayController& day);
 
@@ -17,7 +17,7 @@ public:
   void CopyTableButtonClick();
   void ExportForTermoplanClick();
 
-private:
+ private:
   TPageContext& Context_;
   TMainView& View_;
   TDataSetState& Data_;

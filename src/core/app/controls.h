@@ -5,6 +5,7 @@ namespace orvex {
 
 // Every control of the main window that the model reads or writes, by its name in the window's
 // design. The Qt front end finds the widget with the same objectName.
+// clang-format off
 #define ORVEX_CONTROLS(X)                                                                        \
   X(MainForm) X(LoadProject) X(SaveProject) X(AboutMenuItem)                                     \
   X(GPSByDegree) X(GPSByNumber) X(LatitudeType) X(LatitudeDegree) X(LatitudeMinute)              \
@@ -29,6 +30,8 @@ namespace orvex {
   X(ChartValue) X(GenerationNote)                                                               \
   X(WeatherSource) X(WeatherSourceNote) X(CalcAllYearsButton) X(YearDegreeHours)                 \
   X(CopyYearDegreeHoursButton) X(ClearCacheButton) X(EpwSaveButton) X(CsvSaveButton)
+
+// clang-format on
 
 enum class TControl {
 #define ORVEX_CONTROL_ENUM(name) name,

@@ -20,8 +20,7 @@ namespace {
 
 int YearOf(std::string_view text) {
   const std::optional<long long> year = TryParseInteger(text);
-  if (!year || *year < 1 || *year > 9999)
-    throw TOrvexError(fmt::format("Hibás év: \"{}\".", text));
+  if (!year || *year < 1 || *year > 9999) throw TOrvexError(fmt::format("Hibás év: \"{}\".", text));
   return static_cast<int>(*year);
 }
 

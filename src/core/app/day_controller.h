@@ -7,7 +7,7 @@ namespace orvex {
 // The day page: the chosen day's hourly radiation and temperature, and its source values for
 // a spreadsheet.
 class TDayController {
-public:
+ public:
   TDayController(TPageContext& context, TDataSetState& data);
 
   void CopySrcDataButtonClick();
@@ -15,7 +15,7 @@ public:
   // Draws the day chart of a day whose sun path is fitted.
   void ShowDay(const TPVGISMetDay& day);
 
-private:
+ private:
   TPageContext& Context_;
   TDataSetState& Data_;
 };

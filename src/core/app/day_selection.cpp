@@ -59,9 +59,8 @@ void FitSunPath(TPageContext& context, const TPVGISMetData& data, TPVGISMetDay& 
   CalcSunPath(day, data.Latitude, data.DataType, context.Separator(), context.MessageBox());
 }
 
-void ShowDayChart(TPageContext& context, const TPVGISMetDay& day, TControl direct,
-                  TControl diffuse, TControl temperature, TControl radiationLabel,
-                  TControl temperatureLabel) {
+void ShowDayChart(TPageContext& context, const TPVGISMetDay& day, TControl direct, TControl diffuse,
+                  TControl temperature, TControl radiationLabel, TControl temperatureLabel) {
   TDayChart chart = FillDayChart(day, context.Separator());
   TMainView& view = context.View;
   view.SetSeriesPoints(direct, std::move(chart.Direct));

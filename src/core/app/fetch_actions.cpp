@@ -16,11 +16,10 @@ void TSourceController::GetMetDataButtonClick() {
                               View_.Text(TControl::DatabaseName),
                               View_.Text(TControl::FromYear),
                               View_.Text(TControl::ToYear),
-                              View_.Checked(TControl::DailyData) ? DataTypeDaily
-                                                                 : DataTypeMonthly,
+                              View_.Checked(TControl::DailyData) ? DataTypeDaily : DataTypeMonthly,
                               Context_.PVGISServiceRoot()};
-  CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName,
-                       request.FromYear, request.ToYear, request.DataType == DataTypeDaily);
+  CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName, request.FromYear,
+                       request.ToYear, request.DataType == DataTypeDaily);
   // Only a complete download adds a set to the cache: an unchanged size means a cache hit.
   const size_t cachedSets = Data_.DataSetCache.Size();
   const auto started = std::chrono::steady_clock::now();

@@ -1,6 +1,6 @@
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "app/generation_controller.h"
 #include "base/error.h"
@@ -31,7 +31,9 @@ TGenerationController::TGenerationController(TPageContext& context, TSourceContr
     View_.SetCell(TControl::GeneratedData, column, 0, generatedHeader[column]);
 }
 
-TPlaneModel TGenerationController::CurrentModel() const { return {State_.DirectValues, State_.DiffuseSky, State_.DiffuseTilt}; }
+TPlaneModel TGenerationController::CurrentModel() const {
+  return {State_.DirectValues, State_.DiffuseSky, State_.DiffuseTilt};
+}
 
 void TGenerationController::SetCurrentModel(const TPlaneModel& model) {
   State_.DirectValues = model.DirectValues;
@@ -51,10 +53,12 @@ void TGenerationController::GenerateData2ButtonClick() {
 }
 
 bool TGenerationController::PrepareGenerationDay() {
-  const int month = View_.ItemIndex(TControl::Month2) + 1, day = View_.ItemIndex(TControl::Day2) + 1;
+  const int month = View_.ItemIndex(TControl::Month2) + 1,
+            day = View_.ItemIndex(TControl::Day2) + 1;
   Source_.ReadPosition();
   // A date that 2021 does not have stops here, before any grid changes.
-  const TSunPositions sun = GenerationSunPositions(month, day, Source_.Position().Latitude().ToDecimal());
+  const TSunPositions sun =
+      GenerationSunPositions(month, day, Source_.Position().Latitude().ToDecimal());
   const char sep = Context_.Separator();
   View_.SetRowCount(TControl::GeneratedData, 25);
   State_.SunAzimuths = sun.Azimuths;
@@ -86,9 +90,8 @@ bool TGenerationController::ReadPlaneTable() {
   for (int r = 1; r < View_.RowCount(TControl::SrcData); ++r)
     rows.push_back({View_.Cell(TControl::SrcData, 0, r), View_.Cell(TControl::SrcData, 1, r),
                     View_.Cell(TControl::SrcData, 2, r), r});
-  TSourcePlanes source = ReadSourcePlanes(rows, State_.ValueFactor,
-                                          {State_.SunAzimuths, State_.SunHeights},
-                                          Context_.Separator());
+  TSourcePlanes source = ReadSourcePlanes(
+      rows, State_.ValueFactor, {State_.SunAzimuths, State_.SunHeights}, Context_.Separator());
   for (const std::string& duplicate : source.Duplicates) Context_.ShowMessage(duplicate);
   State_.Planes = std::move(source.Planes);
   try {
@@ -205,7 +208,8 @@ void TGenerationController::DrawPlaneChart() {
   for (const TPlane& plane : State_.Planes) {
     const float given = plane.Value / State_.ValueFactor;
     if (byTilt && plane.Tilt == v) points.push_back({plane.Orientation, given, ""});
-    if (!byTilt && (plane.Orientation == v || plane.Tilt == 0)) points.push_back({plane.Tilt, given, ""});
+    if (!byTilt && (plane.Orientation == v || plane.Tilt == 0))
+      points.push_back({plane.Tilt, given, ""});
   }
   std::vector<TChartPoint> curve;
   TPlane work;
@@ -227,7 +231,8 @@ void TGenerationController::ChartTypesChange() {
 
 void TGenerationController::ChartValueChange() { DrawPlaneChart(); }
 
-std::vector<std::vector<std::string>> TGenerationController::GridRows(TControl grid, int columns) const {
+std::vector<std::vector<std::string>> TGenerationController::GridRows(TControl grid,
+                                                                      int columns) const {
   std::vector<std::vector<std::string>> rows;
   for (int r = 0; r < View_.RowCount(grid); ++r) {
     std::vector<std::string>& row = rows.emplace_back();
@@ -236,7 +241,9 @@ std::vector<std::vector<std::string>> TGenerationController::GridRows(TControl g
   return rows;
 }
 
-void TGenerationController::ExportSrcDataClick() { View_.ClipboardPutText(GridText(GridRows(TControl::SrcData, 5))); }
+void TGenerationController::ExportSrcDataClick() {
+  View_.ClipboardPutText(GridText(GridRows(TControl::SrcData, 5)));
+}
 
 void TGenerationController::ExportGeneratedDataClick() {
   View_.ClipboardPutText(GridText(GridRows(TControl::GeneratedData, 4)));

@@ -25,7 +25,7 @@ struct TGenerationState {
 // The generation page: hourly direct and diffuse values from the daily values of arbitrary
 // planes, their errors, a small correction and the plane chart.
 class TGenerationController {
-public:
+ public:
   TGenerationController(TPageContext& context, TSourceController& source);
 
   void GenerateData2ButtonClick();
@@ -39,7 +39,7 @@ public:
 
   const TGenerationState& State() const { return State_; }
 
-private:
+ private:
   TPageContext& Context_;
   TMainView& View_;
   TSourceController& Source_;

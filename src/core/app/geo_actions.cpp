@@ -1,6 +1,6 @@
 #include "app/source_controller.h"
-#include "geo/address_search.h"
 #include "base/text_forms.h"
+#include "geo/address_search.h"
 #include "geo/map_link.h"
 
 namespace orvex {
@@ -54,10 +54,10 @@ void TSourceController::SearchByAddressButtonClick() {
 
   Position_ = Data_.GeocodeHits[static_cast<size_t>(chosen)].Position;
   ShowPositionDegrees();
-  View_.SetText(TControl::Latitude,
-                FormatGeneral(Position_.Latitude().ToDecimal(), 8, Context_.Locale.DecimalSeparator));
-  View_.SetText(TControl::Longitude,
-                FormatGeneral(Position_.Longitude().ToDecimal(), 8, Context_.Locale.DecimalSeparator));
+  View_.SetText(TControl::Latitude, FormatGeneral(Position_.Latitude().ToDecimal(), 8,
+                                                  Context_.Locale.DecimalSeparator));
+  View_.SetText(TControl::Longitude, FormatGeneral(Position_.Longitude().ToDecimal(), 8,
+                                                   Context_.Locale.DecimalSeparator));
 }
 
 }  // namespace orvex

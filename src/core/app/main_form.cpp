@@ -14,8 +14,7 @@ TMainView& WithVersionCaption(TMainView& view) {
 
 }  // namespace
 
-TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings,
-                     THttpClient* client)
+TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings, THttpClient* client)
     : Context_(WithVersionCaption(view), std::move(locale), std::move(settings), client),
       Source_(Context_, Data_),
       Month_(Context_, Data_),

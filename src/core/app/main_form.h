@@ -8,10 +8,10 @@
 #include "app/page_context.h"
 #include "app/plane_controller.h"
 #include "app/plane_day_query.h"
-#include "base/settings.h"
 #include "app/source_controller.h"
 #include "app/weather_controller.h"
 #include "base/locale_info.h"
+#include "base/settings.h"
 #include "net/http_client.h"
 
 namespace orvex {
@@ -19,10 +19,9 @@ namespace orvex {
 // The main window's model: one controller per page over the state the pages share. The front
 // end calls each page's handlers through its accessor.
 class TMainForm {
-public:
+ public:
   // Without a client the model makes the libcurl one from the settings when first needed.
-  TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings,
-            THttpClient* client = nullptr);
+  TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings, THttpClient* client = nullptr);
   ~TMainForm();
   TMainForm(const TMainForm&) = delete;
   TMainForm& operator=(const TMainForm&) = delete;
@@ -39,7 +38,7 @@ public:
   // The menu's About item belongs to no page.
   void AboutMenuItemClick();
 
-private:
+ private:
   TPageContext Context_;
   TDataSetState Data_;
   TSourceController Source_;

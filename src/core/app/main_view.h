@@ -15,23 +15,23 @@ enum class TAxis { Left, Right, Bottom };
 // One row of the hit selection dialog.
 struct TGeocodeHitRow {
   std::string Description;
-  std::string Latitude;   // decimal texts
+  std::string Latitude;  // decimal texts
   std::string Longitude;
-  std::string MapLink;    // opened by the dialog's "Térképen mutat"
+  std::string MapLink;  // opened by the dialog's "Térképen mutat"
 };
 
 // Progress of a long operation as the model reports it; the operation polls Cancelled().
 class TProgress {
-public:
+ public:
   virtual ~TProgress() = default;
-  virtual void Report(int done) = 0;  // thread-safe
+  virtual void Report(int done) = 0;   // thread-safe
   virtual bool Cancelled() const = 0;  // thread-safe
 };
 
 // What the main-window model needs of a window. The Qt front end implements it over real
 // widgets; tests use TFakeView. Writes made through it never fire the window's own events.
 class TMainView {
-public:
+ public:
   virtual ~TMainView() = default;
 
   // Edits, drop-downs, labels, buttons, menu items; MainForm's text is the window caption.

@@ -9,7 +9,7 @@ namespace orvex {
 // The month page: the month's daily sums as bars and temperatures as a line, and the side
 // chart of the day under the pointer.
 class TMonthController {
-public:
+ public:
   TMonthController(TPageContext& context, TDataSetState& data);
 
   // pointIndex: the bar or line point of Chart1 under the pointer, -1 for none.
@@ -19,7 +19,7 @@ public:
   // Draws the month chosen in the time strip.
   void ShowMonth();
 
-private:
+ private:
   TPageContext& Context_;
   TMainView& View_;
   TDataSetState& Data_;

@@ -53,9 +53,8 @@ void TPageContext::ShowMessage(std::string_view text) {
 }
 
 TMessageFn TPageContext::MessageBox() {
-  return [this](std::string_view text, std::string_view caption) {
-    View.ShowMessage(text, caption);
-  };
+  return
+      [this](std::string_view text, std::string_view caption) { View.ShowMessage(text, caption); };
 }
 
 std::vector<std::string> NumberItems(int from, int to) {
@@ -69,15 +68,24 @@ namespace {
 // The caption the user sees beside an edit that takes a number.
 const char* FieldName(TControl edit) {
   switch (edit) {
-    case TControl::Compass: return "Tájolás";
-    case TControl::Gradient: return "Dőlésszög";
-    case TControl::Latitude: return "Szélesség";
-    case TControl::Longitude: return "Hosszúság";
-    case TControl::LatitudeSecond: return "Szélesség másodperc";
-    case TControl::LongitudeSecond: return "Hosszúság másodperc";
-    case TControl::RoomTemp: return "Helyiség hőmérséklet";
-    case TControl::LimitTemp: return "Határhőmérséklet";
-    default: return nullptr;
+    case TControl::Compass:
+      return "Tájolás";
+    case TControl::Gradient:
+      return "Dőlésszög";
+    case TControl::Latitude:
+      return "Szélesség";
+    case TControl::Longitude:
+      return "Hosszúság";
+    case TControl::LatitudeSecond:
+      return "Szélesség másodperc";
+    case TControl::LongitudeSecond:
+      return "Hosszúság másodperc";
+    case TControl::RoomTemp:
+      return "Helyiség hőmérséklet";
+    case TControl::LimitTemp:
+      return "Határhőmérséklet";
+    default:
+      return nullptr;
   }
 }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/main_view.h"
-#include "base/settings.h"
 #include "base/locale_info.h"
 #include "base/message.h"
+#include "base/settings.h"
 #include "net/http_client.h"
 #include "pvgis/fetch.h"
 #include "pvgis/reply_cache.h"
@@ -15,7 +15,7 @@ namespace orvex {
 
 // What every page controller works with: the view, the locale, the settings and the network.
 class TPageContext {
-public:
+ public:
   // Without a client the libcurl one is made from the settings when first needed.
   TPageContext(TMainView& view, TLocaleInfo locale, TSettings settings, THttpClient* client);
   ~TPageContext();
@@ -40,7 +40,7 @@ public:
   // For the lower floors that warn on their own (CalcSunPath).
   TMessageFn MessageBox();
 
-private:
+ private:
   THttpClient* Client_;
   std::unique_ptr<THttpClient> OwnClient_;
   std::shared_ptr<const TReplyCache> ReplyCache_;

@@ -8,7 +8,7 @@ namespace orvex {
 
 // The plane page: the hourly series of one plane of any tilt and bearing, day by day.
 class TPlaneController {
-public:
+ public:
   TPlaneController(TPageContext& context, TDataSetState& data, TSourceController& source,
                    TPlaneDayQuery& query);
 
@@ -16,7 +16,7 @@ public:
   void DateListClick();
   void PlaneDateCopyButtonClick();
 
-private:
+ private:
   TPageContext& Context_;
   TMainView& View_;
   TDataSetState& Data_;

@@ -30,7 +30,8 @@ bool TPlaneDayQuery::QueryPlaneDays(TControl list, TControl otherList, TControl 
   }
   std::optional<std::vector<TPVGISPlaneDay>> days;
   try {
-    days = QueryPlane(query, Context_.ProgressTransfer("Adatok letöltése a PVGIS szolgáltatásból..."));
+    days =
+        QueryPlane(query, Context_.ProgressTransfer("Adatok letöltése a PVGIS szolgáltatásból..."));
   } catch (const TTransferError& failed) {
     View_.ShowMessage(failed.what(), TransferErrorCaption);
     return false;

@@ -10,7 +10,7 @@ namespace orvex {
 // The single-plane query shared by the plane page and the weather page: both list the days of
 // the one PlaneDays list, each in its own list and grid.
 class TPlaneDayQuery {
-public:
+ public:
   TPlaneDayQuery(TPageContext& context, TDataSetState& data, TSourceController& source);
 
   // Queries the plane; only when its days arrived do they replace PlaneDays, fill `list` (the
@@ -24,7 +24,7 @@ public:
   // other page's list is emptied, as it would point into days it never saw.
   void ListPlaneDays(TControl list, TControl otherList, TControl grid);
 
-private:
+ private:
   TPageContext& Context_;
   TMainView& View_;
   TDataSetState& Data_;

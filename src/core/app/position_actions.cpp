@@ -78,8 +78,8 @@ void TSourceController::GPSModeChange() {
   View_.SetEnabled(TControl::Longitude, !byDegree);
 }
 
-void TSourceController::ShowComponent(const TGPSPosComponent& component, TControl type, TControl degree,
-                              TControl minute, TControl second) {
+void TSourceController::ShowComponent(const TGPSPosComponent& component, TControl type,
+                                      TControl degree, TControl minute, TControl second) {
   View_.SetItemIndex(type, component.Type);
   View_.SetText(degree, std::to_string(component.Degree));
   View_.SetText(minute, std::to_string(component.Minute));
@@ -87,7 +87,7 @@ void TSourceController::ShowComponent(const TGPSPosComponent& component, TContro
 }
 
 void TSourceController::ReadComponent(TGPSPosComponent& component, TControl type, TControl degree,
-                              TControl minute, TControl second) {
+                                      TControl minute, TControl second) {
   // Each field is stored as soon as it is read: a later failure keeps the earlier ones.
   component.Type = static_cast<int16_t>(View_.ItemIndex(type));
   component.Degree = ParseInt16(View_.Text(degree));
@@ -151,9 +151,9 @@ void TSourceController::ShowAxis(int axis) {
 
 void TSourceController::MarkAxis(int axis, bool byDegree, TControl failed) {
   const TAxisFields& fields = AxisFields[axis];
-  const std::vector<TControl> edits =
-      byDegree ? std::vector{fields.Degree, fields.Minute, fields.Second}
-               : std::vector{fields.Decimal};
+  const std::vector<TControl> edits = byDegree
+                                          ? std::vector{fields.Degree, fields.Minute, fields.Second}
+                                          : std::vector{fields.Decimal};
   for (TControl field : edits) {
     const bool invalid = field == failed;
     View_.SetInvalid(field, invalid);

@@ -14,7 +14,7 @@ namespace orvex {
 // the address search, the database catalogue and period, the 13-plane download and the
 // project files of the menu.
 class TSourceController {
-public:
+ public:
   TSourceController(TPageContext& context, TDataSetState& data);
 
   void GPSModeChange();
@@ -41,7 +41,7 @@ public:
   static constexpr float DefaultLatitude = 47.433334f;
   static constexpr float DefaultLongitude = 19.183332f;
 
-private:
+ private:
   TPageContext& Context_;
   TMainView& View_;
   TDataSetState& Data_;
@@ -58,8 +58,8 @@ private:
 
   void ShowComponent(const TGPSPosComponent& component, TControl type, TControl degree,
                      TControl minute, TControl second);
-  void ReadComponent(TGPSPosComponent& component, TControl type, TControl degree,
-                     TControl minute, TControl second);
+  void ReadComponent(TGPSPosComponent& component, TControl type, TControl degree, TControl minute,
+                     TControl second);
   // Position into the degree controls, and with ShowPosition also into the decimal edits.
   void ShowPositionDegrees();
   void ShowPosition();

@@ -51,7 +51,9 @@ void TWeatherController::FillSeasonDays(TControl month, TControl day) {
   View_.SetItemIndex(day, dayIndex < View_.ItemCount(day) ? dayIndex : -1);
 }
 
-void TWeatherController::FromMonthChange() { FillSeasonDays(TControl::FromMonth, TControl::FromDay); }
+void TWeatherController::FromMonthChange() {
+  FillSeasonDays(TControl::FromMonth, TControl::FromDay);
+}
 void TWeatherController::ToMonthChange() { FillSeasonDays(TControl::ToMonth, TControl::ToDay); }
 
 void TWeatherController::GetHorisontalDataButtonClick() {
@@ -73,10 +75,9 @@ void TWeatherController::GetHorisontalDataButtonClick() {
 TTypicalYearQuery TWeatherController::TypicalYearRequest() {
   const int first = static_cast<int>(ParseInteger(View_.Text(TControl::FromYear)));
   const int last = static_cast<int>(ParseInteger(View_.Text(TControl::ToYear)));
-  TTypicalYearQuery query =
-      TypicalYearQueryFor(Source_.Position().Latitude().ToDecimal(),
-                          Source_.Position().Longitude().ToDecimal(), first, last,
-                          Context_.PVGISServiceRoot());
+  TTypicalYearQuery query = TypicalYearQueryFor(Source_.Position().Latitude().ToDecimal(),
+                                                Source_.Position().Longitude().ToDecimal(), first,
+                                                last, Context_.PVGISServiceRoot());
   View_.SetText(TControl::WeatherSourceNote,
                 SendsPeriod(query)
                     ? ""
@@ -104,7 +105,9 @@ void TWeatherController::GetTypicalYear() {
   Query_.ListPlaneDays(TControl::DateList2, TControl::DateList, TControl::DayData2);
 }
 
-void TWeatherController::DateList2Click() { Query_.ShowPlaneDay(TControl::DateList2, TControl::DayData2); }
+void TWeatherController::DateList2Click() {
+  Query_.ShowPlaneDay(TControl::DateList2, TControl::DayData2);
+}
 
 std::optional<TDegreeHourOptions> TWeatherController::ReadDegreeHourOptions() {
   TDegreeHourOptions options;
@@ -114,8 +117,8 @@ std::optional<TDegreeHourOptions> TWeatherController::ReadDegreeHourOptions() {
   options.LimitTemp = ParseEditNumber(View_, TControl::LimitTemp);
   if (View_.ItemIndex(TControl::FromDay) < 0 || View_.ItemIndex(TControl::ToDay) < 0)
     return std::nullopt;
-  options.StartKey = (View_.ItemIndex(TControl::FromMonth) + 1) * 100 +
-                     View_.ItemIndex(TControl::FromDay) + 1;
+  options.StartKey =
+      (View_.ItemIndex(TControl::FromMonth) + 1) * 100 + View_.ItemIndex(TControl::FromDay) + 1;
   options.EndKey =
       (View_.ItemIndex(TControl::ToMonth) + 1) * 100 + View_.ItemIndex(TControl::ToDay) + 1;
   return options;
@@ -179,7 +182,8 @@ void TWeatherController::CalcAllYearsButtonClick() {
   const TPeriodDegreeHours period = CalcPeriodDegreeHours(days, first, last, *options);
   if (failures.empty() && !period.MissingYears.empty()) {
     std::string missing;
-    for (int year : period.MissingYears) missing += (missing.empty() ? "" : ", ") + std::to_string(year);
+    for (int year : period.MissingYears)
+      missing += (missing.empty() ? "" : ", ") + std::to_string(year);
     failures.push_back("A válaszban nincs adat ezekre az évekre: " + missing);
   }
 
@@ -199,8 +203,8 @@ void TWeatherController::CalcAllYearsButtonClick() {
   View_.SetRowCount(TControl::YearDegreeHours, static_cast<int>(rows.size()) + 1);
   for (size_t row = 0; row < rows.size(); ++row)
     for (size_t column = 0; column < rows[row].size(); ++column)
-      View_.SetCell(TControl::YearDegreeHours, static_cast<int>(column),
-                    static_cast<int>(row) + 1, rows[row][column]);
+      View_.SetCell(TControl::YearDegreeHours, static_cast<int>(column), static_cast<int>(row) + 1,
+                    rows[row][column]);
   if (!failures.empty()) {
     std::string text;
     for (const std::string& failure : failures) text += (text.empty() ? "" : "\n") + failure;

@@ -15,7 +15,7 @@ namespace orvex {
 // degree-hours over a season, the degree-hours of every year of the period, and the
 // meteorology file for Termoplan, the EPW and a CSV for other tools.
 class TWeatherController {
-public:
+ public:
   TWeatherController(TPageContext& context, TDataSetState& data, TSourceController& source,
                      TPlaneDayQuery& query);
 
@@ -38,7 +38,7 @@ public:
   // The name of the typical year on the page; nullopt while a year of the period is shown.
   const std::optional<std::string>& ShownTypicalYear() const { return ShownTypicalYear_; }
 
-private:
+ private:
   TPageContext& Context_;
   TMainView& View_;
   TDataSetState& Data_;

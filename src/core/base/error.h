@@ -6,7 +6,7 @@ namespace orvex {
 
 // Every failure that reaches the user carries a UTF-8 message meant to be shown as it is.
 class TOrvexError : public std::runtime_error {
-public:
+ public:
   explicit TOrvexError(const std::string& message) : std::runtime_error(message) {}
 };
 

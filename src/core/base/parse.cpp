@@ -12,8 +12,8 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Length of the longest prefix of `s` that has the shape sign? digits* (. digits*)? (e sign? digits+)?
-// with at least one digit in the mantissa; 0 when there is none.
+// Length of the longest prefix of `s` that has the shape sign? digits* (. digits*)? (e sign?
+// digits+)? with at least one digit in the mantissa; 0 when there is none.
 size_t NumberPrefixLength(std::string_view s) {
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -40,7 +40,11 @@ std::string Printable(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
-    size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    size_t length = b < 0x80             ? 1
+                    : (b & 0xE0) == 0xC0 ? 2
+                    : (b & 0xF0) == 0xE0 ? 3
+                    : (b & 0xF8) == 0xF0 ? 4
+                                         : 0;
     bool valid = length > 0 && i + length <= text.size() && (b >= 0x20 || b == '\t') && b != 0x7F;
     for (size_t k = 1; valid && k < length; ++k)
       valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;

@@ -19,7 +19,7 @@ struct TSettings {
   int ParallelTransfers = 4;
   // Replies of the PVGIS service kept on disk between runs; 0 keeps none.
   int CacheSizeLimitMB = 500;
-  std::string CacheDirectory;  // empty: $XDG_CACHE_HOME/orvex or ~/.cache/orvex
+  std::string CacheDirectory;    // empty: $XDG_CACHE_HOME/orvex or ~/.cache/orvex
   std::string SettingsFilePath;  // where the front end read the settings from, for messages
 };
 

@@ -1,11 +1,11 @@
 #include "base/text_forms.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <fmt/format.h>
 
 namespace orvex {
 

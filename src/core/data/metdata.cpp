@@ -24,8 +24,8 @@ void TPVGISMetDay::Reset() {
 void TPVGISMetDay::ComputeDaySums() {
   float irradiation = 0, temperature = 0;
   for (const TPVGISMetHour& hour : HourRecords) {
-    irradiation += hour.IDIR[HorizontalPlane] + hour.IDIFF[HorizontalPlane] +
-                   hour.IReflected[HorizontalPlane];
+    irradiation +=
+        hour.IDIR[HorizontalPlane] + hour.IDIFF[HorizontalPlane] + hour.IReflected[HorizontalPlane];
     temperature += hour.AirTemp;
   }
   IrradiationProDay = irradiation;

@@ -30,9 +30,9 @@ struct TPVGISMetHour {
 };
 
 struct TPVGISMetDay {
-  std::string Date;        // YYYYMMDD
-  float Declination = 0;   // radians
-  float TimeOffset = 0;    // degrees added to the hour angle
+  std::string Date;       // YYYYMMDD
+  float Declination = 0;  // radians
+  float TimeOffset = 0;   // degrees added to the hour angle
   std::array<TPVGISMetHour, 24> HourRecords{};
   float IrradiationProDay = 0;  // Wh/m2 on the horizontal plane
   float AverageAirTemp = 0;     // degrees Celsius

@@ -16,7 +16,7 @@ namespace {
 
 // Attribute access on the reader's current element, without copying names or values.
 class TAttributes {
-public:
+ public:
   explicit TAttributes(xmlTextReaderPtr reader) : Reader_(reader) {}
 
   template <typename TFn>
@@ -30,7 +30,7 @@ public:
     xmlTextReaderMoveToElement(Reader_);
   }
 
-private:
+ private:
   xmlTextReaderPtr Reader_;
 };
 
@@ -41,31 +41,46 @@ void ReadTextAttribute(std::string_view value, std::string& field) { field = val
 
 void ReadMetDataAttributes(xmlTextReaderPtr reader, TPVGISMetData& data) {
   TAttributes(reader).ForEach([&](std::string_view name, std::string_view value) {
-    if (name == "Latitude") ReadNumberAttribute(value, data.Latitude);
-    else if (name == "Longitude") ReadNumberAttribute(value, data.Longitude);
-    else if (name == "DatabaseName") ReadTextAttribute(value, data.DatabaseName);
-    else if (name == "FromYear") ReadTextAttribute(value, data.FromYear);
-    else if (name == "ToYear") ReadTextAttribute(value, data.ToYear);
-    else if (name == "DataType") ReadIntAttribute(value, data.DataType);
+    if (name == "Latitude")
+      ReadNumberAttribute(value, data.Latitude);
+    else if (name == "Longitude")
+      ReadNumberAttribute(value, data.Longitude);
+    else if (name == "DatabaseName")
+      ReadTextAttribute(value, data.DatabaseName);
+    else if (name == "FromYear")
+      ReadTextAttribute(value, data.FromYear);
+    else if (name == "ToYear")
+      ReadTextAttribute(value, data.ToYear);
+    else if (name == "DataType")
+      ReadIntAttribute(value, data.DataType);
   });
 }
 
 void ReadMetDayAttributes(xmlTextReaderPtr reader, TPVGISMetDay& day) {
   TAttributes(reader).ForEach([&](std::string_view name, std::string_view value) {
-    if (name == "Date") ReadTextAttribute(value, day.Date);
-    else if (name == "Declination") ReadNumberAttribute(value, day.Declination);
-    else if (name == "TimeOffset") ReadNumberAttribute(value, day.TimeOffset);
-    else if (name == "IrradiationProDay") ReadNumberAttribute(value, day.IrradiationProDay);
-    else if (name == "AverageAirTemp") ReadNumberAttribute(value, day.AverageAirTemp);
+    if (name == "Date")
+      ReadTextAttribute(value, day.Date);
+    else if (name == "Declination")
+      ReadNumberAttribute(value, day.Declination);
+    else if (name == "TimeOffset")
+      ReadNumberAttribute(value, day.TimeOffset);
+    else if (name == "IrradiationProDay")
+      ReadNumberAttribute(value, day.IrradiationProDay);
+    else if (name == "AverageAirTemp")
+      ReadNumberAttribute(value, day.AverageAirTemp);
   });
 }
 
 void ReadMetHourAttributes(xmlTextReaderPtr reader, TPVGISMetHour& hour) {
   TAttributes(reader).ForEach([&](std::string_view name, std::string_view value) {
-    if (name == "Time") ReadNumberAttribute(value, hour.Time);
-    else if (name == "SunHeight") ReadNumberAttribute(value, hour.SunHeight);
-    else if (name == "Azimut") ReadNumberAttribute(value, hour.Azimut);
-    else if (name == "AirTemp") ReadNumberAttribute(value, hour.AirTemp);
+    if (name == "Time")
+      ReadNumberAttribute(value, hour.Time);
+    else if (name == "SunHeight")
+      ReadNumberAttribute(value, hour.SunHeight);
+    else if (name == "Azimut")
+      ReadNumberAttribute(value, hour.Azimut);
+    else if (name == "AirTemp")
+      ReadNumberAttribute(value, hour.AirTemp);
   });
 }
 
@@ -75,10 +90,14 @@ void ReadRadiations(xmlTextReaderPtr reader, TPVGISMetHour& hour) {
   // The values are only used once the index is known; it may stand anywhere.
   std::string directText, diffuseText, reflectedText;
   TAttributes(reader).ForEach([&](std::string_view name, std::string_view value) {
-    if (name == "Index") index = ParseInt16(value);
-    else if (name == "IDIR") directText = value, hasDirect = true;
-    else if (name == "IDIFF") diffuseText = value, hasDiffuse = true;
-    else if (name == "IReflected") reflectedText = value, hasReflected = true;
+    if (name == "Index")
+      index = ParseInt16(value);
+    else if (name == "IDIR")
+      directText = value, hasDirect = true;
+    else if (name == "IDIFF")
+      diffuseText = value, hasDiffuse = true;
+    else if (name == "IReflected")
+      reflectedText = value, hasReflected = true;
   });
   if (!index || *index < 0 || *index >= PlaneCount) return;
   const auto p = static_cast<size_t>(*index);
@@ -184,9 +203,10 @@ void CheckProjectFileHead(const std::string& path) {
     throw TOrvexError("A fájl nem projektfájl (nem közönséges fájl, például mappa): " + path);
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (!error && size > MaxProjectFileBytes)
-    throw TOrvexError(fmt::format("A projektfájl túl nagy ({} MiB; legfeljebb {} MiB olvasható "
-                                  "be): {}",
-                                  size >> 20, MaxProjectFileBytes >> 20, path));
+    throw TOrvexError(
+        fmt::format("A projektfájl túl nagy ({} MiB; legfeljebb {} MiB olvasható "
+                    "be): {}",
+                    size >> 20, MaxProjectFileBytes >> 20, path));
   switch (ClassifyHead(path)) {
     case TXmlHead::Empty:
       throw TOrvexError("A fájl üres, nem projektfájl: " + path);
@@ -228,9 +248,10 @@ std::optional<TPVGISMetData> LoadProjectFile(const std::string& path) {
         hour = nullptr;
         if (current && Named(r, "PVGISMetDay")) {
           if (current->Days.size() >= MaxProjectDays)
-            throw TOrvexError(fmt::format("A projektfájl több mint {} napot tartalmaz; legfeljebb "
-                                          "ennyi olvasható be: {}",
-                                          MaxProjectDays, path));
+            throw TOrvexError(
+                fmt::format("A projektfájl több mint {} napot tartalmaz; legfeljebb "
+                            "ennyi olvasható be: {}",
+                            MaxProjectDays, path));
           day = &current->Days.emplace_back();
           ReadMetDayAttributes(r, *day);
           hourCount = 0;

@@ -1,7 +1,7 @@
 #include "data/termoplan_files.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "base/text_forms.h"
 #include "data/project_file.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "data/metday.h"
 #include "data/metdata.h"
+#include "data/metday.h"
 
 namespace orvex {
 

@@ -1,16 +1,16 @@
 #include "data/xml_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -63,8 +63,9 @@ int CreateTemporaryBeside(const std::string& path, std::string& temp) {
 }
 
 [[noreturn]] void RefuseDocumentType() {
-  throw TOrvexError("A fájl dokumentumtípus-deklarációt (DTD) tartalmaz; biztonsági okból "
-                    "nem olvasható be.");
+  throw TOrvexError(
+      "A fájl dokumentumtípus-deklarációt (DTD) tartalmaz; biztonsági okból "
+      "nem olvasható be.");
 }
 
 // Characters XML 1.0 cannot carry: C0 controls other than tab, line feed and carriage return,
@@ -86,8 +87,7 @@ bool XmlCanCarry(std::string_view text) {
       cp = (cp << 6) | (next & 0x3F);
     }
     const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE ||
-        cp == 0xFFFF)
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
       return false;
     i += static_cast<size_t>(length);
   }
@@ -111,7 +111,8 @@ std::string SaveTarget(const std::string& path) {
   }
   const std::filesystem::file_status status = std::filesystem::status(target, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    throw TOrvexError("A fájl nem írható: " + path + " (nem közönséges fájl; csak fájl írható felül)");
+    throw TOrvexError("A fájl nem írható: " + path +
+                      " (nem közönséges fájl; csak fájl írható felül)");
   return target.string();
 }
 
@@ -202,8 +203,7 @@ void TXmlWriter::StartDocument(const char* encoding) {
 }
 
 void TXmlWriter::StartElement(const char* name) {
-  if (xmlTextWriterStartElement(Writer_, BAD_CAST name) < 0)
-    XmlWriteFailed();
+  if (xmlTextWriterStartElement(Writer_, BAD_CAST name) < 0) XmlWriteFailed();
 }
 
 void TXmlWriter::EndElement() {
@@ -212,8 +212,10 @@ void TXmlWriter::EndElement() {
 
 void TXmlWriter::Attribute(const char* name, std::string_view value) {
   if (!XmlCanCarry(value))
-    throw TOrvexError(fmt::format("A(z) {} szövege vezérlőkaraktert vagy hibás UTF-8 bájtot "
-                                  "tartalmaz, ami XML fájlba nem írható.", name));
+    throw TOrvexError(
+        fmt::format("A(z) {} szövege vezérlőkaraktert vagy hibás UTF-8 bájtot "
+                    "tartalmaz, ami XML fájlba nem írható.",
+                    name));
   const std::string text(value);
   if (xmlTextWriterWriteAttribute(Writer_, BAD_CAST name, BAD_CAST text.c_str()) < 0)
     XmlWriteFailed();
@@ -274,8 +276,8 @@ TXmlReader OpenXmlFile(const std::string& path) {
   // A document type declaration stands before the document element; it is refused before the
   // parser sees any of it, so no entity of it is ever expanded or fetched.
   if (ClassifyHead(path) == TXmlHead::DocumentType) RefuseDocumentType();
-  TXmlReader reader(xmlReaderForFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
-                                                             XML_PARSE_NOWARNING));
+  TXmlReader reader(xmlReaderForFile(path.c_str(), nullptr,
+                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
   if (!reader.Get()) throw TOrvexError("A fájl nem nyitható meg: " + path);
   xmlTextReaderSetStructuredErrorHandler(reader.Get(), CollectError, reader.LastError.get());
   return reader;

@@ -12,7 +12,7 @@ namespace orvex {
 
 // Owners of libxml2 handles: move-only, released in a noexcept destructor.
 class TXmlWriter {
-public:
+ public:
   explicit TXmlWriter(xmlTextWriterPtr writer) noexcept : Writer_(writer) {}
   TXmlWriter(TXmlWriter&& other) noexcept : Writer_(std::exchange(other.Writer_, nullptr)) {}
   TXmlWriter& operator=(TXmlWriter&& other) noexcept;
@@ -32,12 +32,12 @@ public:
   // Flushes and closes the output; afterwards the writer holds nothing.
   void Close();
 
-private:
+ private:
   xmlTextWriterPtr Writer_;
 };
 
 class TXmlReader {
-public:
+ public:
   explicit TXmlReader(xmlTextReaderPtr reader) noexcept : Reader_(reader) {}
   TXmlReader(TXmlReader&& other) noexcept
       : LastError(std::move(other.LastError)), Reader_(std::exchange(other.Reader_, nullptr)) {}
@@ -48,7 +48,7 @@ public:
   // The parser's first message; on the heap, so the handler's pointer survives a move.
   std::unique_ptr<std::string> LastError = std::make_unique<std::string>();
 
-private:
+ private:
   xmlTextReaderPtr Reader_;
 };
 

@@ -20,7 +20,7 @@ struct TAddressSearch {
 
 // No key in the settings: the search cannot start. The message says where the key goes.
 class TGeocodingKeyMissing : public TOrvexError {
-public:
+ public:
   using TOrvexError::TOrvexError;
 };
 

@@ -40,8 +40,10 @@ std::u16string ToUtf16(std::string_view text) {
         valid = (c & 0xC0) == 0x80;
         value = (value << 6) | (c & 0x3F);
       }
-      if (valid) cp = value;
-      else length = 1;
+      if (valid)
+        cp = value;
+      else
+        length = 1;
     }
     if (cp >= 0x10000 && cp <= 0x10FFFF) {
       cp -= 0x10000;
@@ -120,7 +122,8 @@ std::vector<TGPSResult> GeocodeReplyHits(std::string_view reply) {
   TXmlDoc doc(xmlReadMemory(reply.data(), static_cast<int>(reply.size()), nullptr, nullptr,
                             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
   if (!doc || doc->intSubset || doc->extSubset) return hits;
-  const xmlNodePtr locations = FindNode(xmlDocGetRootElement(doc.get()), "results;result;locations");
+  const xmlNodePtr locations =
+      FindNode(xmlDocGetRootElement(doc.get()), "results;result;locations");
   if (!locations) return hits;
   try {
     for (xmlNodePtr c = locations->children; c; c = c->next) {

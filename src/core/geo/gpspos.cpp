@@ -1,7 +1,7 @@
 #include "geo/gpspos.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "base/parse.h"
 #include "base/text_forms.h"

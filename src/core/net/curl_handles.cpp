@@ -6,7 +6,7 @@ namespace orvex {
 namespace {
 
 class TCurlGlobal {
-public:
+ public:
   TCurlGlobal() {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
       throw TOrvexError("A hálózati könyvtár nem indítható el (curl_global_init).");

@@ -13,7 +13,7 @@ void EnsureCurlGlobalInit();
 // A move-only owner of one C handle with a noexcept release.
 template <typename THandle, auto Release>
 class TCurlOwner {
-public:
+ public:
   TCurlOwner() noexcept = default;
   explicit TCurlOwner(THandle* handle) noexcept : Handle(handle) {}
   TCurlOwner(const TCurlOwner&) = delete;
@@ -32,7 +32,7 @@ public:
     Handle = handle;
   }
 
-private:
+ private:
   THandle* Handle = nullptr;
 };
 

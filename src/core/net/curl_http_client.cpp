@@ -73,7 +73,7 @@ THttpResult FailedResult(std::string error) {
 // One transfer: the easy handle and what libcurl writes while it runs. libcurl keeps pointers
 // to it, so it lives at a fixed address (owned through a unique_ptr) and never moves.
 class TTransfer {
-public:
+ public:
   TTransfer(std::size_t index, const TRequest& request, const THttpOptions& options)
       : Index(index),
         Url(request.Url),
@@ -144,11 +144,11 @@ public:
   }
 
   THttpResult SetupFailure() const {
-    return FailedResult(TransferFailureMessage(TTransferFailure::Other,
-                                               curl_easy_strerror(SetupResult)));
+    return FailedResult(
+        TransferFailureMessage(TTransferFailure::Other, curl_easy_strerror(SetupResult)));
   }
 
-private:
+ private:
   CURLcode Configure(const TRequest& request, const THttpOptions& options) {
     CURL* easy = Easy.Get();
     CURLcode code = CURLE_OK;
@@ -211,7 +211,8 @@ private:
     if (transfer.Status() >= 400) {
       if (transfer.Body.size() < transfer.MaxErrorBytes) {
         try {
-          transfer.Body.append(data, std::min(length, transfer.MaxErrorBytes - transfer.Body.size()));
+          transfer.Body.append(data,
+                               std::min(length, transfer.MaxErrorBytes - transfer.Body.size()));
         } catch (...) {
         }
       }
@@ -263,7 +264,7 @@ private:
 // One call of the client: runs the requests on a multi handle, at most `parallel` at once
 // (a transfer waiting to be retried keeps its place), and reports on the calling thread.
 class TBatch {
-public:
+ public:
   TBatch(const std::vector<TRequest>& requests, int parallel, const THttpOptions& options,
          const TTransferProgress* progress)
       : Requests(requests),
@@ -307,7 +308,7 @@ public:
     return std::move(Results);
   }
 
-private:
+ private:
   void StartMore() {
     while (Running < Parallel && NextToStart < Requests.size() && !Cancelled) {
       const std::size_t index = NextToStart++;
@@ -323,9 +324,8 @@ private:
 
   void AttachOrFail(TTransfer& transfer) {
     if (const CURLMcode code = transfer.Attach(Multi.Get()); code != CURLM_OK)
-      Complete(transfer.Index,
-               FailedResult(TransferFailureMessage(TTransferFailure::Other,
-                                                   curl_multi_strerror(code))));
+      Complete(transfer.Index, FailedResult(TransferFailureMessage(TTransferFailure::Other,
+                                                                   curl_multi_strerror(code))));
   }
 
   void ResumeDueRetries() {
@@ -438,7 +438,7 @@ private:
 };
 
 class TCurlHttpClient final : public THttpClient {
-public:
+ public:
   explicit TCurlHttpClient(THttpOptions options) : Options(std::move(options)) {
     EnsureCurlGlobalInit();
     if (Options.UserAgent.empty()) Options.UserAgent = "Orvex";
@@ -453,9 +453,7 @@ public:
   }
 
   THttpResult PostEmptyForm(const std::string& url, const TTransferProgress& progress) override {
-    return TBatch({TRequest{url, true}}, 1, Options, progress ? &progress : nullptr)
-        .Run()
-        .front();
+    return TBatch({TRequest{url, true}}, 1, Options, progress ? &progress : nullptr).Run().front();
   }
 
   std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
@@ -466,7 +464,7 @@ public:
     return TBatch(requests, parallel, Options, progress ? &progress : nullptr).Run();
   }
 
-private:
+ private:
   THttpOptions Options;
 };
 

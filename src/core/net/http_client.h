@@ -14,7 +14,7 @@ namespace orvex {
 struct THttpResult {
   bool Ok = false;
   bool Cancelled = false;  // by the user
-  long Status = 0;  // HTTP status, 0 when none arrived
+  long Status = 0;         // HTTP status, 0 when none arrived
   std::string Body;
   std::string Error;
   bool StoppedBySibling = false;  // ended because another transfer of the same call failed
@@ -28,7 +28,7 @@ using TTransferProgress = std::function<bool(int finished)>;
 // Moves bytes; knows nothing of PVGIS or of the window. Implementations must be safe to call
 // from a worker thread (one call at a time per client).
 class THttpClient {
-public:
+ public:
   virtual ~THttpClient() = default;
 
   virtual THttpResult Get(const std::string& url) = 0;
@@ -49,15 +49,15 @@ public:
 struct THttpOptions {
   long ConnectTimeoutSeconds = 30;
   long TransferTimeoutSeconds = 600;
-  std::string CAFile;                                  // empty: the system store; else only it
+  std::string CAFile;                                     // empty: the system store; else only it
   std::size_t MaxResponseBytes = std::size_t{256} << 20;  // larger bodies end the transfer
   std::size_t MaxErrorBodyBytes = std::size_t{64} << 10;  // of a 4xx/5xx reply, the rest dropped
   long LowSpeedBytesPerSecond = 10;  // slower than this for LowSpeedSeconds fails a transfer
   long LowSpeedSeconds = 30;
-  long TotalTimeoutSeconds = 600;    // one call as a whole, however many rounds it takes
-  int MaxRetries = 3;                                  // for 429 and 529 only
-  long FirstRetryWaitMilliseconds = 1000;              // doubled each time, unless Retry-After
-  std::string UserAgent;                               // empty: "Orvex"
+  long TotalTimeoutSeconds = 600;          // one call as a whole, however many rounds it takes
+  int MaxRetries = 3;                      // for 429 and 529 only
+  long FirstRetryWaitMilliseconds = 1000;  // doubled each time, unless Retry-After
+  std::string UserAgent;                   // empty: "Orvex"
   std::string Accept = "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8";
 };
 

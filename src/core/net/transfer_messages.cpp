@@ -36,12 +36,23 @@ std::string TooLargeMessage(std::size_t maxBytes) {
 std::string TransferFailureMessage(TTransferFailure failure, std::string_view detail) {
   const char* frame = "Hálózati hiba";
   switch (failure) {
-    case TTransferFailure::Connect: frame = "A kapcsolat nem jött létre"; break;
-    case TTransferFailure::Tls: frame = "A biztonságos kapcsolat nem jött létre"; break;
-    case TTransferFailure::Timeout: frame = "Időtúllépés"; break;
-    case TTransferFailure::ConnectionLost: frame = "A kapcsolat megszakadt"; break;
-    case TTransferFailure::Redirects: frame = "Túl sok átirányítás"; break;
-    case TTransferFailure::Other: break;
+    case TTransferFailure::Connect:
+      frame = "A kapcsolat nem jött létre";
+      break;
+    case TTransferFailure::Tls:
+      frame = "A biztonságos kapcsolat nem jött létre";
+      break;
+    case TTransferFailure::Timeout:
+      frame = "Időtúllépés";
+      break;
+    case TTransferFailure::ConnectionLost:
+      frame = "A kapcsolat megszakadt";
+      break;
+    case TTransferFailure::Redirects:
+      frame = "Túl sok átirányítás";
+      break;
+    case TTransferFailure::Other:
+      break;
   }
   detail = Trimmed(detail);
   if (detail.empty()) return frame;

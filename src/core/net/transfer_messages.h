@@ -8,8 +8,8 @@
 namespace orvex {
 
 enum class TTransferFailure {
-  Connect,         // no connection: name resolution, refused, unreachable
-  Tls,             // handshake or certificate verification
+  Connect,  // no connection: name resolution, refused, unreachable
+  Tls,      // handshake or certificate verification
   Timeout,
   ConnectionLost,  // the peer went away before the answer was complete
   Redirects,

@@ -6,8 +6,7 @@ namespace orvex {
 
 bool IsRetryStatus(long status) { return status == 429 || status == 529; }
 
-std::chrono::milliseconds RetryWait(int retry, long retryAfterSeconds,
-                                    long firstWaitMilliseconds) {
+std::chrono::milliseconds RetryWait(int retry, long retryAfterSeconds, long firstWaitMilliseconds) {
   using std::chrono::milliseconds;
   using std::chrono::seconds;
   if (retryAfterSeconds > 0) return seconds(std::min(retryAfterSeconds, MaxRetryAfterSeconds));

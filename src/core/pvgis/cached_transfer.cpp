@@ -47,8 +47,8 @@ bool ReplyIsData(std::string_view url, std::string_view body) {
 }
 
 TTransferAll CachingTransfer(TTransferAll transfer, std::shared_ptr<const TReplyCache> cache) {
-  return [transfer = std::move(transfer), cache = std::move(cache)](
-             const std::vector<std::string>& urls) {
+  return [transfer = std::move(transfer),
+          cache = std::move(cache)](const std::vector<std::string>& urls) {
     std::vector<THttpResult> results(urls.size());
     std::vector<std::string> missing;
     std::vector<size_t> missingAt;

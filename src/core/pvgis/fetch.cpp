@@ -8,8 +8,7 @@ namespace orvex {
 const TPVGISMetData* TDataSetCache::Find(const TPVGISMetData& request) const {
   for (const TPVGISMetData& entry : Entries_) {
     if (entry.Latitude != request.Latitude || entry.Longitude != request.Longitude) continue;
-    if (entry.DatabaseName != request.DatabaseName || entry.DataType != request.DataType)
-      continue;
+    if (entry.DatabaseName != request.DatabaseName || entry.DataType != request.DataType) continue;
     // Monthly averages do not depend on the years: they are not sent.
     if (request.DataType != DataTypeMonthly &&
         (entry.FromYear != request.FromYear || entry.ToYear != request.ToYear))
@@ -19,7 +18,9 @@ const TPVGISMetData* TDataSetCache::Find(const TPVGISMetData& request) const {
   return nullptr;
 }
 
-float VerticalPlaneAspect(int plane) { return static_cast<float>(static_cast<int>(plane * 30.0 - 180.0)); }
+float VerticalPlaneAspect(int plane) {
+  return static_cast<float>(static_cast<int>(plane * 30.0 - 180.0));
+}
 
 std::vector<std::string> DataSetRequestUrls(const std::string& baseAddress,
                                             const TPVGISMetData& data) {
@@ -49,10 +50,12 @@ TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache
   results.resize(PlaneCount);  // a short answer counts as failed transfers
   // The failure that ended the download is reported, not the transfers it stopped.
   for (THttpResult& result : results)
-    if (!result.Ok && !result.Cancelled && !result.StoppedBySibling) TransferText(std::move(result));
+    if (!result.Ok && !result.Cancelled && !result.StoppedBySibling)
+      TransferText(std::move(result));
   // Read in the order of the sequential download: horizontal first, then planes 0..11.
   for (int i = 0; i < PlaneCount; ++i) {
-    const std::optional<std::string> text = TransferText(std::move(results[static_cast<size_t>(i)]));
+    const std::optional<std::string> text =
+        TransferText(std::move(results[static_cast<size_t>(i)]));
     if (!text) return TTransferOutcome::Cancelled;
     ReadPlaneLines(fresh, *text, i == 0 ? HorizontalPlane : i - 1);
   }

@@ -16,14 +16,14 @@ using TTransferAll = std::function<std::vector<THttpResult>(const std::vector<st
 // Complete 13-plane downloads of this program run, oldest first. Entries are independent
 // copies and are never changed or removed.
 class TDataSetCache {
-public:
+ public:
   // The first entry with the same position (exact float32), database, data type and, for daily
   // data, the same years; nullptr on a miss.
   const TPVGISMetData* Find(const TPVGISMetData& request) const;
   void Add(const TPVGISMetData& data) { Entries_.push_back(data); }
   size_t Size() const { return Entries_.size(); }
 
-private:
+ private:
   std::vector<TPVGISMetData> Entries_;
 };
 

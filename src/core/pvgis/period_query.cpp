@@ -10,8 +10,8 @@
 
 namespace orvex {
 
-TTypicalYearQuery TypicalYearQueryFor(float latitude, float longitude, int firstYear,
-                                      int lastYear, std::string baseAddress) {
+TTypicalYearQuery TypicalYearQueryFor(float latitude, float longitude, int firstYear, int lastYear,
+                                      std::string baseAddress) {
   TTypicalYearQuery query{latitude, longitude, std::nullopt, std::nullopt, std::move(baseAddress)};
   if (lastYear - firstYear + 1 >= MinTypicalYearSpan) {
     query.FirstYear = firstYear;
@@ -25,9 +25,9 @@ bool SendsPeriod(const TTypicalYearQuery& query) {
 }
 
 std::string TypicalYearUrl(const TTypicalYearQuery& query, std::string_view outputFormat) {
-  const std::string period =
-      SendsPeriod(query) ? fmt::format("&startyear={}&endyear={}", *query.FirstYear, *query.LastYear)
-                         : "";
+  const std::string period = SendsPeriod(query) ? fmt::format("&startyear={}&endyear={}",
+                                                              *query.FirstYear, *query.LastYear)
+                                                : "";
   return fmt::format("{}/tmy?lat={}&lon={}&usehorizon=1{}&outputformat={}", query.BaseAddress,
                      FormatPointF(query.Latitude), FormatPointF(query.Longitude), period,
                      outputFormat);

@@ -24,8 +24,8 @@ struct TTypicalYearQuery {
 
 // The query for a position and the period of the data source: the period goes with it only
 // when it spans MinTypicalYearSpan years or more.
-TTypicalYearQuery TypicalYearQueryFor(float latitude, float longitude, int firstYear,
-                                      int lastYear, std::string baseAddress);
+TTypicalYearQuery TypicalYearQueryFor(float latitude, float longitude, int firstYear, int lastYear,
+                                      std::string baseAddress);
 bool SendsPeriod(const TTypicalYearQuery& query);
 
 // `<root>/tmy?lat=..&lon=..&usehorizon=1[&startyear=..&endyear=..]&outputformat=csv|epw`.

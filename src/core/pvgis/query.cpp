@@ -26,8 +26,9 @@ std::string PVGISRequestUrl(const std::string& serviceRoot, const TPVGISMetData&
   return fmt::format(
       "{}/seriescalc?lat={}&lon={}&raddatabase={}&usehorizon=1&components=1&angle={}"
       "&aspect={}&startyear={}&endyear={}",
-      serviceRoot, FormatPointF(data.Latitude), FormatPointF(data.Longitude), PercentEncode(data.DatabaseName),
-      FormatPointF(tilt), FormatPointF(aspect), PercentEncode(data.FromYear), PercentEncode(data.ToYear));
+      serviceRoot, FormatPointF(data.Latitude), FormatPointF(data.Longitude),
+      PercentEncode(data.DatabaseName), FormatPointF(tilt), FormatPointF(aspect),
+      PercentEncode(data.FromYear), PercentEncode(data.ToYear));
 }
 
 std::optional<std::string> ServiceMessage(std::string_view body) {
@@ -48,13 +49,19 @@ std::optional<std::string> ServiceMessage(std::string_view body) {
     }
     if (++i == body.size()) break;
     switch (body[i]) {
-      case 'n': case 'r': case 't': message += ' '; break;
+      case 'n':
+      case 'r':
+      case 't':
+        message += ' ';
+        break;
       case 'u': {
         // \uXXXX of the Basic Latin and Latin-1 ranges as UTF-8; anything else as '?'.
         unsigned code = 0;
         for (size_t k = 1; k <= 4 && i + k < body.size(); ++k) {
           const char h = body[i + k];
-          code = code * 16 + static_cast<unsigned>(h >= 'a' ? h - 'a' + 10 : h >= 'A' ? h - 'A' + 10 : h - '0');
+          code = code * 16 + static_cast<unsigned>(h >= 'a'   ? h - 'a' + 10
+                                                   : h >= 'A' ? h - 'A' + 10
+                                                              : h - '0');
         }
         i += 4;
         if (code >= 0x20 && code < 0x80) {
@@ -67,7 +74,9 @@ std::optional<std::string> ServiceMessage(std::string_view body) {
         }
         break;
       }
-      default: message += body[i]; break;
+      default:
+        message += body[i];
+        break;
     }
   }
   return std::nullopt;

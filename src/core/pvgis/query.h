@@ -22,7 +22,7 @@ std::string PVGISRequestUrl(const std::string& serviceRoot, const TPVGISMetData&
 // A transfer that failed. The window shows it in its own message box, captioned
 // TransferErrorCaption, rather than as an error of the program.
 class TTransferError : public TOrvexError {
-public:
+ public:
   using TOrvexError::TOrvexError;
 };
 inline constexpr char TransferErrorCaption[] = "Hiba";

@@ -1,12 +1,12 @@
 #include "pvgis/readers.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fmt/format.h>
 #include <optional>
 #include <string>
 
@@ -35,7 +35,8 @@ bool StartsWithTime(std::string_view line) {
 // "HH:MM" and then a tab, a blank or the end.
 bool IsProfileLine(std::string_view line) {
   return line.size() >= 5 && IsDigit(line[0]) && IsDigit(line[1]) && line[2] == ':' &&
-         IsDigit(line[3]) && IsDigit(line[4]) && (line.size() == 5 || line[5] == '\t' || line[5] == ' ');
+         IsDigit(line[3]) && IsDigit(line[4]) &&
+         (line.size() == 5 || line[5] == '\t' || line[5] == ' ');
 }
 
 // Eight ASCII digits: each byte's high half is 3 and its low half stays below 10 (adding 6
@@ -50,19 +51,21 @@ bool EightDigits(const char* p) {
 // An 8-digit date (or a blank one) and a colon: the stamp of an hourly line.
 inline bool IsSeriesLine(std::string_view line) {
   if (line.size() <= 10 || line[8] != ':') return false;
-  return EightDigits(line.data()) || line.substr(0, 8).find_first_not_of(' ') == std::string_view::npos;
+  return EightDigits(line.data()) ||
+         line.substr(0, 8).find_first_not_of(' ') == std::string_view::npos;
 }
 
 std::string MonthDate(int month) { return fmt::format("2000{:02}15", month); }
 
-[[noreturn]] // A reading never stops short without a word: beyond the bound, the reply is refused whole.
+// A reading never stops short without a word: beyond the bound, the reply is refused whole.
 [[noreturn]] void FailTooManyDays() {
-  throw TOrvexError(fmt::format("A PVGIS válasza több mint {} napot tartalmaz; legfeljebb ennyi "
-                                "olvasható be. Kérjen rövidebb időszakot.",
-                                MaxSeriesDays));
+  throw TOrvexError(
+      fmt::format("A PVGIS válasza több mint {} napot tartalmaz; legfeljebb ennyi "
+                  "olvasható be. Kérjen rövidebb időszakot.",
+                  MaxSeriesDays));
 }
 
-void FailNoData(std::string_view what, std::string_view text) {
+[[noreturn]] void FailNoData(std::string_view what, std::string_view text) {
   const std::string excerpt = BodyExcerpt(text);
   throw TOrvexError(fmt::format("A PVGIS válaszában nincs {} adat. A válasz eleje: „{}”", what,
                                 excerpt.empty() ? "(üres)" : excerpt));
@@ -103,8 +106,8 @@ inline std::optional<float> SeriesTime(std::string_view hhmm) {
 inline float DecimalFloat(uint64_t mantissa, int decimals) {
   static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  static constexpr double Inverses[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
-                                        1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+  static constexpr double Inverses[] = {1e0,  1e-1, 1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                        1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
   const double m = static_cast<double>(mantissa);
   double q = m * Inverses[decimals];
   // The 29 bits a float drops; 0x10000000 is exactly halfway.
@@ -158,7 +161,8 @@ inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
     if (length < 8 && p[length] == ',' && whole + decimals > 0) {
       // The point taken out: the fraction's digits move down one byte onto it.
       const uint64_t wholeBytes = (uint64_t{1} << (8 * whole)) - 1;
-      const uint64_t joined = decimals > 0 ? (digits & wholeBytes) | ((digits >> 8) & ~wholeBytes) : digits;
+      const uint64_t joined =
+          decimals > 0 ? (digits & wholeBytes) | ((digits >> 8) & ~wholeBytes) : digits;
       const uint64_t mantissa = LeadingDigits(joined, whole + decimals);
       const float magnitude = ShortDecimalFloat(static_cast<uint32_t>(mantissa), decimals);
       value = negative ? -magnitude : magnitude;
@@ -168,7 +172,8 @@ inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
   }
   uint64_t mantissa = 0;
   int digits = 0, decimals = 0;
-  for (; p < end && IsDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  for (; p < end && IsDigit(*p); ++p, ++digits)
+    mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
   if (p < end && *p == '.')
     for (++p; p < end && IsDigit(*p); ++p, ++digits, ++decimals)
       mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
@@ -330,8 +335,8 @@ void WalkProfileLines(std::string_view text, bool withTracker, TBegin&& beginMon
     }
     const std::optional<TProfileValues> values = ReadProfileValues(line, columns, withTracker);
     if (!values)
-      throw TOrvexError(fmt::format("A PVGIS válaszának egy sora nem olvasható: „{}”",
-                                    BodyExcerpt(line)));
+      throw TOrvexError(
+          fmt::format("A PVGIS válaszának egy sora nem olvasható: „{}”", BodyExcerpt(line)));
     readLine(slot++, *values);
   }
   endBlock();
@@ -417,11 +422,16 @@ TProfileColumns ReadProfileColumns(std::string_view header, bool withTracker) {
     const std::string_view name = NextTabField(rest);
     if (name.empty()) break;
     found += (found.empty() ? "" : ", ") + std::string(name);
-    if (name == "G(i)") columns.Global = index;
-    else if (name == "Gb(i)") columns.Beam = index;
-    else if (name == "Gd(i)") columns.Diffuse = index;
-    else if (name == "Gb(n)") columns.BeamNormal = index;
-    else if (name == "T2m") columns.AirTemp = index;
+    if (name == "G(i)")
+      columns.Global = index;
+    else if (name == "Gb(i)")
+      columns.Beam = index;
+    else if (name == "Gd(i)")
+      columns.Diffuse = index;
+    else if (name == "Gb(n)")
+      columns.BeamNormal = index;
+    else if (name == "T2m")
+      columns.AirTemp = index;
   }
   std::string missing;
   const std::pair<int, const char*> needed[] = {{columns.Global, "G(i)"},
@@ -432,9 +442,9 @@ TProfileColumns ReadProfileColumns(std::string_view header, bool withTracker) {
   for (const auto& [index, name] : needed)
     if (index < 1) missing += (missing.empty() ? "" : ", ") + std::string(name);
   if (!missing.empty())
-    throw TOrvexError(fmt::format(
-        "A PVGIS napi profil válaszából hiányzik a(z) {} oszlop. A válasz oszlopai: {}", missing,
-        BodyExcerpt(found)));
+    throw TOrvexError(
+        fmt::format("A PVGIS napi profil válaszából hiányzik a(z) {} oszlop. A válasz oszlopai: {}",
+                    missing, BodyExcerpt(found)));
   return columns;
 }
 
@@ -499,8 +509,8 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
             TPVGISMetHour& hour = reading.Day->HourRecords[static_cast<size_t>(slot)];
             hour.IDIR[p] = values.Beam;
             hour.IDIFF[p] = values.Diffuse;
-            hour.IReflected[p] =
-                static_cast<float>(static_cast<double>(values.Global) - values.Beam - values.Diffuse);
+            hour.IReflected[p] = static_cast<float>(static_cast<double>(values.Global) -
+                                                    values.Beam - values.Diffuse);
             if (!horizontal) return;
             hour.Time = values.Time;
             hour.AirTemp = values.AirTemp;
@@ -565,8 +575,8 @@ void ReadPlaneDays(const TPVGISMetData& data, std::string_view text, float tilt,
             hour.Time = values.Time;
             hour.IDIR = values.Beam;
             hour.IDIFF = values.Diffuse;
-            hour.IReflected =
-                static_cast<float>(static_cast<double>(values.Global) - values.Beam - values.Diffuse);
+            hour.IReflected = static_cast<float>(static_cast<double>(values.Global) - values.Beam -
+                                                 values.Diffuse);
             hour.AirTemp = values.AirTemp;
             // Only a horizontal plane's beam gives the sun height; tilted planes keep 0.
             hour.SunHeight = tilt == 0 ? HeightFromBeamRatio(values.Beam, values.BeamNormal) : 0;

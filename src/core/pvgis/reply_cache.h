@@ -12,7 +12,7 @@ namespace orvex {
 // is ignored and removed; a failed write (a full disk) loses only that entry. Never for
 // requests that carry a secret: the URL is stored in the file.
 class TReplyCache {
-public:
+ public:
   // `directory` is created when first written; a limit of 0 keeps nothing.
   TReplyCache(std::string directory, std::uintmax_t limitBytes);
 
@@ -24,7 +24,7 @@ public:
   // Removes every entry; returns how many files went.
   int Clear() const;
 
-private:
+ private:
   std::string PathOf(const std::string& url) const;
   void Trim() const;
 

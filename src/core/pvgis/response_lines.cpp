@@ -20,8 +20,8 @@ const char* FindLineEndPortable(const char* p, const char* end) {
   for (; end - p >= 16; p += 16) {
     __m128i bytes;
     std::memcpy(&bytes, p, sizeof bytes);
-    const int hits = _mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    const int hits =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
     if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
   }
 #endif
@@ -60,7 +60,8 @@ const char* FindLineEnd(const char* p, const char* end) {
 #endif
 }
 
-TLineCursor::TLineCursor(std::string_view text) : Pos_(text.data()), End_(text.data() + text.size()) {
+TLineCursor::TLineCursor(std::string_view text)
+    : Pos_(text.data()), End_(text.data() + text.size()) {
   // A UTF-8 byte-order mark is not part of the first line.
   if (text.substr(0, 3) == "\xEF\xBB\xBF") Pos_ += 3;
   Done_ = Pos_ == End_;
@@ -83,8 +84,11 @@ std::string BodyExcerpt(std::string_view text, size_t maxChars) {
   bool blank = true;  // no blank at the start, nor two in a row
   for (size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
-    const size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3
-                                      : (b & 0xF8) == 0xF0 ? 4 : 0;
+    const size_t length = b < 0x80             ? 1
+                          : (b & 0xE0) == 0xC0 ? 2
+                          : (b & 0xF0) == 0xE0 ? 3
+                          : (b & 0xF8) == 0xF0 ? 4
+                                               : 0;
     bool printable = length > 0 && i + length <= text.size() && b >= 0x20 && b != 0x7F;
     for (size_t k = 1; printable && k < length; ++k)
       printable = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
@@ -95,7 +99,8 @@ std::string BodyExcerpt(std::string_view text, size_t maxChars) {
     }
     if (chars == maxChars) {
       // The last character makes room for the mark, so the excerpt stays within the limit.
-      while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
+      while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80)
+        out.pop_back();
       if (!out.empty()) out.pop_back();
       out += "…";
       return out;

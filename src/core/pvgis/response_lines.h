@@ -11,7 +11,7 @@ const char* FindLineEnd(const char* p, const char* end);
 // Walks a response body line by line (lines end at CR, LF or CR LF) without building a list,
 // so a body of any size or shape costs no more memory than the body itself.
 class TLineCursor {
-public:
+ public:
   explicit TLineCursor(std::string_view text);
   // The next line without its end; false after the last line.
   bool Next(std::string_view& line) {
@@ -29,7 +29,7 @@ public:
   // True when the line given last was the body's last one.
   bool AtEnd() const { return Done_; }
 
-private:
+ private:
   const char* Pos_;
   const char* End_;
   bool Done_ = false;

@@ -70,10 +70,14 @@ TColumns FindColumns(std::string_view line) {
   TColumns columns;
   for (size_t i = 0; i < names.size(); ++i) {
     const int index = static_cast<int>(i);
-    if (names[i] == "T2m") columns.T2m = index;
-    else if (names[i] == "G(h)") columns.Global = index;
-    else if (names[i] == "Gb(n)") columns.BeamNormal = index;
-    else if (names[i] == "Gd(h)") columns.Diffuse = index;
+    if (names[i] == "T2m")
+      columns.T2m = index;
+    else if (names[i] == "G(h)")
+      columns.Global = index;
+    else if (names[i] == "Gb(n)")
+      columns.BeamNormal = index;
+    else if (names[i] == "Gd(h)")
+      columns.Diffuse = index;
   }
   if (columns.T2m < 0 || columns.Global < 0 || columns.BeamNormal < 0 || columns.Diffuse < 0)
     Refuse("hiányzik a T2m, G(h), Gb(n) vagy Gd(h) oszlop; az oszlopsor: " + Excerpt(line));
@@ -111,10 +115,14 @@ TTypicalYear ReadTypicalYear(std::string_view text) {
       sawColumns = true;
       break;
     }
-    if (auto v = HeaderValue(line, "Latitude")) year.Latitude = *v;
-    else if (auto v = HeaderValue(line, "Longitude")) year.Longitude = *v;
-    else if (auto v = HeaderValue(line, "Elevation")) year.Elevation = *v;
-    else if (auto v = HeaderValue(line, "Irradiance Time Offset")) year.TimeOffsetHours = *v;
+    if (auto v = HeaderValue(line, "Latitude"))
+      year.Latitude = *v;
+    else if (auto v = HeaderValue(line, "Longitude"))
+      year.Longitude = *v;
+    else if (auto v = HeaderValue(line, "Elevation"))
+      year.Elevation = *v;
+    else if (auto v = HeaderValue(line, "Irradiance Time Offset"))
+      year.TimeOffsetHours = *v;
     else if (line.find(',') != std::string_view::npos && line != "month,year") {
       const std::vector<std::string_view> pair = SplitCommas(line);
       const auto month = StrictNumber(pair[0]);
@@ -139,7 +147,8 @@ TTypicalYear ReadTypicalYear(std::string_view text) {
       Refuse(fmt::format("a(z) {}. órának kevés mezője van: {}", hours + 1, Excerpt(line)));
     const auto value = [&](int column) {
       const auto number = StrictNumber(fields[static_cast<size_t>(column)]);
-      if (!number) Refuse(fmt::format("a(z) {}. órában nem szám áll: {}", hours + 1, Excerpt(line)));
+      if (!number)
+        Refuse(fmt::format("a(z) {}. órában nem szám áll: {}", hours + 1, Excerpt(line)));
       return *number;
     };
     const std::string date(line.substr(0, 8));
@@ -162,8 +171,7 @@ TTypicalYear ReadTypicalYear(std::string_view text) {
                                    year.Latitude, year.Longitude);
     ++hours;
   }
-  if (hours != TypicalYearHours)
-    Refuse(fmt::format("{} óra van benne a 8760 helyett", hours));
+  if (hours != TypicalYearHours) Refuse(fmt::format("{} óra van benne a 8760 helyett", hours));
   for (TPVGISPlaneDay& day : year.Days) day.ComputeDaySums();
   return year;
 }

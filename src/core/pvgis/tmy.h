@@ -24,7 +24,7 @@ struct TTypicalYear {
   float Elevation = 0;
   std::optional<float> TimeOffsetHours;  // "Irradiance Time Offset (h)", when the reply has it
   std::vector<TTypicalMonth> Months;
-  std::vector<TPVGISPlaneDay> Days;      // 365 days of 24 hours
+  std::vector<TPVGISPlaneDay> Days;  // 365 days of 24 hours
 };
 
 inline constexpr int TypicalYearHours = 8760;

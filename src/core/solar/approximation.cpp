@@ -22,8 +22,8 @@ struct TSunPathFit {
   void Recompute() {
     std::array<float, 24> heights{};
     for (size_t k = 0; k < 24; ++k)
-      heights[k] = CalcSunHeight(Day.HourRecords[k], Latitude, Day.Declination, Day.TimeOffset,
-                                 false);
+      heights[k] =
+          CalcSunHeight(Day.HourRecords[k], Latitude, Day.Declination, Day.TimeOffset, false);
     Stats = SunHeightDeviation(Day, heights);
   }
 
@@ -54,8 +54,8 @@ double VerticalIncidence(int plane, double height, double azimuth) {
   return std::cos((plane * 30.0 - (azimuth + 180.0)) * DegToRad) * std::cos(height * DegToRad);
 }
 
-void ApproximateDirect(const TPVGISMetHour& source, const std::array<double, VerticalPlaneCount>& x, double s,
-                       TMetHour& out) {
+void ApproximateDirect(const TPVGISMetHour& source, const std::array<double, VerticalPlaneCount>& x,
+                       double s, TMetHour& out) {
   const double horizontal = source.IDIR[HorizontalPlane];
   double numerator = horizontal * s, denominator = s * s;
   for (size_t i = 0; i < VerticalPlaneCount; ++i)
@@ -80,8 +80,8 @@ void ApproximateDirect(const TPVGISMetHour& source, const std::array<double, Ver
   if (out.ErrMaxDIR < ErrorFloor) out.ErrMaxDIR = out.ErrRmsDIR = 0;
 }
 
-void ApproximateDiffuse(const TPVGISMetHour& source, const std::array<double, VerticalPlaneCount>& x, double s,
-                        TMetHour& out) {
+void ApproximateDiffuse(const TPVGISMetHour& source,
+                        const std::array<double, VerticalPlaneCount>& x, double s, TMetHour& out) {
   const double horizontal = source.IDIFF[HorizontalPlane];
   double rMin = 0, rMax = 0, shadedSum = 0;
   int shadedCount = 0;
@@ -156,17 +156,16 @@ TSunHeightDeviation SunHeightDeviation(const TPVGISMetDay& day,
   return stats;
 }
 
-void CalcSunPath(TPVGISMetDay& day, double latitudeDegrees, int16_t dataType,
-                 char decimalSeparator, const TMessageFn& warning) {
+void CalcSunPath(TPVGISMetDay& day, double latitudeDegrees, int16_t dataType, char decimalSeparator,
+                 const TMessageFn& warning) {
   CalcDeclination(day);
   TSunPathFit fit{day, latitudeDegrees * Pi / 180.0, {}};
   fit.Recompute();
   for (int step = 0; step < MaxFitSteps; ++step) {
     if (fit.Stats.Rms < FitLimit) break;
     const double d = -fit.Stats.NegativeSum > fit.Stats.PositiveSum ? 0.002 : -0.002;
-    if (!fit.SecantStep(day.Declination, d, [&] {
-          return fit.Stats.PositiveSum + fit.Stats.NegativeSum;
-        }))
+    if (!fit.SecantStep(day.Declination, d,
+                        [&] { return fit.Stats.PositiveSum + fit.Stats.NegativeSum; }))
       break;
     if (fit.Stats.Rms < FitLimit) break;
     const double g = fit.Stats.First < fit.Stats.Last ? 0.01 : -0.01;

@@ -20,10 +20,9 @@ void CalcPlaneFactors(TPlane& plane, const std::vector<float>& azimuths,
   for (size_t k = 0; k < n; ++k) {
     const double h = heights[k] * Pi / 180.0;
     // The sun's compass bearing is its azimuth + 180.
-    const double c =
-        std::cos((azimuths[k] + 180.0 - plane.Orientation) * Pi / 180.0) * std::sin(beta) *
-            std::cos(h) +
-        std::sin(h) * std::cos(beta);
+    const double c = std::cos((azimuths[k] + 180.0 - plane.Orientation) * Pi / 180.0) *
+                         std::sin(beta) * std::cos(h) +
+                     std::sin(h) * std::cos(beta);
     plane.DirectFactor[k] = c < 0 ? 0.0f : static_cast<float>(c);
   }
   plane.DiffuseFactor = static_cast<float>((std::cos(beta) + 1) / 2);
@@ -178,7 +177,8 @@ TErrorSummary EvaluatePlanes(std::vector<TPlane>& planes, const TPlaneModel& mod
     e.Given = plane.Value / valueFactor;
     e.Computed = plane.Computed / valueFactor;
     e.Deviation = e.Computed - e.Given;
-    e.Percent = e.Given > 0 ? static_cast<float>(static_cast<double>(e.Deviation) / e.Given * 100) : 0;
+    e.Percent =
+        e.Given > 0 ? static_cast<float>(static_cast<double>(e.Deviation) / e.Given * 100) : 0;
     if (first || e.Percent < summary.Min) summary.Min = e.Percent;
     if (first || e.Percent > summary.Max) summary.Max = e.Percent;
     first = false;

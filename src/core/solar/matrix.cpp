@@ -7,9 +7,9 @@ namespace orvex {
 
 TMatrixClass::TMatrixClass(int size)
     : Size_(size),
-      Data_(size > 0 ? std::make_unique<double[]>(static_cast<size_t>(size) *
-                                                  static_cast<size_t>(size))
-                     : nullptr) {}
+      Data_(size > 0
+                ? std::make_unique<double[]>(static_cast<size_t>(size) * static_cast<size_t>(size))
+                : nullptr) {}
 
 void TMatrixClass::SwapRows(int a, int b) {
   for (int c = 0; c < Size_; ++c) std::swap(Data_[Index(a, c)], Data_[Index(b, c)]);

@@ -6,7 +6,7 @@ namespace orvex {
 // A square matrix of doubles with in-place Gauss-Jordan inversion. Indices are not checked;
 // callers keep them below Size().
 class TMatrixClass {
-public:
+ public:
   explicit TMatrixClass(int size);
   TMatrixClass(TMatrixClass&&) noexcept = default;
   TMatrixClass& operator=(TMatrixClass&&) noexcept = default;
@@ -25,7 +25,7 @@ public:
   // False when a column has no pivot; the matrix then holds the partly eliminated state.
   bool Invert();
 
-private:
+ private:
   size_t Index(int r, int c) const {
     return static_cast<size_t>(r) * static_cast<size_t>(Size_) + static_cast<size_t>(c);
   }

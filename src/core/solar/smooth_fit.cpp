@@ -30,7 +30,8 @@ std::optional<Eigen::VectorXd> NonNegativeLeastSquares(const Eigen::MatrixXd& a,
     for (Eigen::Index j = 0; j < n; ++j)
       if (passive[static_cast<size_t>(j)]) index.push_back(j);
     Eigen::MatrixXd sub(a.rows(), static_cast<Eigen::Index>(index.size()));
-    for (size_t k = 0; k < index.size(); ++k) sub.col(static_cast<Eigen::Index>(k)) = a.col(index[k]);
+    for (size_t k = 0; k < index.size(); ++k)
+      sub.col(static_cast<Eigen::Index>(k)) = a.col(index[k]);
     const Eigen::VectorXd solved = sub.colPivHouseholderQr().solve(b);
     Eigen::VectorXd z = Eigen::VectorXd::Zero(n);
     for (size_t k = 0; k < index.size(); ++k) z(index[k]) = solved(static_cast<Eigen::Index>(k));

@@ -12,8 +12,8 @@ namespace {
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 float HourAngle(const TPVGISMetHour& hour, double timeOffset) {
-  return static_cast<float>(((static_cast<double>(hour.Time) - 12.0) * 15.0 + timeOffset) /
-                            180.0 * Pi);
+  return static_cast<float>(((static_cast<double>(hour.Time) - 12.0) * 15.0 + timeOffset) / 180.0 *
+                            Pi);
 }
 
 }  // namespace
@@ -63,8 +63,7 @@ void CalcAzimut(TPVGISMetHour& hour, double latitude, double declination, double
   hour.Azimut = static_cast<float>(omega < 0 ? a - 180.0 : 180.0 - a);
 }
 
-void CalcSunPosition(TPVGISMetHour& hour, double latitude, double declination,
-                     double timeOffset) {
+void CalcSunPosition(TPVGISMetHour& hour, double latitude, double declination, double timeOffset) {
   hour.SunHeight = 1;
   CalcSunHeight(hour, latitude, declination, timeOffset, true);
   CalcAzimut(hour, latitude, declination, timeOffset);

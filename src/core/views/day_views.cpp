@@ -41,7 +41,8 @@ TMonthChart FillMonthChart(const TPVGISMetData& data, int year, int month, char 
     const double d = DateDay(day.Date);
     const float kwh = day.IrradiationProDay / 1000;
     chart.Radiation.push_back({d, kwh, MarkText(kwh, 2, separator)});
-    chart.Temperature.push_back({d, day.AverageAirTemp, FormatFixed(day.AverageAirTemp, 1, separator)});
+    chart.Temperature.push_back(
+        {d, day.AverageAirTemp, FormatFixed(day.AverageAirTemp, 1, separator)});
     radiationSum += kwh;
     temperatureSum += day.AverageAirTemp;
     ++count;
@@ -101,8 +102,8 @@ std::array<std::string, 11> DayDataRow(const TMetHour& hour, char separator) {
 std::string DaySourceText(const TPVGISMetDay& day, char separator) {
   const auto number = [separator](float v) { return FormatGeneral(v, 4, separator); };
   std::string text = day.Date + "\n";
-  text += "idő\th\tAzimut\tIDIR" + std::string(13, '\t') + "IDIFF" + std::string(13, '\t') +
-          "IRefl\n";
+  text +=
+      "idő\th\tAzimut\tIDIR" + std::string(13, '\t') + "IDIFF" + std::string(13, '\t') + "IRefl\n";
   text += "\t\t\t";
   for (int block = 0; block < 3; ++block)
     for (int plane = 0; plane < PlaneCount; ++plane)

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "views/chart_point.h"
-#include "data/metday.h"
 #include "data/metdata.h"
+#include "data/metday.h"
+#include "views/chart_point.h"
 
 namespace orvex {
 

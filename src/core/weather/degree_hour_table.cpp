@@ -50,8 +50,9 @@ std::vector<std::vector<std::string>> DegreeHourTableRows(const TPeriodDegreeHou
                                                  ? std::nullopt
                                                  : std::optional<TDegreeHours>(found->Result)));
   }
-  rows.push_back(row(MeanRowLabel, period.Years.empty() ? std::nullopt
-                                                        : std::optional<TDegreeHours>(period.Mean)));
+  rows.push_back(row(MeanRowLabel, period.Years.empty()
+                                       ? std::nullopt
+                                       : std::optional<TDegreeHours>(period.Mean)));
   if (typical) rows.push_back(row(typical->Label, typical->Result));
   return rows;
 }

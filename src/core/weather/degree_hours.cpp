@@ -4,8 +4,7 @@
 
 namespace orvex {
 
-TDegreeHours CalcDegreeHours(const std::vector<TPVGISPlaneDay>& days,
-                             const TDegreeHourOptions& o) {
+TDegreeHours CalcDegreeHours(const std::vector<TPVGISPlaneDay>& days, const TDegreeHourOptions& o) {
   TDegreeHours result;
   // A season whose first day comes after its last runs over the year end (15 October to
   // 15 April is the heating season): it counts the start and the end of the calendar year.
@@ -31,8 +30,7 @@ TDegreeHours CalcDegreeHours(const std::vector<TPVGISPlaneDay>& days,
           ++result.Hours;
         }
     } else if (counts(day.AverageAirTemp)) {
-      result.DegreeHours =
-          static_cast<float>(result.DegreeHours + excess(day.AverageAirTemp) * 24);
+      result.DegreeHours = static_cast<float>(result.DegreeHours + excess(day.AverageAirTemp) * 24);
       result.Hours += 24;
     }
   }

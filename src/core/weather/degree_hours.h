@@ -6,10 +6,10 @@
 namespace orvex {
 
 struct TDegreeHourOptions {
-  bool Summer = false;      // cooling instead of heating
+  bool Summer = false;       // cooling instead of heating
   bool HourlyLimit = false;  // compare each hour, not the day's mean, with the limit
-  int StartKey = 101;       // month x 100 + day of the season's first day
-  int EndKey = 1231;        // ... and of its last day
+  int StartKey = 101;        // month x 100 + day of the season's first day
+  int EndKey = 1231;         // ... and of its last day
   float RoomTemp = 20;
   float LimitTemp = 12;
 };

@@ -38,7 +38,7 @@ TPVGISMetData JulyData() {
 }
 
 class DayActionsTest : public ::testing::Test {
-protected:
+ protected:
   TFakeView View;
   TFakeHttpClient Client;
   TMainForm Form{View, HungarianLocale(), TSettings{}, &Client};
@@ -67,7 +67,7 @@ TEST_F(DayActionsTest, ChoosingADayFillsChartsAndTable) {
   EXPECT_EQ(View.Cell(TControl::DayData, 0, 1), "0,17");
   EXPECT_EQ(View.Cell(TControl::DayData, 0, 24), "23,17");
   EXPECT_NE(View.Cell(TControl::DayData, 4, 13), "0,0");  // noon: a beam was fitted
-  EXPECT_TRUE(View.Messages.empty());                    // the heights fit
+  EXPECT_TRUE(View.Messages.empty());                     // the heights fit
   EXPECT_NE(Form.Data().MetData.FindDay(2016, 7, 9)->HourRecords[12].Azimut, 0);
 
   // Copying the table: 25 lines of 9 fields, the error columns left out.
@@ -87,7 +87,8 @@ TEST_F(DayActionsTest, MissingSelectionsStopEarly) {
   // The set's first day went on screen when it arrived; here the user has no day chosen.
   View.SetItemIndex(TControl::Day, -1);
   View.State(TControl::Series3).Points.clear();
-  std::erase_if(View.State(TControl::DayData).Cells, [](const auto& cell) { return cell.first.second > 0; });
+  std::erase_if(View.State(TControl::DayData).Cells,
+                [](const auto& cell) { return cell.first.second > 0; });
   Select("2016", "7", nullptr);  // no day: the month is drawn, nothing else
   EXPECT_EQ(View.State(TControl::Series1).Points.size(), 31u);
   EXPECT_TRUE(View.State(TControl::Series3).Points.empty());

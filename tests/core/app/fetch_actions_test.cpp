@@ -1,6 +1,6 @@
 #include <fmt/format.h>
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <functional>
 
@@ -8,8 +8,8 @@
 #include "base/error.h"
 #include "support/fake_http_client.h"
 #include "support/fake_view.h"
-#include "support/pvgis_text.h"
 #include "support/gtest_extra.h"
+#include "support/pvgis_text.h"
 
 namespace orvex {
 namespace {
@@ -28,14 +28,13 @@ THttpResult PlaneAnswer(const std::string& url) {
     }));
   const int years = std::stoi(url.substr(url.find("endyear=") + 8)) -
                     std::stoi(url.substr(url.find("startyear=") + 10)) + 1;
-  return OkBody(SeriesResponse(std::stoi(url.substr(url.find("startyear=") + 10)), 365 * years,
-                               [&](int, int hour) {
-                                 return fmt::format("{},10,1,{},4", marker, hour < 6 ? 0 : 30);
-                               }));
+  return OkBody(SeriesResponse(
+      std::stoi(url.substr(url.find("startyear=") + 10)), 365 * years,
+      [&](int, int hour) { return fmt::format("{},10,1,{},4", marker, hour < 6 ? 0 : 30); }));
 }
 
 class FetchTest : public ::testing::Test {
-protected:
+ protected:
   TFakeView View;
   TFakeHttpClient Client;
   TMainForm Form{View, HungarianLocale(), TSettings{}, &Client};
@@ -96,8 +95,8 @@ TEST_F(FetchTest, NewDataSetIsOnScreenAtOnce) {
   };
   const TCase cases[] = {
       {"2005", "2007", nullptr, 0, 0, "2005", 1, 1},
-      {"2005", "2007", "2006", 3, 5, "2006", 3, 5},   // kept
-      {"2008", "2009", "2006", 3, 5, "2008", 1, 1},   // not in the new set: its first day
+      {"2005", "2007", "2006", 3, 5, "2006", 3, 5},  // kept
+      {"2008", "2009", "2006", 3, 5, "2008", 1, 1},  // not in the new set: its first day
       {"2009", "2009", "2009", 12, 31, "2009", 12, 31},
   };
   for (const TCase& c : cases) {

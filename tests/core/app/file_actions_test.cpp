@@ -5,14 +5,14 @@
 #include "data/project_file.h"
 #include "support/fake_http_client.h"
 #include "support/fake_view.h"
-#include "support/temp_dir.h"
 #include "support/gtest_extra.h"
+#include "support/temp_dir.h"
 
 namespace orvex {
 namespace {
 
 class FileActionsTest : public ::testing::Test {
-protected:
+ protected:
   TTempDir Dir;
   TFakeView View;
   TFakeHttpClient Client;
@@ -74,9 +74,10 @@ TEST_F(FileActionsTest, LoadReplacesTheSetAndUpdatesTheWindow) {
 
 TEST_F(FileActionsTest, FailedLoadChangesNothing) {
   Form.Data().MetData = DailySet("PVGIS-SARAH");
-  WriteWholeFile(Dir.File("bad.xml"),
-                 "<OrvexProject><PVGISMetData DatabaseName=\"PVGIS-ERA5\"><PVGISMetDay "
-                 "Date=\"20100101\"/><PVGISMetDay TimeOffset=\"x1\"/></PVGISMetData></OrvexProject>");
+  WriteWholeFile(
+      Dir.File("bad.xml"),
+      "<OrvexProject><PVGISMetData DatabaseName=\"PVGIS-ERA5\"><PVGISMetDay "
+      "Date=\"20100101\"/><PVGISMetDay TimeOffset=\"x1\"/></PVGISMetData></OrvexProject>");
   View.NextOpenFileName = Dir.File("bad.xml");
   EXPECT_THROW_MSG(Form.Source().LoadProjectClick(), TOrvexError, "Hibás érték x1");
   EXPECT_EQ(Form.Data().MetData.DatabaseName, "PVGIS-SARAH");

@@ -1,6 +1,6 @@
-#include <cmath>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "app/main_form.h"
 #include "app/version.h"
@@ -13,7 +13,7 @@ namespace orvex {
 namespace {
 
 class GenerationTest : public ::testing::Test {
-protected:
+ protected:
   TFakeView View;
   TFakeHttpClient Client;
   TMainForm Form{View, HungarianLocale(), TSettings{}, &Client};
@@ -54,8 +54,10 @@ TEST_F(GenerationTest, SunPositionsAreSymmetricAroundNoon) {
   const size_t n = Form.Generation().State().SunHeights.size();
   ASSERT_EQ(n % 2, 1u);  // noon in the middle
   for (size_t k = 0; k < n; ++k) {
-    EXPECT_NEAR(Form.Generation().State().SunHeights[k], Form.Generation().State().SunHeights[n - 1 - k], 1e-3);
-    EXPECT_NEAR(Form.Generation().State().SunAzimuths[k], -Form.Generation().State().SunAzimuths[n - 1 - k], 1e-3);
+    EXPECT_NEAR(Form.Generation().State().SunHeights[k],
+                Form.Generation().State().SunHeights[n - 1 - k], 1e-3);
+    EXPECT_NEAR(Form.Generation().State().SunAzimuths[k],
+                -Form.Generation().State().SunAzimuths[n - 1 - k], 1e-3);
   }
   EXPECT_EQ(View.RowCount(TControl::GeneratedData), static_cast<int>(n) + 1);
 }
@@ -93,8 +95,8 @@ TEST_F(GenerationTest, GeneratesTheModelsOwnValuesBack) {
   EXPECT_EQ(View.Cell(TControl::GeneratedData, 2, 5), before);
 }
 
-// 15 June has 17 parameters at the default position; 10 and 13 planes cannot determine them. The page shows the
-// smoothest non-negative fit, says so, and no value leaves the physical range.
+// 15 June has 17 parameters at the default position; 10 and 13 planes cannot determine them. The
+// page shows the smoothest non-negative fit, says so, and no value leaves the physical range.
 TEST_F(GenerationTest, AnUnderDeterminedDayIsSaidAndStaysPhysical) {
   View.Choose(TControl::Month2, "6");
   const TSunPositions sun = Sun(6);
@@ -126,8 +128,9 @@ TEST_F(GenerationTest, RefusalsAndMessages) {
   EXPECT_EQ(View.Messages[0].Caption, "Orvex " + VersionText());
 
   View.Choose(TControl::Month2, "6");
-  Paste("0\t0\t100\n90\t90\t50\n180\t90\t80\n270\t90\t50\n0\t90\t20\n45\t30\t90\n135\t30\t95\n"
-        "180\t90\t70\nx\t1\t1\n225\t30\t95\n");
+  Paste(
+      "0\t0\t100\n90\t90\t50\n180\t90\t80\n270\t90\t50\n0\t90\t20\n45\t30\t90\n135\t30\t95\n"
+      "180\t90\t70\nx\t1\t1\n225\t30\t95\n");
   Form.Generation().GenerateData2ButtonClick();
   ASSERT_EQ(View.Messages.size(), 3u);
   EXPECT_EQ(View.Messages[1].Text, "Ez a sík már megadva! 180,090,0");
@@ -147,8 +150,9 @@ TEST_F(GenerationTest, RefusalsAndMessages) {
   // Nine planes that say nothing about the sun positions: a clear message, nothing changed.
   View.Messages.clear();
   View.Choose(TControl::Day2, "15");
-  Paste("0\t0\t100\n0\t0,5\t100\n0\t1\t100\n0\t1,5\t100\n0\t2\t100\n0\t2,5\t100\n0\t3\t100\n"
-        "0\t3,5\t100\n0\t4\t100\n");
+  Paste(
+      "0\t0\t100\n0\t0,5\t100\n0\t1\t100\n0\t1,5\t100\n0\t2\t100\n0\t2,5\t100\n0\t3\t100\n"
+      "0\t3,5\t100\n0\t4\t100\n");
   View.SetCell(TControl::GeneratedData, 2, 1, "7,0");
   Form.Generation().GenerateData2ButtonClick();
   ASSERT_EQ(View.Messages.size(), 1u);

@@ -16,14 +16,15 @@ std::string Reply(const std::string& locations) {
          "</locations></result></results></response>";
 }
 
-std::string Location(const char* city, const char* lat, const char* lng, const char* quality = "CITY") {
+std::string Location(const char* city, const char* lat, const char* lng,
+                     const char* quality = "CITY") {
   return std::string("<location><adminArea5>") + city + "</adminArea5><geocodeQuality>" + quality +
          "</geocodeQuality><displayLatLng><latLng><lat>" + lat + "</lat><lng>" + lng +
          "</lng></latLng></displayLatLng></location>";
 }
 
 class GeoActionsTest : public ::testing::Test {
-protected:
+ protected:
   TFakeView View;
   TFakeHttpClient Client;
   TSettings Settings = [] {
@@ -39,14 +40,15 @@ protected:
 
 TEST_F(GeoActionsTest, OneHitIsAppliedInBothNotations) {
   Client.Answer = [](const std::string&) {
-    return OkBody(Reply(Location("", "1", "1", "COUNTRY") + Location("Szeged", "46.253", "20.1414")));
+    return OkBody(
+        Reply(Location("", "1", "1", "COUNTRY") + Location("Szeged", "46.253", "20.1414")));
   };
   View.SetText(TControl::Address, "Szeged, Fő tér 1");
   Form.Source().SearchByAddressButtonClick();
   ASSERT_EQ(Client.Requests.size(), 1u);
-  EXPECT_EQ(Client.Requests[0],
-            std::string("https://geo.example/geocoding/v1/address?key=") + Key +
-                "&inFormat=kpv&outFormat=xml&location=Szeged%2C%20F%C5%91%20t%C3%A9r%201&thumbMaps=false");
+  EXPECT_EQ(Client.Requests[0], std::string("https://geo.example/geocoding/v1/address?key=") + Key +
+                                    "&inFormat=kpv&outFormat=xml&location=Szeged%2C%20F%C5%91%20t%"
+                                    "C3%A9r%201&thumbMaps=false");
   EXPECT_TRUE(View.HitDialogs.empty());
   EXPECT_EQ(View.Text(TControl::Latitude), "46,252998");  // 8 significant digits, locale comma
   EXPECT_EQ(View.Text(TControl::Longitude), "20,141399");
@@ -65,7 +67,8 @@ TEST_F(GeoActionsTest, SeveralHitsOfferTheDialog) {
   ASSERT_EQ(View.HitDialogs.size(), 1u);
   ASSERT_EQ(View.HitDialogs[0].size(), 2u);
   EXPECT_EQ(View.HitDialogs[0][1].Latitude, "-33.856800");
-  EXPECT_NE(View.HitDialogs[0][1].MapLink.find("https://maps.example/maps/place/33°51'"), std::string::npos);
+  EXPECT_NE(View.HitDialogs[0][1].MapLink.find("https://maps.example/maps/place/33°51'"),
+            std::string::npos);
   EXPECT_EQ(View.ItemIndex(TControl::LatitudeType), 1);
   EXPECT_EQ(Form.Data().GeocodeHits.size(), 2u);
 
@@ -78,7 +81,7 @@ TEST_F(GeoActionsTest, SeveralHitsOfferTheDialog) {
 
 TEST_F(GeoActionsTest, FailuresNeverShowTheKey) {
   Client.Answer = [](const std::string& url) { return Failure("HTTP 403 " + url, url); };
-    // The key is starred out wherever the failure repeats the request.
+  // The key is starred out wherever the failure repeats the request.
   EXPECT_THROW_MSG(Form.Source().SearchByAddressButtonClick(), TOrvexError,
                    "A cím alapján keresés nem sikerült: HTTP 403 https://geo.example/geocoding/v1/"
                    "address?key=***&inFormat=kpv&outFormat=xml&location=&thumbMaps=false");

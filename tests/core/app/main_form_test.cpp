@@ -11,7 +11,7 @@ namespace orvex {
 namespace {
 
 class MainFormTest : public ::testing::Test {
-protected:
+ protected:
   TFakeView View;
   TMainForm Form{View, HungarianLocale(), TSettings{}};
 };
@@ -175,7 +175,8 @@ TEST_F(MainFormTest, BadPositionStopsAtTheFirstBadField) {
   View.SetText(TControl::LatitudeDegree, "50");
   View.SetText(TControl::LatitudeMinute, "5");
   View.SetText(TControl::LatitudeSecond, "x");
-  EXPECT_THROW_MSG(Form.Source().ReadPosition(), TOrvexError, "Hibás érték a Szélesség másodperc mezőben: x");
+  EXPECT_THROW_MSG(Form.Source().ReadPosition(), TOrvexError,
+                   "Hibás érték a Szélesség másodperc mezőben: x");
   ASSERT_FALSE(View.FocusHistory.empty());
   EXPECT_EQ(View.FocusHistory.back(), TControl::LatitudeSecond);
   EXPECT_EQ(Form.Source().Position().Latitude().Degree, 50);
@@ -201,10 +202,11 @@ TEST_F(MainFormTest, BadPositionStopsAtTheFirstBadField) {
   View.SetChecked(TControl::GPSByNumber, true);
   View.SetText(TControl::Latitude, "");
   View.SetText(TControl::Longitude, "abc");
-  EXPECT_THROW_MSG(Form.Source().ReadPosition(), TOrvexError, "Hibás érték a Hosszúság mezőben: abc");
+  EXPECT_THROW_MSG(Form.Source().ReadPosition(), TOrvexError,
+                   "Hibás érték a Hosszúság mezőben: abc");
   EXPECT_EQ(View.FocusHistory.back(), TControl::Longitude);
   EXPECT_EQ(Form.Source().Position().Latitude().ToDecimal(), 0.0f);  // stored before the failure
-  EXPECT_EQ(View.Text(TControl::LatitudeDegree), "50");   // not rewritten
+  EXPECT_EQ(View.Text(TControl::LatitudeDegree), "50");              // not rewritten
 }
 
 }  // namespace

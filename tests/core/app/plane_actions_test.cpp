@@ -5,9 +5,9 @@
 #include "base/error.h"
 #include "support/fake_http_client.h"
 #include "support/fake_view.h"
+#include "support/gtest_extra.h"
 #include "support/pvgis_text.h"
 #include "support/temp_dir.h"
-#include "support/gtest_extra.h"
 
 namespace orvex {
 namespace {
@@ -22,7 +22,7 @@ THttpResult Series(const std::string& url) {
 }
 
 class PlaneActionsTest : public ::testing::Test {
-protected:
+ protected:
   TFakeView View;
   TFakeHttpClient Client;
   TMainForm Form{View, HungarianLocale(), TSettings{}, &Client};
@@ -35,8 +35,9 @@ TEST_F(PlaneActionsTest, PlanePageQueriesListsAndCopies) {
   View.SetText(TControl::Gradient, "");
   Form.Plane().GetPlaneDataButtonClick();
   ASSERT_EQ(Client.Requests.size(), 1u);
-  EXPECT_NE(Client.Requests[0].find("angle=0.000000&aspect=-180.000000&startyear=2012&endyear=2012"),
-            std::string::npos);
+  EXPECT_NE(
+      Client.Requests[0].find("angle=0.000000&aspect=-180.000000&startyear=2012&endyear=2012"),
+      std::string::npos);
   EXPECT_EQ(View.ItemCount(TControl::DateList), 366);
   EXPECT_EQ(View.ItemText(TControl::DateList, 59), "2.29.");
   EXPECT_EQ(View.ItemIndex(TControl::DateList), 0);
@@ -87,7 +88,8 @@ TEST_F(PlaneActionsTest, GuardedFailuresEndSilentlyAndLoseNothing) {
 
   // A bad position is the standard error, before anything else.
   View.SetText(TControl::LatitudeSecond, "y");
-  EXPECT_THROW_MSG(Form.Weather().GetHorisontalDataButtonClick(), TOrvexError, "Hibás érték a Szélesség másodperc mezőben: y");
+  EXPECT_THROW_MSG(Form.Weather().GetHorisontalDataButtonClick(), TOrvexError,
+                   "Hibás érték a Szélesség másodperc mezőben: y");
 }
 
 TEST_F(PlaneActionsTest, WeatherPageDegreeHoursAndFile) {
@@ -100,7 +102,7 @@ TEST_F(PlaneActionsTest, WeatherPageDegreeHoursAndFile) {
   EXPECT_EQ(Form.Data().MetData.DataType, DataTypeDaily);
   EXPECT_EQ(View.Cell(TControl::DayData2, 1, 13), "20,0");
 
-  Form.Weather().CalcTempGradButtonClick();  // winter, daily mean, whole year, 20 / 12
+  Form.Weather().CalcTempGradButtonClick();              // winter, daily mean, whole year, 20 / 12
   EXPECT_EQ(View.Text(TControl::TempGrad), "16368 hK");  // 31 days at -2 degrees
   EXPECT_EQ(View.Text(TControl::Hours), "744 h");
 

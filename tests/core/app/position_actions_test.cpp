@@ -10,7 +10,7 @@ namespace orvex {
 namespace {
 
 class NotationTest : public ::testing::Test {
-protected:
+ protected:
   TFakeView View;
   TFakeHttpClient Client;
   TMainForm Form{View, HungarianLocale(), TSettings{}, &Client};

@@ -34,15 +34,17 @@ THttpResult Service(const std::string& url) {
 }
 
 class WeatherActionsTest : public ::testing::Test {
-protected:
+ protected:
   TTempDir Cache;
   TFakeView View;
   TFakeHttpClient Client;
-  TMainForm Form{View, HungarianLocale(), [this] {
+  TMainForm Form{View, HungarianLocale(),
+                 [this] {
                    TSettings settings;
                    settings.CacheDirectory = Cache.Path().string();
                    return settings;
-                 }(), &Client};
+                 }(),
+                 &Client};
   void SetUp() override {
     Client.Answer = Service;
     View.Choose(TControl::FromYear, "2005");
@@ -108,10 +110,11 @@ TEST_F(WeatherActionsTest, EveryYearOfThePeriodWithItsMeanTheTypicalYearAndTheMi
   View.SetItemIndex(TControl::LimitType, 1);  // the day's mean against the limit
   Form.Weather().CalcAllYearsButtonClick();
   ASSERT_EQ(Client.Requests.size(), 2u);
-  EXPECT_NE(Client.Requests[0].find("seriescalc?lat=47.433334&lon=19.183332&raddatabase=PVGIS-SARAH3"
-                                    "&usehorizon=1&components=1&angle=0.000000&aspect=0.000000"
-                                    "&startyear=2005&endyear=2007"),
-            std::string::npos)
+  EXPECT_NE(
+      Client.Requests[0].find("seriescalc?lat=47.433334&lon=19.183332&raddatabase=PVGIS-SARAH3"
+                              "&usehorizon=1&components=1&angle=0.000000&aspect=0.000000"
+                              "&startyear=2005&endyear=2007"),
+      std::string::npos)
       << Client.Requests[0];
   // 2007 is under ten years from 2005: the typical year comes without a period.
   EXPECT_EQ(Client.Requests[1].find("startyear"), std::string::npos);
@@ -192,7 +195,8 @@ TEST_F(WeatherActionsTest, TheTypicalYearSavedAsEpwAndAsCsv) {
   View.NextSaveFileName = dir.File("tmy.csv");
   Form.Weather().CsvSaveButtonClick();
   const std::string csv = ReadWholeFile(dir.File("tmy.csv"));
-  EXPECT_TRUE(csv.starts_with("time,T2m,G(h),Gb(h),Gd(h),H_sun\n20180101:0000,2.04,0.00,0.00,0.00,"))
+  EXPECT_TRUE(
+      csv.starts_with("time,T2m,G(h),Gb(h),Gd(h),H_sun\n20180101:0000,2.04,0.00,0.00,0.00,"))
       << csv.substr(0, 120);
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 8761);
 }

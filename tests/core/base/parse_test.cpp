@@ -1,7 +1,7 @@
 #include "base/parse.h"
 
-#include <charconv>
 #include <gtest/gtest.h>
+#include <charconv>
 
 #include "base/error.h"
 #include "support/gtest_extra.h"
@@ -14,8 +14,8 @@ TEST(ParseNumber, ReadsLeadingNumberWithEitherSeparator) {
     const char* Text;
     float Expected;
   } cases[] = {
-      {"12,5", 12.5f}, {"3.7abc", 3.7f}, {"", 0.0f},    {"-2.5", -2.5f}, {"+4", 4.0f},
-      {".5", 0.5f},    {"1e3", 1000.0f}, {"1e", 1.0f},  {"-", 0.0f},     {"+x", 0.0f},
+      {"12,5", 12.5f}, {"3.7abc", 3.7f}, {"", 0.0f},     {"-2.5", -2.5f}, {"+4", 4.0f},
+      {".5", 0.5f},    {"1e3", 1000.0f}, {"1e", 1.0f},   {"-", 0.0f},     {"+x", 0.0f},
       {"7.", 7.0f},    {"1E-2x", 0.01f}, {"-inf", 0.0f}, {"0x10", 0.0f},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(ParseNumber(c.Text), c.Expected) << c.Text;
@@ -81,7 +81,9 @@ namespace {
 // Plain decimals take a short way through the reader; it must agree with the general one.
 TEST(ParseNumber, ShortWayAgreesWithTheGeneralReader) {
   uint64_t state = 12345;
-  const auto next = [&state] { return state = state * 6364136223846793005ULL + 1442695040888963407ULL; };
+  const auto next = [&state] {
+    return state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+  };
   for (int i = 0; i < 200000; ++i) {
     const int decimals = static_cast<int>(next() % 8);
     const uint64_t digits = next() % 1000000000000ULL;

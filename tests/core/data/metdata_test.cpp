@@ -19,8 +19,8 @@ TPVGISMetData MonthlySet() {
   TPVGISMetData set;
   set.DataType = DataTypeMonthly;
   for (int month = 1; month <= 12; ++month)
-    set.Days.push_back(DayWithDate("2000" + std::string(month < 10 ? "0" : "") +
-                                   std::to_string(month) + "15"));
+    set.Days.push_back(
+        DayWithDate("2000" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "15"));
   return set;
 }
 

@@ -41,7 +41,8 @@ TEST(ProjectFileBounds, FilesThatAreNoProjectSaySoPlainly) {
     WriteWholeFile(path, c.Contents);
     EXPECT_EQ(LoadMessage(path).rfind(c.Message, 0), 0u) << c.Name << ": " << LoadMessage(path);
   }
-  EXPECT_EQ(LoadMessage(dir.Path().string()).rfind("A fájl nem projektfájl (nem közönséges", 0), 0u);
+  EXPECT_EQ(LoadMessage(dir.Path().string()).rfind("A fájl nem projektfájl (nem közönséges", 0),
+            0u);
   EXPECT_EQ(LoadMessage(dir.File("missing.xml")).rfind("A fájl nem nyitható meg", 0), 0u);
 }
 

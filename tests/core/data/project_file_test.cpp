@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "base/error.h"
-#include "support/temp_dir.h"
 #include "support/gtest_extra.h"
+#include "support/temp_dir.h"
 
 namespace orvex {
 namespace {
@@ -49,12 +49,14 @@ TEST(ProjectFile, SaveThenLoadRestoresTheSetToFiveDigits) {
   SaveProjectFile(path, MonthlySet());
   const std::string text = ReadWholeFile(path);
   EXPECT_EQ(text.substr(0, 38), "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
-  EXPECT_NE(text.find("<OrvexProject><PVGISMetData Latitude=\"47.498\" Longitude=\"19.04\" "
-                      "DatabaseName=\"PVGIS-SARAH\" FromYear=\"2010\" ToYear=\"2012\" DataType=\"1\">"
-                      "<PVGISMetDay Date=\"20000115\""),
-            std::string::npos);
-  EXPECT_NE(text.find("<Radiations Index=\"0\" IDIR=\"6543.2\" IDIFF=\"100\" IReflected=\"1E-6\"/>"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("<OrvexProject><PVGISMetData Latitude=\"47.498\" Longitude=\"19.04\" "
+                "DatabaseName=\"PVGIS-SARAH\" FromYear=\"2010\" ToYear=\"2012\" DataType=\"1\">"
+                "<PVGISMetDay Date=\"20000115\""),
+      std::string::npos);
+  EXPECT_NE(
+      text.find("<Radiations Index=\"0\" IDIR=\"6543.2\" IDIFF=\"100\" IReflected=\"1E-6\"/>"),
+      std::string::npos);
 
   const std::optional<TPVGISMetData> loaded = LoadProjectFile(path);
   ASSERT_TRUE(loaded);
@@ -72,7 +74,8 @@ TEST(ProjectFile, SaveThenLoadRestoresTheSetToFiveDigits) {
   // A night hour (no horizontal diffuse) comes back without any radiation.
   const TPVGISMetHour& night = june.HourRecords[2];
   EXPECT_FLOAT_EQ(night.AirTemp, 21.26f);
-  for (size_t p = 0; p < 13; ++p) EXPECT_EQ(night.IDIR[p] + night.IDIFF[p] + night.IReflected[p], 0);
+  for (size_t p = 0; p < 13; ++p)
+    EXPECT_EQ(night.IDIR[p] + night.IDIFF[p] + night.IReflected[p], 0);
 }
 
 TEST(ProjectFile, ReadingRules) {
@@ -80,15 +83,18 @@ TEST(ProjectFile, ReadingRules) {
   const std::string path = dir.File("odd.xml");
   std::string hours;
   for (int h = 0; h < 25; ++h) hours += fmt::format("<PVGISMetHour Time=\"{}\"/>", h);
-  WriteWholeFile(path,
-                 "<?xml version=\"1.0\"?>\n<Other>\n  <Unknown><PVGISMetData Latitude=\"1\"/></Unknown>\n"
-                 "  <PVGISMetData Latitude=\"47,5\" DataType=\"0\">\n"
-                 "    <PVGISMetDay Date=\"20100101\">" + hours + "</PVGISMetDay>\n"
-                 "    <Note/>\n"
-                 "    <PVGISMetDay><PVGISMetHour><Radiations Index=\"13\" IDIR=\"5\"/>"
-                 "<Radiations IDIR=\"6\"/><Radiations IDIR=\"7\" Index=\"2\"/></PVGISMetHour>"
-                 "</PVGISMetDay>\n"
-                 "  </PVGISMetData>\n</Other>\n");
+  WriteWholeFile(
+      path,
+      "<?xml version=\"1.0\"?>\n<Other>\n  <Unknown><PVGISMetData Latitude=\"1\"/></Unknown>\n"
+      "  <PVGISMetData Latitude=\"47,5\" DataType=\"0\">\n"
+      "    <PVGISMetDay Date=\"20100101\">" +
+          hours +
+          "</PVGISMetDay>\n"
+          "    <Note/>\n"
+          "    <PVGISMetDay><PVGISMetHour><Radiations Index=\"13\" IDIR=\"5\"/>"
+          "<Radiations IDIR=\"6\"/><Radiations IDIR=\"7\" Index=\"2\"/></PVGISMetHour>"
+          "</PVGISMetDay>\n"
+          "  </PVGISMetData>\n</Other>\n");
   const std::optional<TPVGISMetData> loaded = LoadProjectFile(path);
   ASSERT_TRUE(loaded);
   EXPECT_FLOAT_EQ(loaded->Latitude, 47.5f);  // a comma reads too
@@ -114,18 +120,25 @@ TEST(ProjectFile, BadFilesGiveNothingAndAClearMessage) {
     std::string Text;
     std::string Message;
   } cases[] = {
-      {"truncated", "<OrvexProject><PVGISMetData Latitude=\"1\"><PVGISMetDay", "Hibás XML fájl: Couldn't find end of Start Tag PVGISMetDay (1. sor)"},
-      {"bad number", "<OrvexProject><PVGISMetData><PVGISMetDay Declination=\"abc\"/></PVGISMetData></OrvexProject>",
+      {"truncated", "<OrvexProject><PVGISMetData Latitude=\"1\"><PVGISMetDay",
+       "Hibás XML fájl: Couldn't find end of Start Tag PVGISMetDay (1. sor)"},
+      {"bad number",
+       "<OrvexProject><PVGISMetData><PVGISMetDay "
+       "Declination=\"abc\"/></PVGISMetData></OrvexProject>",
        "Hibás érték abc"},
-      {"bad index", "<a><PVGISMetData><PVGISMetDay><PVGISMetHour><Radiations Index=\"x\"/></PVGISMetHour></PVGISMetDay></PVGISMetData></a>",
+      {"bad index",
+       "<a><PVGISMetData><PVGISMetDay><PVGISMetHour><Radiations "
+       "Index=\"x\"/></PVGISMetHour></PVGISMetDay></PVGISMetData></a>",
        "„x” nem érvényes egész szám."},
       {"external entity",
        "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY x SYSTEM \"file://" + secret +
            "\">]><a><PVGISMetData DatabaseName=\"&x;\"/></a>",
        Dtd},
       {"billion laughs",
-       "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
-       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+       "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+       "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d "
+       "\"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
        "<a><PVGISMetData DatabaseName=\"&d;&d;&d;&d;\"/></a>",
        Dtd},
   };
@@ -143,10 +156,10 @@ TEST(ProjectFile, FailedSaveLeavesTheOldFileAndNoLeftovers) {
   const std::string path = dir.File("project.xml");
   WriteWholeFile(path, "old contents");
   EXPECT_THROW_MSG(WriteXmlFileAtomically(path, "utf-8",
-                                      [](TXmlWriter& writer) {
-                                        writer.StartElement("OrvexProject");
-                                        throw TOrvexError("disk full");
-                                      }),
+                                          [](TXmlWriter& writer) {
+                                            writer.StartElement("OrvexProject");
+                                            throw TOrvexError("disk full");
+                                          }),
                    TOrvexError, "disk full");
   EXPECT_EQ(ReadWholeFile(path), "old contents");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
@@ -155,8 +168,8 @@ TEST(ProjectFile, FailedSaveLeavesTheOldFileAndNoLeftovers) {
   EXPECT_THROW_MSG(SaveProjectFile(noFolder, MonthlySet()), TOrvexError,
                    "A fájl nem írható: " + noFolder + " (No such file or directory)");
   if (geteuid() != 0) {  // permissions do not stop root
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_THROW_MSG(SaveProjectFile(path, MonthlySet()), TOrvexError,
                      "A fájl nem írható: " + path + " (Permission denied)");
     EXPECT_EQ(ReadWholeFile(path), "old contents");

@@ -41,7 +41,8 @@ TEST(ApproximatedDataFile, LayoutAndNumberForms) {
     EXPECT_EQ(Count(text, "<MetHour "), 24u);
     const std::string expected = fmt::format(
         "<MetHour Time=\"10.5\" SunHeight=\"0{0}0\" Azimut=\"-5{0}1\" AirTemp=\"0{0}0\" "
-        "IDIR=\"12{0}3\" IDIFF_f=\"0{0}0\" IDIFF_i=\"0{0}0\" IDIFF_v=\"0{0}0\" IDIFF_f2=\"0{0}0\"/>",
+        "IDIR=\"12{0}3\" IDIFF_f=\"0{0}0\" IDIFF_i=\"0{0}0\" IDIFF_v=\"0{0}0\" "
+        "IDIFF_f2=\"0{0}0\"/>",
         separator);
     EXPECT_NE(text.find(expected), std::string::npos) << separator;
   }

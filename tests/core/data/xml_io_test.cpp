@@ -14,14 +14,14 @@ namespace orvex {
 namespace {
 
 // The statement throws TOrvexError whose message contains `part`.
-#define EXPECT_THROW_MSG_CONTAINS(statement, part)                                  \
-  do {                                                                              \
-    try {                                                                           \
-      statement;                                                                    \
-      ADD_FAILURE() << "no exception from " #statement;                            \
-    } catch (const TOrvexError& e) {                                                \
-      EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();   \
-    }                                                                               \
+#define EXPECT_THROW_MSG_CONTAINS(statement, part)                                \
+  do {                                                                            \
+    try {                                                                         \
+      statement;                                                                  \
+      ADD_FAILURE() << "no exception from " #statement;                           \
+    } catch (const TOrvexError& e) {                                              \
+      EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what(); \
+    }                                                                             \
   } while (false)
 
 mode_t ModeOf(const std::string& path) {
@@ -96,12 +96,9 @@ TEST(TXmlWriter, RefusesTextXmlCannotCarry) {
     std::string Text;
     bool Carried;
   } cases[] = {
-      {"accents", "Győr ő ű €", true},
-      {"tab and new line", "a\tb\nc", true},
-      {"control character", "x\x01", false},
-      {"escape sequence", "\x1b[31m", false},
-      {"broken UTF-8", "G\xF5r", false},
-      {"overlong slash", "\xC0\xAF", false},
+      {"accents", "Győr ő ű €", true},       {"tab and new line", "a\tb\nc", true},
+      {"control character", "x\x01", false}, {"escape sequence", "\x1b[31m", false},
+      {"broken UTF-8", "G\xF5r", false},     {"overlong slash", "\xC0\xAF", false},
       {"surrogate", "\xED\xA0\x80", false},
   };
   for (const auto& c : cases) {

@@ -33,20 +33,24 @@ TEST(Geocoding, FindNodeFollowsOnlyTheFirstMatch) {
 
 std::string Location(const char* quality, const char* city, const char* street, const char* lat,
                      const char* lng) {
-  return std::string("<location><street>") + street + "</street><adminArea6></adminArea6>"
-         "<adminArea5>" + city + "</adminArea5><adminArea1>HU</adminArea1><postalCode>1051"
-         "</postalCode><geocodeQuality>" + quality + "</geocodeQuality><displayLatLng><latLng><lat>" +
-         lat + "</lat><lng>" + lng + "</lng></latLng></displayLatLng></location>";
+  return std::string("<location><street>") + street +
+         "</street><adminArea6></adminArea6>"
+         "<adminArea5>" +
+         city +
+         "</adminArea5><adminArea1>HU</adminArea1><postalCode>1051"
+         "</postalCode><geocodeQuality>" +
+         quality + "</geocodeQuality><displayLatLng><latLng><lat>" + lat + "</lat><lng>" + lng +
+         "</lng></latLng></displayLatLng></location>";
 }
 
 TEST(Geocoding, HitsOfAReply) {
-  const std::string reply = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><response><results><result>"
-                            "<locations>" +
-                            Location("COUNTRY", "", "", "47", "19") +
-                            Location("CITY", "Budapest", "", "47.4979", "19.0402") +
-                            Location("STREET", "Szeged", "Fő tér", "46.25", "x") +
-                            Location("CITY", "Late", "", "1", "1") +
-                            "</locations></result></results></response>";
+  const std::string reply =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><response><results><result>"
+      "<locations>" +
+      Location("COUNTRY", "", "", "47", "19") +
+      Location("CITY", "Budapest", "", "47.4979", "19.0402") +
+      Location("STREET", "Szeged", "Fő tér", "46.25", "x") +
+      Location("CITY", "Late", "", "1", "1") + "</locations></result></results></response>";
   const auto hits = GeocodeReplyHits(reply);
   ASSERT_EQ(hits.size(), 1u);  // COUNTRY dropped; the bad longitude ends the walk
   EXPECT_EQ(hits[0].Description, "HU 1051 Budapest  ");

@@ -13,13 +13,14 @@ TEST(TGPSPosComponent, FromDecimalSplitsWithoutCarry) {
     float Value;
     int16_t Type, Degree, Minute;
     float Second;
-  } cases[] = {
-      {47.433334f, 0, 47, 26, 0.0037f},
-      {19.183332f, 0, 19, 10, 59.9968f},  // just below 60 seconds, no carry into the minutes
-      {-47.5f, 1, 47, 30, 0.0f},
-      {-33.8568f, 1, 33, 51, 24.48f},
-      {0.0f, 0, 0, 0, 0.0f},
-  };
+  } cases[] =
+      {
+          {47.433334f, 0, 47, 26, 0.0037f},
+          {19.183332f, 0, 19, 10, 59.9968f},  // just below 60 seconds, no carry into the minutes
+          {-47.5f, 1, 47, 30, 0.0f},
+          {-33.8568f, 1, 33, 51, 24.48f},
+          {0.0f, 0, 0, 0, 0.0f},
+      };
   for (const auto& c : cases) {
     TGPSPosComponent component;
     component.FromDecimal(c.Value);

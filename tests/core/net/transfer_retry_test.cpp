@@ -20,14 +20,12 @@ TEST(RetryWait, HonoursRetryAfterUpToTheCapElseDoubles) {
     long FirstWait;
     milliseconds Expected;
   } cases[] = {
-      {1, 3, 1000, milliseconds{3000}},     // the server's word wins
-      {3, 1, 1000, milliseconds{1000}},     // also on later retries
-      {1, 3600, 1000, milliseconds{60000}}, // but not beyond the cap
-      {1, 0, 1000, milliseconds{1000}},
-      {2, 0, 1000, milliseconds{2000}},
-      {3, 0, 1000, milliseconds{4000}},
-      {3, 0, 250, milliseconds{1000}},
-      {30, 0, 1000, milliseconds{60000}},   // doubling stops at the cap, without overflow
+      {1, 3, 1000, milliseconds{3000}},      // the server's word wins
+      {3, 1, 1000, milliseconds{1000}},      // also on later retries
+      {1, 3600, 1000, milliseconds{60000}},  // but not beyond the cap
+      {1, 0, 1000, milliseconds{1000}},     {2, 0, 1000, milliseconds{2000}},
+      {3, 0, 1000, milliseconds{4000}},     {3, 0, 250, milliseconds{1000}},
+      {30, 0, 1000, milliseconds{60000}},  // doubling stops at the cap, without overflow
       {1, 0, -5, milliseconds{0}},
   };
   for (const auto& c : cases)

@@ -106,7 +106,8 @@ TEST(QueryPVGIS, FailuresThrowTheServiceReasonAndCancelIsQuiet) {
     ADD_FAILURE() << "no failure";
   } catch (const TTransferError& e) {
     const std::string message = e.what();
-    EXPECT_TRUE(message.starts_with("Hiba az adatlekéréskor! HTTP 500. A válasz eleje: bad request"))
+    EXPECT_TRUE(
+        message.starts_with("Hiba az adatlekéréskor! HTTP 500. A válasz eleje: bad request"))
         << message;
     EXPECT_LT(message.size(), 320u);
     EXPECT_EQ(message.find_first_of("\r\n\x1b\x07"), std::string::npos);

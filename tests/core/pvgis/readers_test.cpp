@@ -1,12 +1,12 @@
 #include "pvgis/readers.h"
 
-#include <cmath>
 #include <fmt/format.h>
-#include <fstream>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <fstream>
 
-#include "support/gtest_extra.h"
 #include <sstream>
+#include "support/gtest_extra.h"
 
 #include "base/error.h"
 #include "base/parse.h"
@@ -64,10 +64,13 @@ TEST(ReadProfileValues, FieldsColumnsAndBadLines) {
     bool Read;
     float Time, Global, Beam, Diffuse, BeamNormal, AirTemp;
   } cases[] = {
-      {"10:30\t\t500\t\t300\t\t150\t\t0\t\t800\t\t0\t\t12", standard, true, 10.5f, 500, 300, 150, 800, 12},
+      {"10:30\t\t500\t\t300\t\t150\t\t0\t\t800\t\t0\t\t12", standard, true, 10.5f, 500, 300, 150,
+       800, 12},
       {"10:30\t500\t300\t150\t0\t800\t0\t12", standard, true, 10.5f, 500, 300, 150, 800, 12},
-      {"07:10\t500\t\t\t300\t150 \t0\t800\t0\t-2.5", standard, true, 7 + 10 / 60.0f, 500, 300, 150, 800, -2.5f},
-      {"12:00\t\t900\t\t800,5\t\t50\t\t0\t\t800\t\t0\t\t12", standard, true, 12, 900, 800.5f, 50, 800, 12},
+      {"07:10\t500\t\t\t300\t150 \t0\t800\t0\t-2.5", standard, true, 7 + 10 / 60.0f, 500, 300, 150,
+       800, -2.5f},
+      {"12:00\t\t900\t\t800,5\t\t50\t\t0\t\t800\t\t0\t\t12", standard, true, 12, 900, 800.5f, 50,
+       800, 12},
       {"09:00\t500\t300\t150\t610\t0\t800\t0\t900\t12", clearSky, true, 9, 500, 300, 150, 800, 12},
       {"10:30\t\t500\t\tx\t\t150\t\t0\t\t800\t\t0\t\t12", standard, false, 0, 0, 0, 0, 0, 0},
       {"10:30\t\t500\t\t300\t\t150", standard, false, 0, 0, 0, 0, 0, 0},  // cut short
@@ -94,14 +97,16 @@ TEST(ReadProfileValues, FieldsColumnsAndBadLines) {
     ADD_FAILURE() << "no error";
   } catch (const TOrvexError& e) {
     EXPECT_NE(std::string(e.what()).find("Gb(n)"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("time, G(i), Gb(i), Gd(i), T2m"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("time, G(i), Gb(i), Gd(i), T2m"), std::string::npos)
+        << e.what();
   }
   EXPECT_NO_THROW(ReadProfileColumns("time\tG(i)\tGb(i)\tGd(i)", false));
 }
 
 TEST(ReadPlaneLines, SeriesLineExample) {
   TPVGISMetData data = EmptySet(DataTypeDaily);
-  ReadPlaneLines(data, "20100101:0010,0.0,0.0,0.0,0.0,-2.5,3.1,0\n20100101:0110,1,2,3,4,12,5", HorizontalPlane);
+  ReadPlaneLines(data, "20100101:0010,0.0,0.0,0.0,0.0,-2.5,3.1,0\n20100101:0110,1,2,3,4,12,5",
+                 HorizontalPlane);
   ASSERT_EQ(data.DayCount(), 1);
   const TPVGISMetHour& first = data.DayAt(0).HourRecords[0];
   EXPECT_NEAR(first.Time, 0.1667f, 1e-4);
@@ -202,8 +207,8 @@ TEST(ReadPlaneLines, AnyBytesAreSafe) {
   const std::string inputs[] = {
       "",
       binary,
-      std::string(3'000'000, 'x'),                                   // one huge line
-      "20100101:0010,1,2,3,4,5\r20100101:0110,1,2,3,4,5\r",          // CR-only line ends
+      std::string(3'000'000, 'x'),                           // one huge line
+      "20100101:0010,1,2,3,4,5\r20100101:0110,1,2,3,4,5\r",  // CR-only line ends
       "<html><body>Internal error</body></html>",
       std::string("20100101:0010,\0\0\0,1", 19),
       "12:\t\t\t\t\t\t\t\t",
@@ -247,7 +252,9 @@ TEST(ReadPlaneLines, RealHourlyResponse) {
 
 TEST(ReadPlaneDays, DailyAndMonthlyForms) {
   std::vector<TPVGISPlaneDay> days;
-  const auto fields = [](int, int hour) { return fmt::format("{},2,1,{},{}", hour, 45 - hour, hour); };
+  const auto fields = [](int, int hour) {
+    return fmt::format("{},2,1,{},{}", hour, 45 - hour, hour);
+  };
   ReadPlaneDays(EmptySet(DataTypeDaily), SeriesResponse(2012, 366, fields), 90, days);
   ASSERT_EQ(days.size(), 366u);
   EXPECT_EQ(days[59].Date, "20120229");
@@ -286,9 +293,9 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 // slope, azimuth, the column line and 24 lines "HH:00", one tab between fields, CR LF line ends,
 // clear-sky columns in between the ones Orvex reads.
 std::string DocumentedProfileReply(int months) {
-  static const char* const names[] = {"January", "February", "March",     "April",
-                                      "May",     "June",     "July",      "August",
-                                      "September", "October", "November", "December"};
+  static const char* const names[] = {"January",   "February", "March",    "April",
+                                      "May",       "June",     "July",     "August",
+                                      "September", "October",  "November", "December"};
   std::string text =
       "Latitude (decimal degrees):\t45.000\r\nLongitude (decimal degrees):\t8.000\r\n"
       "Radiation database:\tPVGIS-SARAH3\r\n\r\n";
@@ -300,11 +307,14 @@ std::string DocumentedProfileReply(int months) {
                           500 + hour, month + hour / 100.0);
     text += "\r\n";
   }
-  text += "G(i): Global irradiance on a fixed plane (W/m2)\r\n\r\nPVGIS (c) European Union, 2001-2024";
+  text +=
+      "G(i): Global irradiance on a fixed plane (W/m2)\r\n\r\nPVGIS (c) European Union, 2001-2024";
   return text;
 }
 
-std::string SeriesFields(int, int hour) { return fmt::format("{},2,1,{},{},3.2,0.0", hour, 45 - hour, hour); }
+std::string SeriesFields(int, int hour) {
+  return fmt::format("{},2,1,{},{},3.2,0.0", hour, 45 - hour, hour);
+}
 
 // Every form a reply can take, through the data-set reader: the horizontal plane, then one
 // vertical plane of the same reply.
@@ -327,31 +337,38 @@ TEST(ReadPlaneLines, ReplyForms) {
       {"hourly, CR LF", DataTypeDaily, WithCrLf(series), nullptr},
       {"hourly, other columns", DataTypeDaily,
        Replaced(series, "time,Gb(i),Gd(i),Gr(i)", "time,G(i),Gb(i),Gd(i)"),
-       "nem a várt „time,Gb(i),Gd(i),Gr(i),H_sun,T2m,…” oszlopok, hanem: „time,G(i),Gb(i),Gd(i),H_sun,T2m,WS10m,Int”"},
+       "nem a várt „time,Gb(i),Gd(i),Gr(i),H_sun,T2m,…” oszlopok, hanem: "
+       "„time,G(i),Gb(i),Gd(i),H_sun,T2m,WS10m,Int”"},
       {"hourly, the typical year's columns", DataTypeDaily,
-       Replaced(series, "time,Gb(i),Gd(i),Gr(i),H_sun,T2m,WS10m,Int", "time(UTC),T2m,RH,G(h),Gb(n),Gd(h),IR(h),WS10m,WD10m,SP"),
+       Replaced(series, "time,Gb(i),Gd(i),Gr(i),H_sun,T2m,WS10m,Int",
+                "time(UTC),T2m,RH,G(h),Gb(n),Gd(h),IR(h),WS10m,WD10m,SP"),
        "hanem: „time(UTC),T2m,RH"},
       {"hourly, cut in the data", DataTypeDaily, series.substr(0, series.find("20120102:0510")),
        "csonka"},
-      {"hourly, cut inside a line", DataTypeDaily, WithCrLf(series).substr(0, series.find("20120102:0510") + 70),
-       "csonka"},
+      {"hourly, cut inside a line", DataTypeDaily,
+       WithCrLf(series).substr(0, series.find("20120102:0510") + 70), "csonka"},
       {"monthly, two tabs", DataTypeMonthly, profile, nullptr},
-      {"monthly, one tab, CR LF", DataTypeMonthly, WithCrLf(Replaced(profile, "\t\t", "\t")), nullptr},
+      {"monthly, one tab, CR LF", DataTypeMonthly, WithCrLf(Replaced(profile, "\t\t", "\t")),
+       nullptr},
       {"monthly, documented layout", DataTypeMonthly, DocumentedProfileReply(12), nullptr},
       {"monthly, eleven months", DataTypeMonthly, DocumentedProfileReply(11), "11 hónap"},
       {"monthly, cut inside a month", DataTypeMonthly,
        DocumentedProfileReply(12).substr(0, DocumentedProfileReply(12).rfind("06:00\t506")),
        "12. hónapnak csak 6 órája"},
       {"monthly, a line that is no number", DataTypeMonthly,
-       Replaced(DocumentedProfileReply(12), "07:00\t507", "07:00\tn/a"), "nem olvasható: „07:00 n/a 400"},
-      {"monthly as JSON", DataTypeMonthly, jsonProfile, "nincs havi napi profil adat. A válasz eleje: „{\"inputs\""},
+       Replaced(DocumentedProfileReply(12), "07:00\t507", "07:00\tn/a"),
+       "nem olvasható: „07:00 n/a 400"},
+      {"monthly as JSON", DataTypeMonthly, jsonProfile,
+       "nincs havi napi profil adat. A válasz eleje: „{\"inputs\""},
       {"hourly as JSON", DataTypeDaily, jsonProfile, "nincs óránkénti adat"},
       {"JSON error", DataTypeDaily, R"({"message": "lat: Incorrect value", "status": 400})",
        "„{\"message\": \"lat: Incorrect value\", \"status\": 400}”"},
-      {"HTML page", DataTypeDaily, html, "„<!DOCTYPE html> <html><head><title>PVGIS</title></head> <body> xxx"},
+      {"HTML page", DataTypeDaily, html,
+       "„<!DOCTYPE html> <html><head><title>PVGIS</title></head> <body> xxx"},
       {"HTML page, monthly", DataTypeMonthly, html, "nincs havi napi profil adat"},
       {"empty", DataTypeDaily, "", "„(üres)”"},
-      {"only the header", DataTypeMonthly, DocumentedProfileReply(0), "nincs havi napi profil adat"},
+      {"only the header", DataTypeMonthly, DocumentedProfileReply(0),
+       "nincs havi napi profil adat"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
@@ -395,8 +412,9 @@ TEST(ReadPlaneLines, HourlyReplyForms) {
   ReadPlaneDays(EmptySet(DataTypeDaily), WithCrLf(series), 0, days);
   ASSERT_EQ(days.size(), 2u);
   EXPECT_FLOAT_EQ(days[1].HourRecords[13].AirTemp, 13);
-  for (const std::string& bad : {series.substr(0, series.size() - 200), std::string("<html></html>"),
-                                 Replaced(series, "H_sun,T2m", "T2m,H_sun")})
+  for (const std::string& bad :
+       {series.substr(0, series.size() - 200), std::string("<html></html>"),
+        Replaced(series, "H_sun,T2m", "T2m,H_sun")})
     EXPECT_THROW(ReadPlaneDays(EmptySet(DataTypeDaily), bad, 0, days), TOrvexError);
   EXPECT_EQ(days.size(), 2u) << "a failed reading appends nothing";
   EXPECT_THROW(ReadPlaneDays(EmptySet(DataTypeMonthly), DocumentedProfileReply(5), 0, days),
@@ -410,15 +428,18 @@ TEST(ReadPlaneDays, HourlyNumbersReadAsTryParseNumber) {
   std::vector<std::string> texts;
   for (int i = -2000; i < 200000; i += 7) texts.push_back(fmt::format("{:.2f}", i / 100.0));
   uint64_t state = 12345;
-  const auto random = [&state] { return (state = state * 6364136223846793005u + 1442695040888963407u) >> 33; };
+  const auto random = [&state] {
+    return (state = state * 6364136223846793005u + 1442695040888963407u) >> 33;
+  };
   for (int i = 0; i < 20000; ++i) {
     const int decimals = static_cast<int>(random() % 7);
     const double scale = std::pow(10.0, static_cast<double>(random() % 5));
-    texts.push_back(fmt::format("{:.{}f}", static_cast<double>(random() % 100000) / 1000.0 * scale, decimals));
+    texts.push_back(
+        fmt::format("{:.{}f}", static_cast<double>(random() % 100000) / 1000.0 * scale, decimals));
   }
-  for (const char* odd : {"1.", ".5", "-.5", "+3", "1e3", " 12", "0012.50", "12345678.25", "-",
-                          "", "x", "16777217", "0.1", "-0.0", "99999.999", "1234567.5",
-                          "33554434.0", "8388608.5", "4194304.25"})  // the last three: halfway between floats
+  for (const char* odd : {"1.", ".5", "-.5", "+3", "1e3", " 12", "0012.50", "12345678.25", "-", "",
+                          "x", "16777217", "0.1", "-0.0", "99999.999", "1234567.5", "33554434.0",
+                          "8388608.5", "4194304.25"})  // the last three: halfway between floats
     texts.push_back(odd);
   std::string text;
   size_t lines = 0;
@@ -448,7 +469,7 @@ TEST(BodyExcerpt, ShortCleanAndWhole) {
   } cases[] = {
       {"  <html>\r\n\t<body>\x01\x7F Hiba\r\n", "<html> <body> Hiba"},
       {"árvíztűrő \xFF\xFE tükörfúrógép", "árvíztűrő tükörfúrógép"},  // broken bytes
-      {std::string(199, 'a') + "é", std::string(199, 'a') + "é"},      // 200 characters: whole
+      {std::string(199, 'a') + "é", std::string(199, 'a') + "é"},     // 200 characters: whole
       {std::string(199, 'a') + "éb", std::string(199, 'a') + "…"},
       {std::string(300, '\n'), ""},
   };

@@ -58,7 +58,8 @@ TEST(ReadTypicalYear, TheRealReplyOfTodaysService) {
 
 TEST(ReadTypicalYear, RefusesWhatIsNoTypicalYear) {
   const std::string text = ReadWholeFile(TmyPath);
-  const std::string series = ReadWholeFile(ORVEX_FIXTURES_DIR "/pvgis/seriescalc_abridged_2016.csv");
+  const std::string series =
+      ReadWholeFile(ORVEX_FIXTURES_DIR "/pvgis/seriescalc_abridged_2016.csv");
   std::string renamed = text;
   renamed.replace(renamed.find("Gd(h)"), 5, "Gx(h)");
   const size_t cut = text.find("\n20161231:2300");
@@ -79,7 +80,8 @@ TEST(ReadTypicalYear, RefusesWhatIsNoTypicalYear) {
       ReadTypicalYear(c.Reply);
       ADD_FAILURE() << c.Name << " was read";
     } catch (const TOrvexError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.Says), std::string::npos) << c.Name << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.Says), std::string::npos)
+          << c.Name << ": " << e.what();
     }
   }
   EXPECT_EQ(TypicalYearName(2005, 2023), "TMY 2005–2023");

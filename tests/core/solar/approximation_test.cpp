@@ -1,7 +1,7 @@
 #include "solar/approximation.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "solar/sun_position.h"
 #include "views/day_views.h"
@@ -89,8 +89,8 @@ TEST(ApproximateHour, OneSunlitPlaneGivesNoNaN) {
   hour.IDIFF[12] = 20;
   for (size_t i = 0; i < 12; ++i) hour.IDIFF[i] = 10;
   const TMetHour out = ApproximateHour(hour);
-  for (float v : {out.DIR, out.DIFF_f, out.DIFF_i, out.DIFF_v, out.DIFF_f2, out.ErrMaxDIFF,
-                  out.ErrRmsDIFF})
+  for (float v :
+       {out.DIR, out.DIFF_f, out.DIFF_i, out.DIFF_v, out.DIFF_f2, out.ErrMaxDIFF, out.ErrRmsDIFF})
     EXPECT_TRUE(std::isfinite(v));
 }
 

@@ -1,7 +1,7 @@
 #include "solar/generation.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "solar/sun_position.h"
 
@@ -34,8 +34,8 @@ TEST(CalcPlaneFactors, HorizontalAndSouthFacingPlanes) {
 }
 
 // Planes of many orientations and tilts valued by the model itself.
-std::vector<TPlane> ModelPlanes(const std::vector<float>& azimuths, const std::vector<float>& heights,
-                                const TPlaneModel& model) {
+std::vector<TPlane> ModelPlanes(const std::vector<float>& azimuths,
+                                const std::vector<float>& heights, const TPlaneModel& model) {
   std::vector<TPlane> planes;
   for (float tilt : {0.0f, 30.0f, 60.0f, 90.0f})
     for (float orientation = 0; orientation < 360; orientation += tilt == 0 ? 360 : 30) {
@@ -110,7 +110,7 @@ TEST(SolvePlaneModel, AnUnderDeterminedDayGivesThePhysicalSmoothestFit) {
 TEST(SolvePlaneModel, InconsistentValuesStayWithinPhysicalBounds) {
   const TSunPositions sun = GenerationSunPositions(6, 15, 47.5f);
   const int positions = static_cast<int>(sun.Heights.size());
-  const float typed[][3] = {{0, 0, 250},    {0, 90, 60},    {30, 90, 70},  {60, 90, 90},
+  const float typed[][3] = {{0, 0, 250},    {0, 90, 60},    {30, 90, 70},   {60, 90, 90},
                             {90, 90, 120},  {120, 90, 150}, {150, 90, 170}, {180, 90, 180},
                             {210, 90, 170}, {240, 90, 150}};
   std::vector<TPlane> planes;

@@ -1,7 +1,7 @@
 #include "solar/matrix.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <vector>
 
 namespace orvex {
@@ -10,7 +10,8 @@ namespace {
 TMatrixClass Matrix(const std::vector<std::vector<double>>& rows) {
   TMatrixClass m(static_cast<int>(rows.size()));
   for (size_t r = 0; r < rows.size(); ++r)
-    for (size_t c = 0; c < rows.size(); ++c) m.Set(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
+    for (size_t c = 0; c < rows.size(); ++c)
+      m.Set(static_cast<int>(r), static_cast<int>(c), rows[r][c]);
   return m;
 }
 
@@ -34,7 +35,8 @@ TEST(TMatrixClass, InversionExamples) {
     EXPECT_EQ(m.Invert(), c.Invertible) << c.Name;
     for (size_t r = 0; r < c.Inverse.size(); ++r)
       for (size_t k = 0; k < c.Inverse.size(); ++k)
-        EXPECT_NEAR(m.Get(static_cast<int>(r), static_cast<int>(k)), c.Inverse[r][k], 1e-12) << c.Name;
+        EXPECT_NEAR(m.Get(static_cast<int>(r), static_cast<int>(k)), c.Inverse[r][k], 1e-12)
+            << c.Name;
   }
 }
 

@@ -19,7 +19,10 @@ TEST(CalcDeclination, ByDayOfYear) {
     const char* Date;
     double Degrees;
   } cases[] = {
-      {"20000101", -23.09}, {"20000321", 0.54}, {"20000615", 23.36}, {"20001215", -23.37},
+      {"20000101", -23.09},
+      {"20000321", 0.54},
+      {"20000615", 23.36},
+      {"20001215", -23.37},
   };
   for (const auto& c : cases) {
     TPVGISMetDay day = Day(c.Date);
@@ -41,12 +44,9 @@ TEST(DayOfYear, LeapYearsAndBadDates) {
     const char* Date;
     const char* Message;
   } bad[] = {
-      {"20210231", "Érvénytelen dátum: 20210231"},
-      {"20211301", "Érvénytelen dátum: 20211301"},
-      {"20210100", "Érvénytelen dátum: 20210100"},
-      {"2021xx01", "„xx” nem érvényes egész szám."},
-      {"2021", "„” nem érvényes egész szám."},
-      {"", "„” nem érvényes egész szám."},
+      {"20210231", "Érvénytelen dátum: 20210231"}, {"20211301", "Érvénytelen dátum: 20211301"},
+      {"20210100", "Érvénytelen dátum: 20210100"}, {"2021xx01", "„xx” nem érvényes egész szám."},
+      {"2021", "„” nem érvényes egész szám."},     {"", "„” nem érvényes egész szám."},
   };
   for (const auto& c : bad) {
     TPVGISMetDay day = Day(c.Date);
@@ -66,7 +66,10 @@ TEST(CalcSunPosition, HeightAndAzimuth) {
     double Offset;
     double Height, Azimuth;
   } cases[] = {
-      {12, 0, 42.5, 0}, {9, 0, 28.54, -53.60}, {15, 0, 28.54, 53.60}, {11, 15, 42.5, 0},
+      {12, 0, 42.5, 0},
+      {9, 0, 28.54, -53.60},
+      {15, 0, 28.54, 53.60},
+      {11, 15, 42.5, 0},
   };
   for (const auto& c : cases) {
     TPVGISMetHour hour;

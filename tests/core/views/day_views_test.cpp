@@ -57,8 +57,11 @@ TEST(FillMonthChart, DaysOfTheMonthAndAverages) {
   const struct {
     const char* Date;
     float Wh, Temp;
-  } days[] = {{"20160630", 1, 1}, {"20160701", 4000, 21.0f}, {"20160709", 5134, 21.52f},
-              {"20160709", 9999, 0}, {"20170701", 3, 3}};
+  } days[] = {{"20160630", 1, 1},
+              {"20160701", 4000, 21.0f},
+              {"20160709", 5134, 21.52f},
+              {"20160709", 9999, 0},
+              {"20170701", 3, 3}};
   for (const auto& d : days) {
     TPVGISMetDay day;
     day.Date = d.Date;

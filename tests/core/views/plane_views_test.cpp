@@ -13,7 +13,8 @@ TEST(PlaneViews, RowsTextAndListItems) {
   day.Date = "20160315";
   day.HourRecords[10] = {10.5f, 33.33f, 100.4f, 50.3f, 2.2f, -1.25f};
   const auto row = PlaneDayRow(day.HourRecords[10], ',');
-  EXPECT_EQ(row, (std::array<std::string, 7>{"10,50", "33,3", "-1,3", "100,4", "50,3", "2,2", "153"}));
+  EXPECT_EQ(row,
+            (std::array<std::string, 7>{"10,50", "33,3", "-1,3", "100,4", "50,3", "2,2", "153"}));
 
   const std::string text = PlaneDayText(day, ',');
   size_t lines = 0;
