@@ -133,7 +133,7 @@ void TSeriesSource::AddOptions(CLI::App& command) {
 
 std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt, float aspect,
                                                 bool monthly) const {
-  const int16_t dataType = monthly ? DataTypeMonthly : DataTypeDaily;
+  const TDataType dataType = monthly ? DataTypeMonthly : DataTypeDaily;
   if (!Input.empty()) {
     TPVGISMetData data;
     data.DataType = dataType;

@@ -12,7 +12,7 @@ TPlaneDayQuery::TPlaneDayQuery(TPageContext& context, TDataSetState& data,
     : Context_(context), View_(context.View), Data_(data), Source_(source) {}
 
 bool TPlaneDayQuery::QueryPlaneDays(TControl list, TControl otherList, TControl grid, float tilt,
-                                    float aspect, int16_t dataType) {
+                                    float aspect, TDataType dataType) {
   const TPlaneQuery query{Source_.Position().Latitude().ToDecimal(),
                           Source_.Position().Longitude().ToDecimal(),
                           View_.Text(TControl::DatabaseName),

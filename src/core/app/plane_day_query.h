@@ -18,7 +18,7 @@ class TPlaneDayQuery {
   // set's identity. A failed transfer shows its message and a cancel ends quietly, each
   // leaving the data, both lists and the grids as they were. True when the days arrived.
   bool QueryPlaneDays(TControl list, TControl otherList, TControl grid, float tilt, float aspect,
-                      int16_t dataType);
+                      TDataType dataType);
   void ShowPlaneDay(TControl list, TControl grid);
   // PlaneDays into `list` (the day chosen before chosen again) and its day into `grid`; the
   // other page's list is emptied, as it would point into days it never saw.

@@ -11,8 +11,11 @@ namespace orvex {
 inline constexpr int PlaneCount = 13;
 inline constexpr int HorizontalPlane = 12;
 inline constexpr int VerticalPlaneCount = HorizontalPlane;
-inline constexpr int16_t DataTypeDaily = 0;
-inline constexpr int16_t DataTypeMonthly = 1;
+// How a set was asked for: the hourly series of the period, or the monthly mean daily
+// profiles. The numbers are what the project file stores.
+enum class TDataType : int16_t { Daily = 0, Monthly = 1 };
+inline constexpr TDataType DataTypeDaily = TDataType::Daily;
+inline constexpr TDataType DataTypeMonthly = TDataType::Monthly;
 
 struct TPVGISMetHour {
   float Time = 0;       // decimal hours as stamped by the service
@@ -48,7 +51,7 @@ struct TPVGISMetData {
   std::string DatabaseName;
   std::string FromYear;
   std::string ToYear;
-  int16_t DataType = DataTypeDaily;
+  TDataType DataType = DataTypeDaily;
   std::vector<TPVGISMetDay> Days;
 
   int DayCount() const { return static_cast<int>(Days.size()); }

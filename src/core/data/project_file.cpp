@@ -36,8 +36,11 @@ class TAttributes {
 
 // The Read*Attribute rules: a present attribute overwrites the field, a missing one leaves it.
 void ReadNumberAttribute(std::string_view value, float& field) { field = ParseNumber(value); }
-void ReadIntAttribute(std::string_view value, int16_t& field) { field = ParseInt16(value); }
 void ReadTextAttribute(std::string_view value, std::string& field) { field = value; }
+// Any 16-bit number is kept as it stands, as the file format always allowed.
+void ReadDataTypeAttribute(std::string_view value, TDataType& field) {
+  field = static_cast<TDataType>(ParseInt16(value));
+}
 
 void ReadMetDataAttributes(xmlTextReaderPtr reader, TPVGISMetData& data) {
   TAttributes(reader).ForEach([&](std::string_view name, std::string_view value) {
@@ -52,7 +55,7 @@ void ReadMetDataAttributes(xmlTextReaderPtr reader, TPVGISMetData& data) {
     else if (name == "ToYear")
       ReadTextAttribute(value, data.ToYear);
     else if (name == "DataType")
-      ReadIntAttribute(value, data.DataType);
+      ReadDataTypeAttribute(value, data.DataType);
   });
 }
 
@@ -178,7 +181,7 @@ void WriteMetData(TXmlWriter& writer, const TPVGISMetData& data, bool withDays) 
   WriteTextAttribute(writer, "DatabaseName", data.DatabaseName);
   WriteTextAttribute(writer, "FromYear", data.FromYear);
   WriteTextAttribute(writer, "ToYear", data.ToYear);
-  WriteNumberAttribute(writer, "DataType", data.DataType);
+  WriteNumberAttribute(writer, "DataType", static_cast<float>(data.DataType));
   if (withDays)
     for (const TPVGISMetDay& day : data.Days) WriteMetDay(writer, day);
   writer.EndElement();

@@ -41,7 +41,7 @@ struct TFetchRequest {
   std::string DatabaseName;
   std::string FromYear;
   std::string ToYear;
-  int16_t DataType = DataTypeDaily;
+  TDataType DataType = DataTypeDaily;
   std::string BaseAddress;  // the service root: address and API path (PVGISServiceRoot)
 };
 
@@ -60,7 +60,7 @@ struct TPlaneQuery {
   float Longitude = 0;
   std::string DatabaseName;
   std::string Year;
-  int16_t DataType = DataTypeDaily;  // chooses the response form
+  TDataType DataType = DataTypeDaily;  // chooses the response form
   float Tilt = 0;
   float Aspect = 0;
   std::string BaseAddress;  // the service root, as above

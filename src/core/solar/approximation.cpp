@@ -156,8 +156,8 @@ TSunHeightDeviation SunHeightDeviation(const TPVGISMetDay& day,
   return stats;
 }
 
-void CalcSunPath(TPVGISMetDay& day, double latitudeDegrees, int16_t dataType, char decimalSeparator,
-                 const TMessageFn& warning) {
+void CalcSunPath(TPVGISMetDay& day, double latitudeDegrees, TDataType dataType,
+                 char decimalSeparator, const TMessageFn& warning) {
   CalcDeclination(day);
   TSunPathFit fit{day, latitudeDegrees * Pi / 180.0, {}};
   fit.Recompute();

@@ -23,8 +23,8 @@ TSunHeightDeviation SunHeightDeviation(const TPVGISMetDay& day,
 // Fits Declination and TimeOffset to the day's sun heights, then writes every sunlit hour's
 // azimuth. Monthly averages take the fitted heights; a daily-data day that stays off by more
 // than 0.01 degrees RMS is reported through `warning` (caption "CalcSunPath").
-void CalcSunPath(TPVGISMetDay& day, double latitudeDegrees, int16_t dataType, char decimalSeparator,
-                 const TMessageFn& warning);
+void CalcSunPath(TPVGISMetDay& day, double latitudeDegrees, TDataType dataType,
+                 char decimalSeparator, const TMessageFn& warning);
 
 TMetHour ApproximateHour(const TPVGISMetHour& hour);
 TMetDay ApproximateDay(const TPVGISMetDay& day);

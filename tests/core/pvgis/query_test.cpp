@@ -9,7 +9,7 @@
 namespace orvex {
 namespace {
 
-TPVGISMetData Identity(int16_t dataType) {
+TPVGISMetData Identity(TDataType dataType) {
   TPVGISMetData data;
   data.Latitude = 47.5f;
   data.Longitude = 19.04f;
@@ -22,7 +22,7 @@ TPVGISMetData Identity(int16_t dataType) {
 
 TEST(PVGISRequestUrl, BothFormsByteExact) {
   const struct {
-    int16_t DataType;
+    TDataType DataType;
     float Tilt, Aspect;
     const char* Expected;
   } cases[] = {

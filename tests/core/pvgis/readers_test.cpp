@@ -16,7 +16,7 @@
 namespace orvex {
 namespace {
 
-TPVGISMetData EmptySet(int16_t dataType) {
+TPVGISMetData EmptySet(TDataType dataType) {
   TPVGISMetData data;
   data.DataType = dataType;
   return data;
@@ -214,7 +214,7 @@ TEST(ReadPlaneLines, AnyBytesAreSafe) {
       "12:\t\t\t\t\t\t\t\t",
   };
   // Each either reads or fails with a message; nothing else gets out.
-  for (int16_t type : {DataTypeDaily, DataTypeMonthly})
+  for (TDataType type : {DataTypeDaily, DataTypeMonthly})
     for (const std::string& input : inputs) {
       TPVGISMetData data = EmptySet(type);
       try {
@@ -329,7 +329,7 @@ TEST(ReadPlaneLines, ReplyForms) {
       std::string(300, 'x') + "</body></html>";
   const struct {
     const char* Case;
-    int16_t Type;
+    TDataType Type;
     std::string Text;
     const char* Error;  // nullptr: the reply is read
   } cases[] = {
