@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -76,6 +77,17 @@ float ReadCoordinate(std::string_view option, const std::string& text) {
 }
 
 std::string ReadTextFile(const std::string& path) {
+  // An input is read whole, so it has a bound: the same as a reply of the service.
+  constexpr std::uintmax_t MaxInputBytes = std::uintmax_t{256} << 20;
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) throw TOrvexError("A fájl nem nyitható meg: " + path);
+  if (!std::filesystem::is_regular_file(status))
+    throw TOrvexError("A bemenet nem közönséges fájl (például mappa): " + path);
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > MaxInputBytes)
+    throw TOrvexError(fmt::format("A bemeneti fájl túl nagy ({} MiB; legfeljebb {} MiB): {}",
+                                  size >> 20, MaxInputBytes >> 20, path));
   std::ifstream in(path, std::ios::binary);
   if (!in) throw TOrvexError("A fájl nem nyitható meg: " + path);
   std::ostringstream buffer;

@@ -118,6 +118,10 @@ TEST_F(Cli, BadOptionValuesAndInputsAreRefusedBeforeAnyRequest) {
   const std::string html = (Dir.Path() / "page.html").string();
   std::ofstream(html) << "<html><body>Service unavailable</body></html>\n";
   const std::string pvgis = standin.Url("");
+  // A sparse gigabyte: no disk space, but a size no reading may take whole.
+  const std::string big = (Dir.Path() / "big.csv").string();
+  std::ofstream(big).close();
+  std::filesystem::resize_file(big, std::uintmax_t{1} << 30);
   const struct {
     std::vector<std::string> Arguments;
     const char* Message;
@@ -138,6 +142,10 @@ TEST_F(Cli, BadOptionValuesAndInputsAreRefusedBeforeAnyRequest) {
        "Az első év (2012) későbbi az utolsó évnél (2010)"},
       {{"degree-hours", "--input", html}, "A PVGIS válaszában nincs óránkénti adat."},
       {{"series", "--input", "/etc/hostname"}, "A PVGIS válaszában nincs óránkénti adat."},
+      {{"series", "--input", Dir.Path().string()}, "A bemenet nem közönséges fájl"},
+      {{"weather", "--input", big, "--lat", "47", "--year", "2016", "--name", "x", "--output",
+        (Dir.Path() / "met.xml").string()},
+       "A bemeneti fájl túl nagy (1024 MiB; legfeljebb 256 MiB)"},
   };
   for (const auto& c : cases) {
     const TCommandResult result = Run(c.Arguments);
