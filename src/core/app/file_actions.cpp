@@ -5,6 +5,12 @@
 namespace orvex {
 
 void TSourceController::SaveProjectClick() {
+  // A project without days would only replace a good file with an empty one.
+  if (Data_.MetData.DayCount() <= 0) {
+    Context_.ShowMessage(
+        "Nincs menthető adatsor: a mentés előtt töltsön le vagy nyisson meg egyet.");
+    return;
+  }
   const std::optional<std::string> path = View_.AskSaveFileName();
   if (!path) return;
   SaveProjectFile(*path, Data_.MetData);

@@ -112,5 +112,14 @@ TEST_F(FileActionsTest, SaveAndExportWriteTheChosenFiles) {
             std::string::npos);
 }
 
+TEST_F(FileActionsTest, ASetWithoutDaysIsNotSaved) {
+  View.NextSaveFileName = Dir.File("empty.xml");
+  Form.Source().SaveProjectClick();
+  ASSERT_EQ(View.Messages.size(), 1u);
+  EXPECT_EQ(View.Messages[0].Text,
+            "Nincs menthető adatsor: a mentés előtt töltsön le vagy nyisson meg egyet.");
+  EXPECT_FALSE(std::filesystem::exists(Dir.File("empty.xml")));
+}
+
 }  // namespace
 }  // namespace orvex
