@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -348,6 +349,8 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
         }
         QToolTip::showText(QCursor::pos(), HourToolTip(*chart, index));
       });
+  // The view lets go of the chart it made for itself without deleting it: that one is ours.
+  std::unique_ptr<QChart> previous(view.chart());
   view.setChart(chart);
   view.setRenderHint(QPainter::Antialiasing);
 }
