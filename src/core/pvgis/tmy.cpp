@@ -127,7 +127,8 @@ TTypicalYear ReadTypicalYear(std::string_view text) {
       const std::vector<std::string_view> pair = SplitCommas(line);
       const auto month = StrictNumber(pair[0]);
       const auto from = pair.size() == 2 ? StrictNumber(pair[1]) : std::nullopt;
-      if (month && from && *month >= 1 && *month <= 12)
+      // Only a calendar month with a year that fits a calendar is a row of the month table.
+      if (month && from && *month >= 1 && *month <= 12 && *from >= 1 && *from <= 9999)
         year.Months.push_back({static_cast<int>(*month), static_cast<int>(*from)});
     }
     if (year.Months.size() > 12) Refuse("a hónaptáblának több mint 12 sora van");

@@ -85,6 +85,14 @@ TEST(ReadTypicalYear, RefusesWhatIsNoTypicalYear) {
     }
   }
   EXPECT_EQ(TypicalYearName(2005, 2023), "TMY 2005–2023");
+
+  // A month row whose year fits no calendar is not a row of the table (found by fuzzing: the
+  // year was once converted to int whatever its size).
+  std::string hugeYear = text;
+  hugeYear.replace(hugeYear.find("1,2018"), 6, "1,2e24");
+  const TTypicalYear read = ReadTypicalYear(hugeYear);
+  EXPECT_EQ(read.Months.size(), 11u);
+  EXPECT_EQ(read.Months.front().Month, 2);
 }
 
 }  // namespace
