@@ -28,7 +28,7 @@ test:
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 	$(MAKE) test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=15
-	$(MAKE) package-check
+	$(MAKE) package-check WERROR=ON
 
 # The core and window tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
