@@ -47,6 +47,15 @@ TEST(FaultMatrix, EveryFaultEndsInOneMessageAndLeavesThePriorFile) {
        {"--fail-nth", "1", "--fail-mode", "drip"},
        "Hiba az adatlekéréskor! Időtúllépés"},
       {"never an answer", {"--never-answer"}, "Hiba az adatlekéréskor! Időtúllépés"},
+      {"a chunked body over the cap",
+       {"--fail-nth", "1", "--fail-mode", "bigchunked"},
+       "A válasz túl nagy (több mint 256 MiB)."},
+      {"a gzip bomb",
+       {"--fail-nth", "1", "--fail-mode", "gzipbomb"},
+       "A válasz túl nagy (több mint 256 MiB)."},
+      {"a redirect loop",
+       {"--fail-path", "seriescalc", "--fail-mode", "redirectloop"},
+       "Hiba az adatlekéréskor! Túl sok átirányítás"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);

@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <thread>
+
+#include "gzip_body.h"
 
 namespace standin {
 namespace {
@@ -95,6 +98,8 @@ TFaults::TFaults(const TStandinOptions& options) : Options(options) {
     LogStream.open(Options.LogFile, std::ios::app);
     if (!LogStream) throw std::runtime_error("cannot open the log file " + Options.LogFile);
   }
+  // 300 KiB on the wire, 300 MiB once inflated.
+  if (Options.FailMode == TFailMode::GzipBomb) GzipBomb = Gzip(std::string(300 * MiB, '0'));
 }
 
 void TFaults::Log(const httplib::Request& req) {
@@ -143,6 +148,27 @@ void TFaults::Fail(const httplib::Request& req, httplib::Response& res) const {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         return sink.write("x", 1);
       });
+      break;
+    case TFailMode::BigChunked:
+      // Chunked, so no length warns the client: 400 MiB, past any sane cap.
+      res.set_chunked_content_provider(
+          "text/plain", [sent = std::make_shared<std::size_t>(0)](size_t, httplib::DataSink& sink) {
+            static const std::string chunk(MiB, 'x');
+            if (*sent >= 400) {
+              sink.done();
+              return true;
+            }
+            ++*sent;
+            return sink.write(chunk.data(), chunk.size());
+          });
+      break;
+    case TFailMode::GzipBomb:
+      WithdrawCompressionOffer(req);
+      res.set_header("Content-Encoding", "gzip");
+      res.set_content(GzipBomb, "text/plain");
+      break;
+    case TFailMode::RedirectLoop:
+      res.set_redirect(req.target);
       break;
   }
 }

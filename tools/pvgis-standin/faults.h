@@ -31,6 +31,8 @@ class TFaults {
   std::atomic<long> Requests{0};
   std::mutex LogMutex;
   std::ofstream LogStream;
+  // Made before the stand-in listens: compressing takes a second or two.
+  std::string GzipBomb;
 };
 
 // The file under --replay that answers a request target ("/api/seriescalc?lat=45..."): the

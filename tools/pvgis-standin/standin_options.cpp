@@ -35,7 +35,8 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
                  "(an HTML page), json200 (a JSON error with status 200), empty200, escape500 "
                  "(terminal escape sequences in the body) or drip (one byte a second)")
       ->check(CLI::IsMember(
-          {"500", "429", "close", "html200", "json200", "empty200", "escape500", "drip"}))
+          {"500", "429", "close", "html200", "json200", "empty200", "escape500", "drip", "bigchunked", "gzipbomb",
+           "redirectloop"}))
       ->capture_default_str();
   app.add_option("--truncate-bytes", options.TruncateBytes, "cut every body to N bytes");
   app.add_flag("--garbage", options.Garbage, "answer random binary bytes");
@@ -62,6 +63,9 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
                      : failMode == "empty200"  ? TFailMode::Empty200
                      : failMode == "escape500" ? TFailMode::Escape500
                      : failMode == "drip"      ? TFailMode::Drip
+                     : failMode == "bigchunked"   ? TFailMode::BigChunked
+                     : failMode == "gzipbomb"     ? TFailMode::GzipBomb
+                     : failMode == "redirectloop" ? TFailMode::RedirectLoop
                                                : TFailMode::Status500;
   return options;
 }
