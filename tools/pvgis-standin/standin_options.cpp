@@ -34,9 +34,8 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
                  "how a failing request fails: 500, 429 (with Retry-After: 1), close, html200 "
                  "(an HTML page), json200 (a JSON error with status 200), empty200, escape500 "
                  "(terminal escape sequences in the body) or drip (one byte a second)")
-      ->check(CLI::IsMember(
-          {"500", "429", "close", "html200", "json200", "empty200", "escape500", "drip", "bigchunked", "gzipbomb",
-           "redirectloop"}))
+      ->check(CLI::IsMember({"500", "429", "close", "html200", "json200", "empty200", "escape500",
+                             "drip", "bigchunked", "gzipbomb", "redirectloop"}))
       ->capture_default_str();
   app.add_option("--truncate-bytes", options.TruncateBytes, "cut every body to N bytes");
   app.add_flag("--garbage", options.Garbage, "answer random binary bytes");
@@ -56,17 +55,17 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     std::exit(app.exit(e));
   }
-  options.FailMode = failMode == "429"         ? TFailMode::Status429
-                     : failMode == "close"     ? TFailMode::Close
-                     : failMode == "html200"   ? TFailMode::Html200
-                     : failMode == "json200"   ? TFailMode::Json200
-                     : failMode == "empty200"  ? TFailMode::Empty200
-                     : failMode == "escape500" ? TFailMode::Escape500
-                     : failMode == "drip"      ? TFailMode::Drip
+  options.FailMode = failMode == "429"            ? TFailMode::Status429
+                     : failMode == "close"        ? TFailMode::Close
+                     : failMode == "html200"      ? TFailMode::Html200
+                     : failMode == "json200"      ? TFailMode::Json200
+                     : failMode == "empty200"     ? TFailMode::Empty200
+                     : failMode == "escape500"    ? TFailMode::Escape500
+                     : failMode == "drip"         ? TFailMode::Drip
                      : failMode == "bigchunked"   ? TFailMode::BigChunked
                      : failMode == "gzipbomb"     ? TFailMode::GzipBomb
                      : failMode == "redirectloop" ? TFailMode::RedirectLoop
-                                               : TFailMode::Status500;
+                                                  : TFailMode::Status500;
   return options;
 }
 

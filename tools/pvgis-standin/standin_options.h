@@ -5,8 +5,19 @@
 
 namespace standin {
 
-enum class TFailMode { Status500, Status429, Close, Html200, Json200, Empty200, Escape500, Drip,
-                       BigChunked, GzipBomb, RedirectLoop };
+enum class TFailMode {
+  Status500,
+  Status429,
+  Close,
+  Html200,
+  Json200,
+  Empty200,
+  Escape500,
+  Drip,
+  BigChunked,
+  GzipBomb,
+  RedirectLoop
+};
 
 struct TStandinOptions {
   std::string Host = "127.0.0.1";
