@@ -28,9 +28,9 @@ TGPSListSelectForm::TGPSListSelectForm(QWidget* parent, std::vector<TGeocodeHitR
   // OK is the dialog's default button, so Enter on the list accepts the chosen row; with no row
   // chosen it stays off and Enter does nothing rather than return "no choice" as a choice.
   QPushButton* ok = Ui_->ButtonBox->button(QDialogButtonBox::Ok);
-  ok->setText(QStringLiteral("OK"));
+  ok->setText(tr("OK"));
   ok->setEnabled(false);
-  Ui_->ButtonBox->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
+  Ui_->ButtonBox->button(QDialogButtonBox::Cancel)->setText(tr("Mégse"));
   connect(&list, &QTreeWidget::itemSelectionChanged, this,
           [this, ok] { ok->setEnabled(SelectedRow() >= 0); });
   connect(Ui_->ButtonBox, &QDialogButtonBox::accepted, this, [this] {

@@ -1,5 +1,6 @@
 #include "handler_guard.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 
@@ -16,7 +17,7 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept 
   } catch (const std::exception& error) {
     ShowErrorBox(parent, QString::fromUtf8(error.what()));
   } catch (...) {
-    ShowErrorBox(parent, QStringLiteral("Ismeretlen hiba."));
+    ShowErrorBox(parent, QCoreApplication::translate("Orvex", "Ismeretlen hiba."));
   }
 }
 

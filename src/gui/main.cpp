@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     orvex::ShowErrorBox(nullptr, QString::fromUtf8(error.what()));
   } catch (...) {
-    orvex::ShowErrorBox(nullptr, QStringLiteral("Ismeretlen hiba."));
+    orvex::ShowErrorBox(nullptr, QCoreApplication::translate("Orvex", "Ismeretlen hiba."));
   }
   return 1;
 }

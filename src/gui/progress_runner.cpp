@@ -1,6 +1,7 @@
 #include "progress_runner.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QPointer>
@@ -27,7 +28,7 @@ class TWorkDialog : public QProgressDialog {
     auto* bar = new QProgressBar(this);
     bar->setFormat(QStringLiteral("%v / %m"));
     setBar(bar);
-    CancelButton_ = new QPushButton(QStringLiteral("Mégse"), this);
+    CancelButton_ = new QPushButton(QCoreApplication::translate("Orvex", "Mégse"), this);
     setCancelButton(CancelButton_);
     setRange(0, total > 0 ? total : 0);
     setValue(0);

@@ -335,7 +335,8 @@ void TQtMainView::ShowMessage(std::string_view text, std::string_view caption) {
 
 std::optional<std::string> TQtMainView::AskFileName(bool save) {
   QFileDialog dialog(&Window_);
-  dialog.setNameFilters({QStringLiteral("XML fájlok (*.xml)"), QStringLiteral("Minden fájl (*)")});
+  dialog.setNameFilters({QCoreApplication::translate("Orvex", "XML fájlok (*.xml)"),
+                         QCoreApplication::translate("Orvex", "Minden fájl (*)")});
   dialog.setDefaultSuffix(QStringLiteral("xml"));
   // The save dialog asks before overwriting by default; the open one wants an existing file.
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -360,9 +361,11 @@ void TQtMainView::OpenUrl(std::string_view url) {
   if (QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode))) return;
   // No browser (or none that answers): the user can still copy the address by hand.
   QWidget* modal = QApplication::activeModalWidget();
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvex"),
-                  QStringLiteral("A térkép nem nyitható meg böngészőben. A címe: ") + address,
-                  QMessageBox::Ok, modal ? modal : &Window_);
+  QMessageBox box(
+      QMessageBox::Warning, QStringLiteral("Orvex"),
+      QCoreApplication::translate("Orvex", "A térkép nem nyitható meg böngészőben. A címe: ") +
+          address,
+      QMessageBox::Ok, modal ? modal : &Window_);
   box.setObjectName(QStringLiteral("MapLinkFailedBox"));
   box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box.exec();

@@ -41,7 +41,7 @@ QString AddressProblem(const QLineEdit& edit, const QString& field) {
   const QUrl url(text, QUrl::StrictMode);
   if ((!text.startsWith(QLatin1String("http://")) && !text.startsWith(QLatin1String("https://"))) ||
       !url.isValid() || url.host().isEmpty())
-    return field + QStringLiteral(": http:// vagy https:// kezdetű cím kell.");
+    return field + TSettingsDialog::tr(": http:// vagy https:// kezdetű cím kell.");
   return {};
 }
 
@@ -50,7 +50,7 @@ QString AddressProblem(const QLineEdit& edit, const QString& field) {
 TSettingsDialog::TSettingsDialog(QWidget* parent, const TSettings& current)
     : QDialog(parent), Current_(current) {
   setObjectName(QStringLiteral("SettingsDialog"));
-  setWindowTitle(QStringLiteral("Beállítások"));
+  setWindowTitle(tr("Beállítások"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   PVGISBaseAddress_ = AddText(this, "PVGISBaseAddress", current.PVGISBaseAddress);
@@ -65,9 +65,9 @@ TSettingsDialog::TSettingsDialog(QWidget* parent, const TSettings& current)
   // 13 plane downloads at most run at once, so more would never be used.
   ParallelTransfers_ = AddNumber(this, "ParallelTransfers", 1, 13, current.ParallelTransfers);
   CacheSizeLimitMB_ = AddNumber(this, "CacheSizeLimitMB", 0, 100000, current.CacheSizeLimitMB);
-  CacheSizeLimitMB_->setSpecialValueText(QStringLiteral("nincs tárolás"));
+  CacheSizeLimitMB_->setSpecialValueText(tr("nincs tárolás"));
   CAFile_ = AddText(this, "CAFile", current.CAFile);
-  CAFile_->setPlaceholderText(QStringLiteral("a rendszer tanúsítványtára"));
+  CAFile_->setPlaceholderText(tr("a rendszer tanúsítványtára"));
   auto* chooseCA = new QToolButton(this);
   chooseCA->setObjectName(QStringLiteral("CAFileButton"));
   chooseCA->setText(QStringLiteral("…"));
@@ -76,30 +76,29 @@ TSettingsDialog::TSettingsDialog(QWidget* parent, const TSettings& current)
   caRow->addWidget(chooseCA);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("PVGIS szolgáltatás címe:"), PVGISBaseAddress_);
-  form->addRow(QStringLiteral("PVGIS API útvonala:"), PVGISApiPath_);
-  form->addRow(QStringLiteral("Címkereső szolgáltatás címe:"), GeocodingBaseAddress_);
-  form->addRow(QStringLiteral("Címkereső hozzáférési kulcsa:"), GeocodingAccessKey_);
-  form->addRow(QStringLiteral("Térkép címe:"), MapBaseAddress_);
-  form->addRow(QStringLiteral("Kapcsolódási időkorlát [s]:"), ConnectTimeout_);
-  form->addRow(QStringLiteral("Átviteli időkorlát [s]:"), TransferTimeout_);
-  form->addRow(QStringLiteral("Párhuzamos letöltések:"), ParallelTransfers_);
-  form->addRow(QStringLiteral("Letöltések tárolása lemezen [MB]:"), CacheSizeLimitMB_);
-  form->addRow(QStringLiteral("Tanúsítványkiadók fájlja (CA):"), caRow);
+  form->addRow(tr("PVGIS szolgáltatás címe:"), PVGISBaseAddress_);
+  form->addRow(tr("PVGIS API útvonala:"), PVGISApiPath_);
+  form->addRow(tr("Címkereső szolgáltatás címe:"), GeocodingBaseAddress_);
+  form->addRow(tr("Címkereső hozzáférési kulcsa:"), GeocodingAccessKey_);
+  form->addRow(tr("Térkép címe:"), MapBaseAddress_);
+  form->addRow(tr("Kapcsolódási időkorlát [s]:"), ConnectTimeout_);
+  form->addRow(tr("Átviteli időkorlát [s]:"), TransferTimeout_);
+  form->addRow(tr("Párhuzamos letöltések:"), ParallelTransfers_);
+  form->addRow(tr("Letöltések tárolása lemezen [MB]:"), CacheSizeLimitMB_);
+  form->addRow(tr("Tanúsítványkiadók fájlja (CA):"), caRow);
 
   ProblemLabel_ = new QLabel(this);
   ProblemLabel_->setObjectName(QStringLiteral("ProblemLabel"));
   ProblemLabel_->setStyleSheet(QStringLiteral("color: #b00000"));
   ProblemLabel_->setWordWrap(true);
-  auto* note =
-      new QLabel(QStringLiteral("Az új beállítások a program újraindítása után érvényesek."), this);
+  auto* note = new QLabel(tr("Az új beállítások a program újraindítása után érvényesek."), this);
   note->setObjectName(QStringLiteral("RestartNote"));
   note->setWordWrap(true);
 
   Buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   Buttons_->setObjectName(QStringLiteral("ButtonBox"));
-  Buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  Buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
+  Buttons_->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+  Buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Mégse"));
   connect(Buttons_, &QDialogButtonBox::accepted, this, [this] {
     if (Problem().isEmpty()) accept();
   });
@@ -134,20 +133,20 @@ TSettings TSettingsDialog::Settings() const {
 
 QString TSettingsDialog::Problem() const {
   const std::pair<const QLineEdit*, const char*> addresses[] = {
-      {PVGISBaseAddress_, "PVGIS szolgáltatás címe"},
-      {GeocodingBaseAddress_, "Címkereső szolgáltatás címe"},
-      {MapBaseAddress_, "Térkép címe"},
+      {PVGISBaseAddress_, QT_TR_NOOP("PVGIS szolgáltatás címe")},
+      {GeocodingBaseAddress_, QT_TR_NOOP("Címkereső szolgáltatás címe")},
+      {MapBaseAddress_, QT_TR_NOOP("Térkép címe")},
   };
   for (const auto& [edit, field] : addresses) {
-    const QString problem = AddressProblem(*edit, QString::fromUtf8(field));
+    const QString problem = AddressProblem(*edit, tr(field));
     if (!problem.isEmpty()) return problem;
   }
   const QString path = PVGISApiPath_->text().trimmed();
   if (!path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char(' ')))
-    return QStringLiteral("PVGIS API útvonala: \"/\" jellel kezdődő útvonal kell, pl. /api/v5_3.");
+    return tr("PVGIS API útvonala: \"/\" jellel kezdődő útvonal kell, pl. /api/v5_3.");
   const QString ca = CAFile_->text().trimmed();
   if (!ca.isEmpty() && !QFileInfo(ca).isFile())
-    return QStringLiteral("Tanúsítványkiadók fájlja: nincs ilyen fájl.");
+    return tr("Tanúsítványkiadók fájlja: nincs ilyen fájl.");
   return {};
 }
 
@@ -158,9 +157,9 @@ void TSettingsDialog::Revalidate() {
 }
 
 void TSettingsDialog::ChooseCAFile() {
-  const QString file = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Tanúsítványkiadók fájlja"), CAFile_->text(),
-      QStringLiteral("PEM fájlok (*.pem *.crt);;Minden fájl (*)"));
+  const QString file =
+      QFileDialog::getOpenFileName(this, tr("Tanúsítványkiadók fájlja"), CAFile_->text(),
+                                   tr("PEM fájlok (*.pem *.crt);;Minden fájl (*)"));
   if (!file.isEmpty()) CAFile_->setText(file);
 }
 

@@ -1,0 +1,538 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="hu_HU">
+<context>
+    <name>AboutForm</name>
+    <message>
+        <source>Névjegy</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Verzió:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>© Orvex fejlesztői. Minden jog fenntartva.</source>
+        <translation>© The Orvex developers. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>Honlap:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Felhasznált források</source>
+        <translation>Sources used</translation>
+    </message>
+    <message>
+        <source>Ikonok: a Qt keretrendszer és az asztali környezet ikonkészlete.</source>
+        <translation>Icons: the Qt framework and the icon theme of the desktop.</translation>
+    </message>
+    <message>
+        <source>Címkeresés: a MapQuest geokódoló szolgáltatása.</source>
+        <translation>Address search: the MapQuest geocoding service.</translation>
+    </message>
+    <message>
+        <source>Meteorológiai adatok: PVGIS, az Európai Bizottság Közös Kutatóközpontja (JRC).</source>
+        <translation>Meteorological data: PVGIS, European Commission Joint Research Centre (JRC).</translation>
+    </message>
+</context>
+<context>
+    <name>GPSListSelectForm</name>
+    <message>
+        <source>GPS meghatározás eredményei</source>
+        <translation>Geocoding results</translation>
+    </message>
+    <message>
+        <source>Megnevezés</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Szélesség</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Hosszúság</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Térképen mutat</source>
+        <translation>Show on map</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Földrajzi pozíció</source>
+        <translation>Geographic position</translation>
+    </message>
+    <message>
+        <source>Szög értékekkel</source>
+        <translation>Degrees, minutes, seconds</translation>
+    </message>
+    <message>
+        <source>Törtszámmal</source>
+        <translation>Decimal degrees</translation>
+    </message>
+    <message>
+        <source>Szélesség:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Északi</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>Déli</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Térképen mutatja</source>
+        <translation>Show on map</translation>
+    </message>
+    <message>
+        <source>Hosszúság:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>Keleti</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>Nyugati</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>Cím:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Cím alapján keres</source>
+        <translation>Search by address</translation>
+    </message>
+    <message>
+        <source>Adatforrás</source>
+        <translation>Data source</translation>
+    </message>
+    <message>
+        <source>Adatbázis:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>Adatlekérés</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Napi adatok</source>
+        <translation>Daily data</translation>
+    </message>
+    <message>
+        <source>Havi átlagértékek</source>
+        <translation>Monthly averages</translation>
+    </message>
+    <message>
+        <source>Időszak:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Időpont:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Havi statisztika</source>
+        <translation>Monthly statistics</translation>
+    </message>
+    <message>
+        <source>A letöltött adatsorok havi áttekintése. A havi diagram egy napján kattintva annak részletei is megjeleníthetők.</source>
+        <translation>A monthly overview of the downloaded series. Click a day of the month chart to show its details.</translation>
+    </message>
+    <message>
+        <source>Havi átlagos sugárzás:</source>
+        <translation>Monthly mean irradiation:</translation>
+    </message>
+    <message>
+        <source>Havi átlaghőmérséklet:</source>
+        <translation>Monthly mean temperature:</translation>
+    </message>
+    <message>
+        <source>Kijelzett nap:</source>
+        <translation>Day shown:</translation>
+    </message>
+    <message>
+        <source>Napi sugárzás:</source>
+        <translation>Daily irradiation:</translation>
+    </message>
+    <message>
+        <source>Napi átlaghőmérséklet:</source>
+        <translation>Daily mean temperature:</translation>
+    </message>
+    <message>
+        <source>Napi statisztika</source>
+        <translation>Daily statistics</translation>
+    </message>
+    <message>
+        <source>A kiválasztott nap adatainak megjelenítése. A hozzá tartozó forrás adatok a vágólapra másolhatók és Excelbe beilleszthetők.</source>
+        <translation>The data of the chosen day. Its source data can be copied to the clipboard and pasted into Excel.</translation>
+    </message>
+    <message>
+        <source>Forrás adatok másolása a vágólapra</source>
+        <translation>Copy source data to the clipboard</translation>
+    </message>
+    <message>
+        <source>Közelítő adatok generálása</source>
+        <translation>Approximation</translation>
+    </message>
+    <message>
+        <source>Az adott naphoz tartozó közelítő értékek, hibaszámítással.</source>
+        <translation>Approximated values of the chosen day, with their errors.</translation>
+    </message>
+    <message>
+        <source>Adatsor közelítése</source>
+        <translation>Approximate the series</translation>
+    </message>
+    <message>
+        <source>Táblázat másolása a vágólapra</source>
+        <translation>Copy table to the clipboard</translation>
+    </message>
+    <message>
+        <source>Közelítő adatok export XML fájlba...</source>
+        <translation>Export approximation to XML file...</translation>
+    </message>
+    <message>
+        <source>Egyedi adatlekérés</source>
+        <translation>Single plane</translation>
+    </message>
+    <message>
+        <source>Egy adott síkra vonatkozó adatok lekérése az időszakban megadott első évre.</source>
+        <translation>Download the data of one plane for the first year of the period.</translation>
+    </message>
+    <message>
+        <source>Tájolás:</source>
+        <translation>Azimuth:</translation>
+    </message>
+    <message>
+        <source>Dőlésszög:</source>
+        <translation>Tilt:</translation>
+    </message>
+    <message>
+        <source>Másolás a vágólapra</source>
+        <translation>Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>Meteorológia adatok a Termoplan energetikához</source>
+        <translation>Meteorological data for Termoplan</translation>
+    </message>
+    <message>
+        <source>Az időszak első éve alapján a Termoplan energetikai számításhoz meteorológiai adatsor képzése, hőfokhíd számítás</source>
+        <translation>A meteorological series for the Termoplan energy calculation from the first year of the period, and degree-hours</translation>
+    </message>
+    <message>
+        <source>Adatok lekérése</source>
+        <translation>Download data</translation>
+    </message>
+    <message>
+        <source>Időkorrekció:</source>
+        <translation>Time correction:</translation>
+    </message>
+    <message>
+        <source>Adatsor neve:</source>
+        <translation>Series name:</translation>
+    </message>
+    <message>
+        <source>Meteorológiai adatfájl mentése...</source>
+        <translation>Save meteorological data file...</translation>
+    </message>
+    <message>
+        <source>Hőfokhíd számítás</source>
+        <translation>Degree-hours</translation>
+    </message>
+    <message>
+        <source>Időszak</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>Téli</source>
+        <translation>Winter</translation>
+    </message>
+    <message>
+        <source>Nyári</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>Határhőmérséklet</source>
+        <translation>Base temperature</translation>
+    </message>
+    <message>
+        <source>Órai értékkel</source>
+        <translation>From hourly values</translation>
+    </message>
+    <message>
+        <source>Napi átlagértékkel</source>
+        <translation>From daily means</translation>
+    </message>
+    <message>
+        <source>Időszak kezdete:</source>
+        <translation>Season start:</translation>
+    </message>
+    <message>
+        <source>Időszak vége:</source>
+        <translation>Season end:</translation>
+    </message>
+    <message>
+        <source>Helyiség hőmérséklet:</source>
+        <translation>Room temperature:</translation>
+    </message>
+    <message>
+        <source>Határhőmérséklet:</source>
+        <translation>Base temperature:</translation>
+    </message>
+    <message>
+        <source>Számít</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Hőfokhíd:</source>
+        <translation>Degree-hours:</translation>
+    </message>
+    <message>
+        <source>Idény hossza:</source>
+        <translation>Season length:</translation>
+    </message>
+    <message>
+        <source>Adatforrás:</source>
+        <translation>Data source:</translation>
+    </message>
+    <message>
+        <source>Mentés EPW-ként…</source>
+        <translation>Save as EPW…</translation>
+    </message>
+    <message>
+        <source>Mentés CSV-ként…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>Gyorsítótár törlése</source>
+        <translation>Clear cache</translation>
+    </message>
+    <message>
+        <source>Számít minden évre</source>
+        <translation>Calculate for every year</translation>
+    </message>
+    <message>
+        <source>Másolás</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Egyedi adatgenerálás</source>
+        <translation>Generation</translation>
+    </message>
+    <message>
+        <source>A táblázatban megadott értékekhez közelítő adatsor generálása</source>
+        <translation>Generate an hourly series that fits the values given in the table</translation>
+    </message>
+    <message>
+        <source>Táblázat kitöltése a vágólapról</source>
+        <translation>Fill table from the clipboard</translation>
+    </message>
+    <message>
+        <source>Adatok másolása a vágólapra</source>
+        <translation>Copy data to the clipboard</translation>
+    </message>
+    <message>
+        <source>Érték típusa:</source>
+        <translation>Value type:</translation>
+    </message>
+    <message>
+        <source>átlagos intenzitás [W/m2]</source>
+        <translation>mean irradiance [W/m2]</translation>
+    </message>
+    <message>
+        <source>havi energiahozam [kwh/m2]</source>
+        <translation>monthly irradiation [kwh/m2]</translation>
+    </message>
+    <message>
+        <source>Hiba (min, max, átl, sum):</source>
+        <translation>Error (min, max, mean, sum):</translation>
+    </message>
+    <message>
+        <source>Hibaszámítás</source>
+        <translation>Error calculation</translation>
+    </message>
+    <message>
+        <source>Adatok kis módosítása</source>
+        <translation>Perturb the data slightly</translation>
+    </message>
+    <message>
+        <source>Dőlésszög</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Tájolás</source>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Forrás adatok betöltése XML fájlból...</source>
+        <translation>Load source data from XML file...</translation>
+    </message>
+    <message>
+        <source>Letöltött forrás adatok mentése XML fájlba...</source>
+        <translation>Save downloaded source data to XML file...</translation>
+    </message>
+    <message>
+        <source>Beállítások…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Névjegy</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>Orvex</name>
+    <message>
+        <source>Ismeretlen hiba.</source>
+        <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>XML fájlok (*.xml)</source>
+        <translation>XML files (*.xml)</translation>
+    </message>
+    <message>
+        <source>Minden fájl (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>A térkép nem nyitható meg böngészőben. A címe: </source>
+        <translation>The map cannot be opened in a browser. Its address: </translation>
+    </message>
+</context>
+<context>
+    <name>orvex::TGPSListSelectForm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>orvex::TSettingsDialog</name>
+    <message>
+        <source>: http:// vagy https:// kezdetű cím kell.</source>
+        <translation>: an address starting with http:// or https:// is needed.</translation>
+    </message>
+    <message>
+        <source>Beállítások</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>nincs tárolás</source>
+        <translation>no storage</translation>
+    </message>
+    <message>
+        <source>a rendszer tanúsítványtára</source>
+        <translation>the system certificate store</translation>
+    </message>
+    <message>
+        <source>PVGIS szolgáltatás címe:</source>
+        <translation>PVGIS service address:</translation>
+    </message>
+    <message>
+        <source>PVGIS API útvonala:</source>
+        <translation>PVGIS API path:</translation>
+    </message>
+    <message>
+        <source>Címkereső szolgáltatás címe:</source>
+        <translation>Geocoding service address:</translation>
+    </message>
+    <message>
+        <source>Címkereső hozzáférési kulcsa:</source>
+        <translation>Geocoding access key:</translation>
+    </message>
+    <message>
+        <source>Térkép címe:</source>
+        <translation>Map address:</translation>
+    </message>
+    <message>
+        <source>Kapcsolódási időkorlát [s]:</source>
+        <translation>Connect timeout [s]:</translation>
+    </message>
+    <message>
+        <source>Átviteli időkorlát [s]:</source>
+        <translation>Transfer timeout [s]:</translation>
+    </message>
+    <message>
+        <source>Párhuzamos letöltések:</source>
+        <translation>Parallel downloads:</translation>
+    </message>
+    <message>
+        <source>Letöltések tárolása lemezen [MB]:</source>
+        <translation>Disk cache of downloads [MB]:</translation>
+    </message>
+    <message>
+        <source>Tanúsítványkiadók fájlja (CA):</source>
+        <translation>Certificate authority file (CA):</translation>
+    </message>
+    <message>
+        <source>Az új beállítások a program újraindítása után érvényesek.</source>
+        <translation>New settings take effect after the program is restarted.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PVGIS szolgáltatás címe</source>
+        <translation>PVGIS service address</translation>
+    </message>
+    <message>
+        <source>Címkereső szolgáltatás címe</source>
+        <translation>Geocoding service address</translation>
+    </message>
+    <message>
+        <source>Térkép címe</source>
+        <translation>Map address</translation>
+    </message>
+    <message>
+        <source>PVGIS API útvonala: &quot;/&quot; jellel kezdődő útvonal kell, pl. /api/v5_3.</source>
+        <translation>PVGIS API path: a path starting with &quot;/&quot; is needed, e.g. /api/v5_3.</translation>
+    </message>
+    <message>
+        <source>Tanúsítványkiadók fájlja: nincs ilyen fájl.</source>
+        <translation>Certificate authority file: no such file.</translation>
+    </message>
+    <message>
+        <source>Tanúsítványkiadók fájlja</source>
+        <translation>Certificate authority file</translation>
+    </message>
+    <message>
+        <source>PEM fájlok (*.pem *.crt);;Minden fájl (*)</source>
+        <translation>PEM files (*.pem *.crt);;All files (*)</translation>
+    </message>
+</context>
+</TS>
