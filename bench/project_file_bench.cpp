@@ -1,10 +1,18 @@
-// Saving and loading a 10-year daily data set (3653 days, 13 planes) as a project file.
+// Saving and loading a 10-year daily data set (3653 days, 13 planes) as a project file. Read
+// LoadTenYears against XmllintStreamTenYears: libxml2's own streaming check of the same file
+// (`xmllint --stream --noout`, a process of its own) is the floor; loading should stay within
+// 1.5x of it.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <filesystem>
 #include "bench_days.h"
 
 #include "data/project_file.h"
+
+extern char** environ;
 
 namespace {
 
@@ -57,8 +65,26 @@ void LoadTenYears(benchmark::State& state) {
       static_cast<int64_t>(state.iterations() * std::filesystem::file_size(FilePath())));
 }
 
+void XmllintStreamTenYears(benchmark::State& state) {
+  orvex::SaveProjectFile(FilePath(), TenYears());
+  std::string file = FilePath();
+  std::string program = "xmllint", stream = "--stream", noout = "--noout";
+  char* argv[] = {program.data(), stream.data(), noout.data(), file.data(), nullptr};
+  for (auto _ : state) {
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, "xmllint", nullptr, nullptr, argv, environ) != 0) {
+      state.SkipWithError("xmllint is not installed (Debian package libxml2-utils)");
+      break;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("xmllint failed");
+  }
+}
+
 BENCHMARK(SaveTenYears)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadTenYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadTenYears)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(XmllintStreamTenYears)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
