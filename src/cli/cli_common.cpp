@@ -13,6 +13,7 @@
 #include "app/databases.h"
 #include "app/version.h"
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 #include "data/project_file.h"
@@ -52,7 +53,7 @@ float OptionNumber(std::string_view option, const std::string& text) {
   const char* end = number.data() + number.size();
   const auto [stop, error] = std::from_chars(number.data(), end, value);
   if (number.empty() || error != std::errc() || stop != end || !std::isfinite(value))
-    throw TOrvexError(fmt::format("A(z) {} értéke nem szám: \"{}\"", option, text));
+    throw TOrvexError(Msg(TMsg::CliOptionNotNumber, option, text));
   return value;
 }
 
@@ -61,7 +62,7 @@ long long OptionInteger(std::string_view option, const std::string& text) {
   long long value = 0;
   const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (number.empty() || error != std::errc() || stop != number.data() + number.size())
-    throw TOrvexError(fmt::format("A(z) {} értéke nem egész szám: \"{}\"", option, text));
+    throw TOrvexError(Msg(TMsg::CliOptionNotInteger, option, text));
   return value;
 }
 
@@ -69,8 +70,7 @@ float ReadCoordinate(std::string_view option, const std::string& text) {
   const float value = OptionNumber(option, text);
   const float limit = option == "--lon" ? 180.0f : 90.0f;
   if (!(value >= -limit && value <= limit))
-    throw TOrvexError(fmt::format("A(z) {} értéke {}; {} és {} fok között kell lennie.", option,
-                                  text, -limit, limit));
+    throw TOrvexError(Msg(TMsg::CliCoordinateOutOfRange, option, text, -limit, limit));
   TGPSPosComponent component;
   component.FromText(text);
   return component.ToDecimal();
@@ -81,15 +81,14 @@ std::string ReadTextFile(const std::string& path) {
   constexpr std::uintmax_t MaxInputBytes = std::uintmax_t{256} << 20;
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) throw TOrvexError("A fájl nem nyitható meg: " + path);
+  if (!std::filesystem::exists(status)) throw TOrvexError(Msg(TMsg::FileNotOpened, path));
   if (!std::filesystem::is_regular_file(status))
-    throw TOrvexError("A bemenet nem közönséges fájl (például mappa): " + path);
+    throw TOrvexError(Msg(TMsg::CliInputNotRegular, path));
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (!error && size > MaxInputBytes)
-    throw TOrvexError(fmt::format("A bemeneti fájl túl nagy ({} MiB; legfeljebb {} MiB): {}",
-                                  size >> 20, MaxInputBytes >> 20, path));
+    throw TOrvexError(Msg(TMsg::CliInputTooLarge, size >> 20, MaxInputBytes >> 20, path));
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw TOrvexError("A fájl nem nyitható meg: " + path);
+  if (!in) throw TOrvexError(Msg(TMsg::FileNotOpened, path));
   std::ostringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();
@@ -97,28 +96,27 @@ std::string ReadTextFile(const std::string& path) {
 
 TDate ParseDateOption(const std::string& text) {
   if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos)
-    throw TOrvexError("A dátum alakja ÉÉÉÉHHNN, például 20160709: " + text);
+    throw TOrvexError(Msg(TMsg::CliDateShape, text));
   return {std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)), std::stoi(text.substr(6, 2))};
 }
 
 void TDataSetSource::AddOptions(CLI::App& command, bool withProject) {
-  if (withProject) command.add_option("--project", Project, "Projektfájl (a letöltés helyett)");
-  command.add_option("--lat", Latitude, "Szélesség, fok");
-  command.add_option("--lon", Longitude, "Hosszúság, fok");
-  command.add_option("--database", Database, "PVGIS adatbázis");
-  command.add_option("--from", From, "Első év");
-  command.add_option("--to", To, "Utolsó év");
-  command.add_flag("--monthly", Monthly, "Havi átlagértékek");
+  if (withProject) command.add_option("--project", Project, Msg(TMsg::CliProjectOption));
+  command.add_option("--lat", Latitude, Msg(TMsg::CliLatitudeOption));
+  command.add_option("--lon", Longitude, Msg(TMsg::CliLongitudeOption));
+  command.add_option("--database", Database, Msg(TMsg::CliDatabaseOption));
+  command.add_option("--from", From, Msg(TMsg::CliFromOption));
+  command.add_option("--to", To, Msg(TMsg::CliToOption));
+  command.add_flag("--monthly", Monthly, Msg(TMsg::CliMonthlyOption));
 }
 
 TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
   if (!Project.empty()) {
     std::optional<TPVGISMetData> loaded = LoadProjectFile(Project);
-    if (!loaded) throw TOrvexError("A projektfájlban nincs adatsor: " + Project);
+    if (!loaded) throw TOrvexError(Msg(TMsg::CliProjectHasNoData, Project));
     return std::move(*loaded);
   }
-  if (Latitude.empty() || Longitude.empty())
-    throw TOrvexError("Adja meg a --lat és --lon értékét, vagy egy projektfájlt.");
+  if (Latitude.empty() || Longitude.empty()) throw TOrvexError(Msg(TMsg::CliGiveLatLonOrProject));
   const TFetchRequest request{ReadCoordinate("--lat", Latitude),
                               ReadCoordinate("--lon", Longitude),
                               Database,
@@ -131,16 +129,16 @@ TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
   TPVGISMetData data;
   TDataSetCache cache;
   if (FetchDataSet(request, cache, context.Transfer(), data) != TTransferOutcome::Complete)
-    throw TOrvexError("A letöltés nem sikerült.");
+    throw TOrvexError(Msg(TMsg::CliDownloadFailed));
   return data;
 }
 
 void TSeriesSource::AddOptions(CLI::App& command) {
-  command.add_option("--input", Input, "Mentett PVGIS órás válasz (a letöltés helyett)");
-  command.add_option("--lat", Latitude, "Szélesség, fok");
-  command.add_option("--lon", Longitude, "Hosszúság, fok");
-  command.add_option("--database", Database, "PVGIS adatbázis");
-  command.add_option("--year", Year, "Év");
+  command.add_option("--input", Input, Msg(TMsg::CliSavedSeriesOption));
+  command.add_option("--lat", Latitude, Msg(TMsg::CliLatitudeOption));
+  command.add_option("--lon", Longitude, Msg(TMsg::CliLongitudeOption));
+  command.add_option("--database", Database, Msg(TMsg::CliDatabaseOption));
+  command.add_option("--year", Year, Msg(TMsg::Year));
 }
 
 std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt, float aspect,
@@ -153,8 +151,7 @@ std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt
     ReadPlaneDays(data, ReadTextFile(Input), tilt, days);
     return days;
   }
-  if (Latitude.empty() || Longitude.empty())
-    throw TOrvexError("Adja meg a --lat és --lon értékét, vagy egy --input fájlt.");
+  if (Latitude.empty() || Longitude.empty()) throw TOrvexError(Msg(TMsg::CliGiveLatLonOrInput));
   const TPlaneQuery query{ReadCoordinate("--lat", Latitude),
                           ReadCoordinate("--lon", Longitude),
                           Database,
@@ -166,7 +163,7 @@ std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt
   CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, query.Year, query.Year,
                        !monthly);
   std::optional<std::vector<TPVGISPlaneDay>> days = QueryPlane(query, context.Transfer());
-  if (!days) throw TOrvexError("A letöltés nem sikerült.");
+  if (!days) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
   return std::move(*days);
 }
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "cli_common.h"
 #include "data/termoplan_files.h"
 #include "solar/approximation.h"
@@ -21,7 +22,7 @@ void RunDay(const TDayOptions& o, TCliContext& context) {
   const TDate date = ParseDateOption(o.Date);
   TPVGISMetData data = o.Source.Load(context);
   TPVGISMetDay* day = data.FindDay(date.Year, date.Month, date.Day);
-  if (!day) throw TOrvexError("Nincs ilyen nap az adatsorban: " + o.Date);
+  if (!day) throw TOrvexError(Msg(TMsg::CliNoSuchDay, o.Date));
   const char separator = context.Separator();
   CalcSunPath(*day, data.Latitude, data.DataType, separator, context.StderrMessage());
   if (o.SourceText) {
@@ -37,11 +38,11 @@ void RunDay(const TDayOptions& o, TCliContext& context) {
 
 void AddDayCommands(CLI::App& app, TCliContext& context) {
   auto options = std::make_shared<TDayOptions>();
-  CLI::App* d = app.add_subcommand("day", "Egy nap közelítő adatai (vagy forrás adatai)");
+  CLI::App* d = app.add_subcommand("day", Msg(TMsg::CliDayCommand));
   options->Source.AddOptions(*d, true);
-  d->add_option("--date", options->Date, "A nap (ÉÉÉÉHHNN)")->required();
-  d->add_flag("--source", options->SourceText, "A nap forrás adatai a közelítés helyett");
-  d->add_option("--output", options->Output, "Közelítő adatok XML fájlba (Termoplan)");
+  d->add_option("--date", options->Date, Msg(TMsg::CliDayDateOption))->required();
+  d->add_flag("--source", options->SourceText, Msg(TMsg::CliSourceOption));
+  d->add_option("--output", options->Output, Msg(TMsg::CliTermoplanOutputOption));
   d->callback([options, &context] { RunDay(*options, context); });
 }
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "cli_common.h"
 #include "data/project_file.h"
@@ -44,27 +45,27 @@ void RunSeries(const TSeriesOptions& o, TCliContext& context) {
       std::cout << PlaneDayText(day, context.Separator());
       return;
     }
-  throw TOrvexError("Nincs ilyen nap az adatsorban: " + o.Date);
+  throw TOrvexError(Msg(TMsg::CliNoSuchDay, o.Date));
 }
 
 }  // namespace
 
 void AddDownloadCommands(CLI::App& app, TCliContext& context) {
   auto fetch = std::make_shared<TFetchOptions>();
-  CLI::App* f = app.add_subcommand("fetch", "A 13 sík adatainak letöltése, napi összegek");
+  CLI::App* f = app.add_subcommand("fetch", Msg(TMsg::CliFetchCommand));
   fetch->Source.AddOptions(*f, false);
   f->get_option("--lat")->required();
   f->get_option("--lon")->required();
-  f->add_option("--output", fetch->Output, "A letöltött adatsor projektfájlba");
+  f->add_option("--output", fetch->Output, Msg(TMsg::CliProjectOutputOption));
   f->callback([fetch, &context] { RunFetch(*fetch, context); });
 
   auto series = std::make_shared<TSeriesOptions>();
-  CLI::App* s = app.add_subcommand("series", "Egy sík órás adatsora, napi összegek");
+  CLI::App* s = app.add_subcommand("series", Msg(TMsg::CliSeriesCommand));
   series->Source.AddOptions(*s);
-  s->add_option("--tilt", series->Tilt, "Dőlésszög, fok");
-  s->add_option("--bearing", series->Bearing, "Tájolás (0 észak, 180 dél), fok");
-  s->add_option("--date", series->Date, "Egy nap órás adatai (ÉÉÉÉHHNN)");
-  s->add_flag("--monthly", series->Monthly, "Havi átlagértékek");
+  s->add_option("--tilt", series->Tilt, Msg(TMsg::CliTiltOption));
+  s->add_option("--bearing", series->Bearing, Msg(TMsg::CliBearingOption));
+  s->add_option("--date", series->Date, Msg(TMsg::CliSeriesDateOption));
+  s->add_flag("--monthly", series->Monthly, Msg(TMsg::CliMonthlyOption));
   s->callback([series, &context] { RunSeries(*series, context); });
 }
 

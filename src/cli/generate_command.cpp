@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 #include "cli_common.h"
@@ -21,13 +22,14 @@ struct TGenerateOptions {
 void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
   const char sep = context.Separator();
   const int month = static_cast<int>(OptionInteger("--month", o.Month));
-  if (month < 1 || month > 12) throw TOrvexError("A hónap 1 és 12 közötti szám.");
+  if (month < 1 || month > 12) throw TOrvexError(Msg(TMsg::CliMonthRange));
   const TSunPositions sun = GenerationSunPositions(
       month, static_cast<int>(OptionInteger("--day", o.Day)), ReadCoordinate("--lat", o.Latitude));
-  if (sun.Azimuths.empty()) throw TOrvexError("Nincsenek a nap helyzetére vonatkozó adatok.");
+  if (sun.Azimuths.empty()) throw TOrvexError(Msg(TMsg::NoSunPositions));
   const float factor = GenerationValueFactor(o.MonthlyEnergy, month);
 
-  // The rows as they would stand in the source table, cut the way a paste cuts them.
+  // The rows as they would stand in the source table, cut the way a paste cuts them. The tables
+  // printed are data: their headers read the same in every language.
   std::vector<std::vector<std::string>> table{
       {"tájolás", "dőlésszög", "érték", "számított", "hiba"}};
   std::vector<TPlaneRowText> rows;
@@ -71,16 +73,13 @@ void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
 
 void AddGenerateCommand(CLI::App& app, TCliContext& context) {
   auto options = std::make_shared<TGenerateOptions>();
-  CLI::App* g =
-      app.add_subcommand("generate", "Közelítő órás adatok megadott síkok napi értékeiből");
-  g->add_option("--input", options->Input, "Síkok: tájolás, dőlésszög, érték (tabulátorral)")
-      ->required();
-  g->add_option("--lat", options->Latitude, "Szélesség, fok")->required();
-  g->add_option("--month", options->Month, "Hónap")->required();
-  g->add_option("--day", options->Day, "Nap")->required();
-  g->add_flag("--monthly-energy", options->MonthlyEnergy,
-              "Az értékek havi energiahozamok [kWh/m2]");
-  g->add_flag("--correct", options->Correct, "Az adatok kis módosítása a hiba csökkentésére");
+  CLI::App* g = app.add_subcommand("generate", Msg(TMsg::CliGenerateCommand));
+  g->add_option("--input", options->Input, Msg(TMsg::CliPlanesInputOption))->required();
+  g->add_option("--lat", options->Latitude, Msg(TMsg::CliLatitudeOption))->required();
+  g->add_option("--month", options->Month, Msg(TMsg::CliMonthOption))->required();
+  g->add_option("--day", options->Day, Msg(TMsg::CliDayOption))->required();
+  g->add_flag("--monthly-energy", options->MonthlyEnergy, Msg(TMsg::CliMonthlyEnergyOption));
+  g->add_flag("--correct", options->Correct, Msg(TMsg::CliCorrectOption));
   g->callback([options, &context] { RunGenerate(*options, context); });
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/version.h"
 #include "base/error.h"
+#include "base/messages.h"
 #include "cli_common.h"
 #include "geo/address_search.h"
 
@@ -11,9 +12,9 @@ namespace orvex::cli {
 void AddGeocodeCommand(CLI::App& app, TCliContext& context) {
   auto address = std::make_shared<std::string>();
   auto base = std::make_shared<std::string>();
-  CLI::App* g = app.add_subcommand("geocode", "Cím keresése (a kulcs a beállítási fájlból)");
-  g->add_option("address", *address, "A keresett cím")->required();
-  g->add_option("--geocoding", *base, "A geokódoló szolgáltatás címe (a beállítás helyett)");
+  CLI::App* g = app.add_subcommand("geocode", Msg(TMsg::CliGeocodeCommand));
+  g->add_option("address", *address, Msg(TMsg::CliAddressOption))->required();
+  g->add_option("--geocoding", *base, Msg(TMsg::CliGeocodingOption));
   g->callback([address, base, &context] {
     const TSettings& settings = context.Settings;
     const TAddressSearch search{base->empty() ? settings.GeocodingBaseAddress : *base,
@@ -24,7 +25,7 @@ void AddGeocodeCommand(CLI::App& app, TCliContext& context) {
             context.Client = MakeCurlHttpClient(HttpOptionsFrom(context.Settings, UserAgentText()));
           return context.Client->PostEmptyForm(url);
         });
-    if (!hits || hits->empty()) throw TOrvexError(NoGeocodeHitsText);
+    if (!hits || hits->empty()) throw TOrvexError(Msg(TMsg::NoGeocodeHits));
     for (const TGPSResult& hit : *hits)
       std::cout << hit.Description << '\t' << hit.Position.Latitude().DecimalText() << '\t'
                 << hit.Position.Longitude().DecimalText() << '\n';

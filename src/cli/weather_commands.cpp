@@ -7,6 +7,7 @@
 
 #include "app/databases.h"
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 #include "cli_common.h"
@@ -38,14 +39,14 @@ struct TWeatherCli {
 TTypicalYearQuery TypicalYearRequest(const TSeriesSource& source, const std::string& from,
                                      const std::string& to, TCliContext& context) {
   if (source.Latitude.empty() || source.Longitude.empty())
-    throw TOrvexError("A típusévhez adja meg a --lat és --lon értékét.");
+    throw TOrvexError(Msg(TMsg::CliTmyNeedsLatLon));
   int first = 0, last = 0;
   if (!from.empty() || !to.empty()) {
     first = static_cast<int>(OptionInteger("--from", from));
     last = static_cast<int>(OptionInteger("--to", to));
   } else {
     const int index = FindDatabase(source.Database);
-    if (index < 0) throw TOrvexError("Ismeretlen adatbázis: " + source.Database);
+    if (index < 0) throw TOrvexError(Msg(TMsg::CliUnknownDatabase, source.Database));
     first = Databases[static_cast<size_t>(index)].FromYear;
     last = Databases[static_cast<size_t>(index)].ToYear;
   }
@@ -53,16 +54,13 @@ TTypicalYearQuery TypicalYearRequest(const TSeriesSource& source, const std::str
                                                 ReadCoordinate("--lon", source.Longitude), first,
                                                 last, context.PVGISServiceRoot());
   if (!SendsPeriod(query))
-    std::cerr << fmt::format(
-        "A(z) {}–{} időszak rövidebb {} évnél, ezért a típusév a "
-        "szolgáltatás teljes időszakából készül.\n",
-        first, last, MinTypicalYearSpan);
+    std::cerr << Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan) << "\n";
   return query;
 }
 
 TTypicalYear LoadTypicalYear(const TTypicalYearQuery& query, TCliContext& context) {
   std::optional<TTypicalYear> year = QueryTypicalYear(query, context.Transfer());
-  if (!year) throw TOrvexError("A letöltés nem sikerült.");
+  if (!year) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
   return std::move(*year);
 }
 
@@ -77,8 +75,8 @@ void RunPeriodDegreeHours(const TDegreeHourCli& o, const TDegreeHourOptions& opt
                           TCliContext& context) {
   const TSeriesSource& source = o.Source;
   if (source.Latitude.empty() || source.Longitude.empty())
-    throw TOrvexError("Adja meg a --lat és --lon értékét.");
-  if (o.From.empty() || o.To.empty()) throw TOrvexError("Adja meg a --from és --to értékét is.");
+    throw TOrvexError(Msg(TMsg::CliGiveLatLon));
+  if (o.From.empty() || o.To.empty()) throw TOrvexError(Msg(TMsg::CliGiveFromTo));
   const TPlaneQuery query{ReadCoordinate("--lat", source.Latitude),
                           ReadCoordinate("--lon", source.Longitude),
                           source.Database,
@@ -90,7 +88,7 @@ void RunPeriodDegreeHours(const TDegreeHourCli& o, const TDegreeHourOptions& opt
   CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, o.From, o.To, true);
   std::optional<std::vector<TPVGISPlaneDay>> days =
       QueryHorizontalYears(query, o.To, context.Transfer());
-  if (!days) throw TOrvexError("A letöltés nem sikerült.");
+  if (!days) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
   const TPeriodDegreeHours period =
       CalcPeriodDegreeHours(*days, static_cast<int>(OptionInteger("--from", o.From)),
                             static_cast<int>(OptionInteger("--to", o.To)), options);
@@ -105,7 +103,7 @@ void RunPeriodDegreeHours(const TDegreeHourCli& o, const TDegreeHourOptions& opt
     std::string missing;
     for (int year : period.MissingYears)
       missing += (missing.empty() ? "" : ", ") + std::to_string(year);
-    throw TOrvexError("A válaszban nincs adat ezekre az évekre: " + missing);
+    throw TOrvexError(Msg(TMsg::NoDataForYears, missing));
   }
 }
 
@@ -116,8 +114,7 @@ int SeasonKey(std::string_view option, const std::string& text) {
   const std::optional<long long> m = TryParseInteger(month), d = TryParseInteger(rest);
   if (month.empty() || rest.empty() || !m || !d || *m < 1 || *m > 12 || *d < 1 ||
       *d > MonthDays[static_cast<size_t>(*m - 1)])
-    throw TOrvexError(
-        fmt::format("A(z) {} értéke hónap-nap alakú, például 3-15: \"{}\"", option, text));
+    throw TOrvexError(Msg(TMsg::CliSeasonShape, option, text));
   return static_cast<int>(*m * 100 + *d);
 }
 
@@ -142,21 +139,17 @@ void RunDegreeHours(const TDegreeHourCli& o, TCliContext& context) {
 
 void RunWeather(const TWeatherCli& o, TCliContext& context) {
   const long long correction = OptionInteger("--time-correction", o.Correction);
-  if (correction < -2 || correction > 2)
-    throw TOrvexError("Az időkorrekció -2 és 2 közötti egész szám.");
-  if (o.Format == "epw" && !o.Typical)
-    throw TOrvexError("EPW fájl csak a típusévből készül (--tmy).");
-  if (!o.Typical && !o.YearGiven)
-    throw TOrvexError("Adja meg a --year értékét, vagy a --tmy kapcsolót.");
-  if (o.Format == "termoplan" && o.Name.empty()) throw TOrvexError("Adja meg a --name értékét.");
+  if (correction < -2 || correction > 2) throw TOrvexError(Msg(TMsg::CliTimeCorrectionRange));
+  if (o.Format == "epw" && !o.Typical) throw TOrvexError(Msg(TMsg::CliEpwOnlyTypicalYear));
+  if (!o.Typical && !o.YearGiven) throw TOrvexError(Msg(TMsg::CliGiveYearOrTmy));
+  if (o.Format == "termoplan" && o.Name.empty()) throw TOrvexError(Msg(TMsg::CliGiveName));
   if (o.Typical) {
     const TTypicalYearQuery query = TypicalYearRequest(o.Source, "", "", context);
     if (o.Format == "epw") {
       // The service's EPW as it came: other programs read it, Orvex does not.
       const std::optional<std::string> epw = QueryTypicalYearText(query, "epw", context.Transfer());
-      if (!epw) throw TOrvexError("A letöltés nem sikerült.");
-      if (!epw->starts_with("LOCATION,"))
-        throw TOrvexError("A szolgáltatás válasza nem EPW fájl (nem LOCATION sorral kezdődik).");
+      if (!epw) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
+      if (!epw->starts_with("LOCATION,")) throw TOrvexError(Msg(TMsg::NotAnEpwFile));
       WriteTextFileAtomically(o.Output, *epw);
       return;
     }
@@ -175,7 +168,7 @@ void RunWeather(const TWeatherCli& o, TCliContext& context) {
     WriteTextFileAtomically(o.Output, WeatherCsvText(days));
     return;
   }
-  if (o.Source.Latitude.empty()) throw TOrvexError("Adja meg a --lat értékét (a fájlba is kerül).");
+  if (o.Source.Latitude.empty()) throw TOrvexError(Msg(TMsg::CliGiveLatForFile));
   WriteMeteorologyFile(o.Output, days, o.Name, o.Source.Year,
                        ReadCoordinate("--lat", o.Source.Latitude), static_cast<int>(correction),
                        context.Separator());
@@ -185,29 +178,29 @@ void RunWeather(const TWeatherCli& o, TCliContext& context) {
 
 void AddWeatherCommands(CLI::App& app, TCliContext& context) {
   auto degree = std::make_shared<TDegreeHourCli>();
-  CLI::App* d = app.add_subcommand("degree-hours", "Hőfokhíd és idényhossz egy év órás adataiból");
+  CLI::App* d = app.add_subcommand("degree-hours", Msg(TMsg::CliDegreeHoursCommand));
   degree->Source.AddOptions(*d);
-  d->add_flag("--summer", degree->Summer, "Nyári (hűtési) idény");
-  d->add_flag("--hourly-limit", degree->HourlyLimit, "Órai értékkel a napi átlag helyett");
-  d->add_option("--start", degree->Start, "Az időszak kezdete (H-N)");
-  d->add_option("--end", degree->End, "Az időszak vége (H-N)");
-  d->add_option("--room", degree->Room, "Helyiség hőmérséklet, °C");
-  d->add_option("--limit", degree->Limit, "Határhőmérséklet, °C");
-  d->add_option("--from", degree->From, "Az időszak első éve: minden évre külön sor és az átlag");
-  d->add_option("--to", degree->To, "Az időszak utolsó éve");
-  d->add_flag("--tmy", degree->Typical, "A típusév (TMY) is, illetve --from nélkül csak az");
+  d->add_flag("--summer", degree->Summer, Msg(TMsg::CliSummerOption));
+  d->add_flag("--hourly-limit", degree->HourlyLimit, Msg(TMsg::CliHourlyLimitOption));
+  d->add_option("--start", degree->Start, Msg(TMsg::CliStartOption));
+  d->add_option("--end", degree->End, Msg(TMsg::CliEndOption));
+  d->add_option("--room", degree->Room, Msg(TMsg::CliRoomOption));
+  d->add_option("--limit", degree->Limit, Msg(TMsg::CliLimitOption));
+  d->add_option("--from", degree->From, Msg(TMsg::CliFromYearOption));
+  d->add_option("--to", degree->To, Msg(TMsg::CliToYearOption));
+  d->add_flag("--tmy", degree->Typical, Msg(TMsg::CliTmyAlsoOption));
   d->callback([degree, &context] { RunDegreeHours(*degree, context); });
 
   auto weather = std::make_shared<TWeatherCli>();
-  CLI::App* w = app.add_subcommand("weather", "Meteorológiai adatfájl a Termoplan számára");
+  CLI::App* w = app.add_subcommand("weather", Msg(TMsg::CliWeatherCommand));
   weather->Source.AddOptions(*w);
-  w->get_option("--lat")->description("Szélesség, fok (a fájlba is)");
-  w->add_flag("--tmy", weather->Typical, "A típusév (TMY) az év helyett");
-  w->add_option("--format", weather->Format, "A fájl alakja: termoplan (alapértelmezés), epw, csv")
+  w->get_option("--lat")->description(Msg(TMsg::CliLatitudeInFileOption));
+  w->add_flag("--tmy", weather->Typical, Msg(TMsg::CliTmyInsteadOption));
+  w->add_option("--format", weather->Format, Msg(TMsg::CliFormatOption))
       ->check(CLI::IsMember({"termoplan", "epw", "csv"}));
-  w->add_option("--name", weather->Name, "Az adatsor neve (termoplan)");
-  w->add_option("--time-correction", weather->Correction, "Időkorrekció, óra (-2 … 2)");
-  w->add_option("--output", weather->Output, "A kimeneti XML fájl")->required();
+  w->add_option("--name", weather->Name, Msg(TMsg::CliNameOption));
+  w->add_option("--time-correction", weather->Correction, Msg(TMsg::CliTimeCorrectionOption));
+  w->add_option("--output", weather->Output, Msg(TMsg::CliOutputXmlOption))->required();
   w->callback([weather, w, &context] {
     weather->YearGiven = w->get_option("--year")->count() > 0;
     RunWeather(*weather, context);

@@ -47,6 +47,7 @@ TSettings Read(const QSettings& settings) {
   result.ParallelTransfers = ReadPositive(settings, "ParallelTransfers", result.ParallelTransfers);
   result.CacheSizeLimitMB = ReadNonNegative(settings, "CacheSizeLimitMB", result.CacheSizeLimitMB);
   result.CacheDirectory = ReadText(settings, "CacheDirectory", result.CacheDirectory);
+  result.Language = ReadText(settings, "Language", result.Language);
   result.SettingsFilePath = settings.fileName().toStdString();
   return result;
 }

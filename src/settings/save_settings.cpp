@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "base/error.h"
+#include "base/messages.h"
 
 namespace orvex {
 
@@ -24,9 +25,10 @@ void Write(QSettings& settings, const TSettings& values) {
   settings.setValue(QStringLiteral("CacheSizeLimitMB"), values.CacheSizeLimitMB);
   // Not edited in the window, but a value set by hand in the file must survive a save.
   settings.setValue(QStringLiteral("CacheDirectory"), Text(values.CacheDirectory));
+  settings.setValue(QStringLiteral("Language"), Text(values.Language));
   settings.sync();
   if (settings.status() != QSettings::NoError)
-    throw TOrvexError("A beállítások nem menthetők ide: " + settings.fileName().toStdString());
+    throw TOrvexError(Msg(TMsg::SettingsNotSaved, settings.fileName().toStdString()));
   // The file may hold the user's geocoding key: only its owner reads it.
   QFile::setPermissions(settings.fileName(), QFile::ReadOwner | QFile::WriteOwner);
 }

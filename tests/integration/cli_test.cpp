@@ -156,5 +156,52 @@ TEST_F(Cli, BadOptionValuesAndInputsAreRefusedBeforeAnyRequest) {
   EXPECT_TRUE(standin.RequestLog().empty());
 }
 
+// Messages and help speak the Language setting ("hu", "en"), else the locale of LC_ALL,
+// LC_MESSAGES and LANG; the data printed stays the same.
+TEST_F(Cli, SpeaksTheLanguageOfTheSettingOrElseOfTheLocale) {
+  const std::filesystem::path settings = Dir.Path() / "config" / "orvex" / "orvex.ini";
+  std::filesystem::create_directories(settings.parent_path());
+  const auto run = [&](const std::string& lang, const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{ORVEX_CLI};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return test::RunCommand(command, {{"XDG_CONFIG_HOME", (Dir.Path() / "config").string()},
+                                      {"XDG_CACHE_HOME", (Dir.Path() / "cache").string()},
+                                      {"LC_ALL", ""},
+                                      {"LC_MESSAGES", ""},
+                                      {"LANG", lang}});
+  };
+  const std::string hungarian = "orvex-cli: A(z) --tilt értéke nem szám: \"30abc\"\n";
+  const std::string english = "orvex-cli: The value of --tilt is not a number: \"30abc\"\n";
+  const struct {
+    const char* Lang;
+    const char* Setting;  // nullptr: no settings file
+    const std::string& Message;
+    const char* Help;
+  } cases[] = {
+      {"en_US.UTF-8", nullptr, english, "Tilt angle, degrees"},
+      {"hu_HU.UTF-8", nullptr, hungarian, "Dőlésszög, fok"},
+      {"en_US.UTF-8", "Language=hu", hungarian, "Dőlésszög, fok"},
+      {"hu_HU.UTF-8", "Language=en", english, "Tilt angle, degrees"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Lang) + ", " + (c.Setting ? c.Setting : "no settings"));
+    std::filesystem::remove(settings);
+    if (c.Setting) std::ofstream(settings) << "[General]\n" << c.Setting << "\n";
+    const TCommandResult refused =
+        run(c.Lang, {"series", "--input", SavedSeries, "--tilt", "30abc"});
+    EXPECT_NE(refused.ExitCode, 0);
+    EXPECT_EQ(refused.Errors, c.Message);
+    const TCommandResult help = run(c.Lang, {"series", "--help"});
+    EXPECT_NE(help.Output.find(c.Help), std::string::npos) << help.Output;
+  }
+  // The day sums read alike in both languages.
+  std::filesystem::remove(settings);
+  const TCommandResult inHungarian = run("hu_HU.UTF-8", {"series", "--input", SavedSeries});
+  const TCommandResult inEnglish = run("en_US.UTF-8", {"series", "--input", SavedSeries});
+  ASSERT_EQ(inHungarian.ExitCode, 0) << inHungarian.Errors;
+  EXPECT_FALSE(inHungarian.Output.empty());
+  EXPECT_EQ(inEnglish.Output, inHungarian.Output);
+}
+
 }  // namespace
 }  // namespace orvex

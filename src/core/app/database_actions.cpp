@@ -19,7 +19,7 @@ void TSourceController::FillDatabaseYears(std::string_view firstYear, std::strin
   const int index = View_.ItemIndex(TControl::DatabaseName);
   if (index < 0 || index >= static_cast<int>(Databases.size())) return;
   const TDatabaseInfo& entry = Databases[static_cast<size_t>(index)];
-  View_.SetText(TControl::DatabaseDescription, entry.Description);
+  View_.SetText(TControl::DatabaseDescription, Text(entry.DescriptionMsg));
 
   std::vector<std::string> years;
   for (int year = entry.FromYear; year <= entry.ToYear; ++year)

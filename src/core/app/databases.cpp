@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 int YearOf(std::string_view text) {
   const std::optional<long long> year = TryParseInteger(text);
-  if (!year || *year < 1 || *year > 9999) throw TOrvexError(fmt::format("Hibás év: \"{}\".", text));
+  if (!year || *year < 1 || *year > 9999) throw TOrvexError(Msg(TMsg::InvalidYear, text));
   return static_cast<int>(*year);
 }
 
@@ -29,35 +30,26 @@ int YearOf(std::string_view text) {
 void CheckDownloadRequest(float latitude, float longitude, std::string_view databaseName,
                           std::string_view fromYear, std::string_view toYear, bool hourly) {
   if (!(latitude >= -90 && latitude <= 90))
-    throw TOrvexError(fmt::format("A szélesség {} fok; -90 és 90 fok között kell lennie.",
-                                  FormatGeneral(latitude, 8, '.')));
+    throw TOrvexError(Msg(TMsg::LatitudeOutOfRange, FormatGeneral(latitude, 8, '.')));
   if (!(longitude >= -180 && longitude <= 180))
-    throw TOrvexError(fmt::format("A hosszúság {} fok; -180 és 180 fok között kell lennie.",
-                                  FormatGeneral(longitude, 8, '.')));
+    throw TOrvexError(Msg(TMsg::LongitudeOutOfRange, FormatGeneral(longitude, 8, '.')));
   const int index = FindDatabase(databaseName);
-  if (index < 0)
-    throw TOrvexError(fmt::format(
-        "A(z) \"{}\" adatbázist a PVGIS szolgáltatás ma már nem kínálja, ezért nem tölthető le. "
-        "Válassza helyette a PVGIS-SARAH3 adatbázist.",
-        databaseName));
+  if (index < 0) throw TOrvexError(Msg(TMsg::DatabaseRetired, databaseName));
   if (!hourly) return;
   const TDatabaseInfo& entry = Databases[static_cast<size_t>(index)];
   const int first = YearOf(fromYear), last = YearOf(toYear);
-  if (first > last)
-    throw TOrvexError(fmt::format(
-        "Az első év ({}) későbbi az utolsó évnél ({}); az időszak első éve jöjjön előbb.", first,
-        last));
+  if (first > last) throw TOrvexError(Msg(TMsg::YearsReversed, first, last));
   for (const int year : {first, last})
     if (year < entry.FromYear || year > entry.ToYear)
-      throw TOrvexError(fmt::format("A(z) {} adatbázis {}–{} között ad adatot; {} nincs benne.",
-                                    entry.Name, entry.FromYear, entry.ToYear, year));
+      throw TOrvexError(
+          Msg(TMsg::YearOutsideDatabase, entry.Name, entry.FromYear, entry.ToYear, year));
 }
 
 std::string DatabaseCatalogueText() {
   std::string text;
   for (const TDatabaseInfo& entry : Databases)
     text += fmt::format("{}\t{}\t{}\t{}\n", entry.Name, entry.FromYear, entry.ToYear,
-                        entry.Description);
+                        Text(entry.DescriptionMsg));
   return text;
 }
 

@@ -3,23 +3,28 @@
 #include <string>
 #include <string_view>
 
+#include "base/messages.h"
+
 namespace orvex {
 
 struct TDatabaseInfo {
   std::string_view Name;  // PVGIS identifier, sent as raddatabase
   int FromYear;
   int ToYear;
-  std::string_view Description;
+  std::string_view Description;  // in Hungarian, word for word the Hungarian of DescriptionMsg
+  TMsg DescriptionMsg;           // what the user reads, in the current language
 };
 
 // The radiation databases of today's PVGIS service. SARAH2 and NSRDB are served only on the 5.2
 // API path; the first SARAH, CMSAF and COSMO are gone (projects naming them still load).
 inline constexpr std::array<TDatabaseInfo, 4> Databases{{
-    {"PVGIS-SARAH3", 2005, 2023, "Európa, Afrika, Ázsia"},
-    {"PVGIS-ERA5", 2005, 2023, "az egész Föld, újraanalízis"},
+    {"PVGIS-SARAH3", 2005, 2023, "Európa, Afrika, Ázsia", TMsg::DatabaseSarah3},
+    {"PVGIS-ERA5", 2005, 2023, "az egész Föld, újraanalízis", TMsg::DatabaseEra5},
     {"PVGIS-SARAH2", 2005, 2020,
-     "Európa, Afrika, Ázsia; csak az 5.2-es API útvonalon (PVGISApiPath=/api/v5_2)"},
-    {"PVGIS-NSRDB", 2005, 2015, "Amerika; csak az 5.2-es API útvonalon (PVGISApiPath=/api/v5_2)"},
+     "Európa, Afrika, Ázsia; csak az 5.2-es API útvonalon (PVGISApiPath=/api/v5_2)",
+     TMsg::DatabaseSarah2},
+    {"PVGIS-NSRDB", 2005, 2015, "Amerika; csak az 5.2-es API útvonalon (PVGISApiPath=/api/v5_2)",
+     TMsg::DatabaseNsrdb},
 }};
 
 inline constexpr std::string_view DefaultYear = "2010";
@@ -33,8 +38,8 @@ int FindDatabase(std::string_view name);
 void CheckDownloadRequest(float latitude, float longitude, std::string_view databaseName,
                           std::string_view fromYear, std::string_view toYear, bool hourly);
 
-// The catalogue as text, one line per database: name, first year, last year, description,
-// separated by tabs.
+// The catalogue as text, one line per database: name, first year, last year, description (in
+// the current language), separated by tabs.
 std::string DatabaseCatalogueText();
 
 }  // namespace orvex

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/messages.h"
 #include "base/parse.h"
 #include "solar/approximation.h"
 #include "views/day_views.h"
@@ -44,7 +45,7 @@ void PutTableOnClipboard(TMainView& view, const std::string& text) {
     ++rows;
     if (text.find('\n', at) == std::string::npos) break;
   }
-  view.ShowStatus("Vágólapra másolva: " + std::to_string(rows) + " sor");
+  view.ShowStatus(Msg(TMsg::CopiedRows, rows));
 }
 
 TPVGISMetDay* SelectedMetDay(const TMainView& view, TPVGISMetData& data) {

@@ -4,6 +4,7 @@
 #include "app/databases.h"
 #include "app/day_selection.h"
 #include "app/source_controller.h"
+#include "base/messages.h"
 #include "base/text_forms.h"
 #include "pvgis/query.h"
 
@@ -25,12 +26,12 @@ void TSourceController::GetMetDataButtonClick() {
   const auto started = std::chrono::steady_clock::now();
   try {
     const TTransferAll transfer =
-        Context_.ProgressTransfer("Adatok letöltése a PVGIS szolgáltatásból...");
+        Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingFromPvgis)));
     if (FetchDataSet(request, Data_.DataSetCache, transfer, Data_.MetData) !=
         TTransferOutcome::Complete)
       return;
   } catch (const TTransferError& failed) {
-    View_.ShowMessage(failed.what(), TransferErrorCaption);
+    View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
     return;
   }
   RefreshDataSetControls();
@@ -41,15 +42,14 @@ void TSourceController::ShowFetchStatus(bool fromCache,
                                         std::chrono::steady_clock::time_point started) {
   const TPVGISMetData& data = Data_.MetData;
   const int days = data.DayCount();
-  std::string text = fromCache ? "13 sík a korábbi letöltésből: " : "13 sík letöltve: ";
+  std::string text(Text(fromCache ? TMsg::FetchedFromCache : TMsg::Fetched));
   if (days <= 0) {
-    text += "nincs adat";
+    text += Text(TMsg::StatusNoData);
   } else if (data.DataType != DataTypeDaily) {
-    text += "havi átlagok, " + std::to_string(days) + " hónap";
+    text += Msg(TMsg::StatusMonthlyMeans, days);
   } else {
-    text += std::to_string(DateYear(data.DayAt(0).Date)) + "–" +
-            std::to_string(DateYear(data.DayAt(days - 1).Date)) + ", " + std::to_string(days) +
-            " nap";
+    text += Msg(TMsg::StatusDays, DateYear(data.DayAt(0).Date), DateYear(data.DayAt(days - 1).Date),
+                days);
   }
   if (!fromCache) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;

@@ -1,5 +1,6 @@
 #include "app/databases.h"
 #include "app/source_controller.h"
+#include "base/messages.h"
 #include "data/project_file.h"
 
 namespace orvex {
@@ -7,14 +8,13 @@ namespace orvex {
 void TSourceController::SaveProjectClick() {
   // A project without days would only replace a good file with an empty one.
   if (Data_.MetData.DayCount() <= 0) {
-    Context_.ShowMessage(
-        "Nincs menthető adatsor: a mentés előtt töltsön le vagy nyisson meg egyet.");
+    Context_.ShowMessage(Text(TMsg::NothingToSave));
     return;
   }
   const std::optional<std::string> path = View_.AskSaveFileName();
   if (!path) return;
   SaveProjectFile(*path, Data_.MetData);
-  View_.ShowStatus("Mentve: " + *path);
+  View_.ShowStatus(Msg(TMsg::Saved, *path));
 }
 
 void TSourceController::LoadProjectClick() {
@@ -26,8 +26,8 @@ void TSourceController::LoadProjectClick() {
   Data_.MetData = std::move(*loaded);
   ShowLoadedDataSet();
   const bool daily = Data_.MetData.DataType == DataTypeDaily;
-  View_.ShowStatus("Betöltve: " + *path + ", " + std::to_string(Data_.MetData.DayCount()) +
-                   (daily ? " nap" : " hónap"));
+  View_.ShowStatus(
+      Msg(daily ? TMsg::LoadedDays : TMsg::LoadedMonths, *path, Data_.MetData.DayCount()));
 }
 
 void TSourceController::ShowLoadedDataSet() {

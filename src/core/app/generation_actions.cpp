@@ -4,6 +4,7 @@
 
 #include "app/generation_controller.h"
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 #include "solar/plane_rows.h"
@@ -12,23 +13,19 @@
 
 namespace orvex {
 
-namespace {
-
-constexpr const char* NoDate = "Nincs az időpont megadva.";
-
-}  // namespace
-
 TGenerationController::TGenerationController(TPageContext& context, TSourceController& source)
     : Context_(context), View_(context.View), Source_(source) {
   View_.SetItems(TControl::Month2, NumberItems(1, 12));
   View_.SetItems(TControl::Day2, NumberItems(1, 31));
   View_.SetItemIndex(TControl::Day2, 14);
-  const char* sourceHeader[] = {"tájolás", "dőlésszög", "érték", "számított", "hiba"};
+  const TMsg sourceHeader[] = {TMsg::HeaderOrientation, TMsg::HeaderTilt, TMsg::HeaderValue,
+                               TMsg::HeaderComputed, TMsg::HeaderError};
   for (int column = 0; column < 5; ++column)
-    View_.SetCell(TControl::SrcData, column, 0, sourceHeader[column]);
-  const char* generatedHeader[] = {"azimut", "napmagasság", "napirányú", "diffúz"};
+    View_.SetCell(TControl::SrcData, column, 0, Text(sourceHeader[column]));
+  const TMsg generatedHeader[] = {TMsg::HeaderAzimuth, TMsg::HeaderSunHeight, TMsg::HeaderDirect,
+                                  TMsg::HeaderDiffuse};
   for (int column = 0; column < 4; ++column)
-    View_.SetCell(TControl::GeneratedData, column, 0, generatedHeader[column]);
+    View_.SetCell(TControl::GeneratedData, column, 0, Text(generatedHeader[column]));
 }
 
 TPlaneModel TGenerationController::CurrentModel() const {
@@ -43,7 +40,7 @@ void TGenerationController::SetCurrentModel(const TPlaneModel& model) {
 
 void TGenerationController::GenerateData2ButtonClick() {
   if (View_.ItemIndex(TControl::Month2) < 0) {
-    Context_.ShowMessage(NoDate);
+    Context_.ShowMessage(Text(TMsg::NoDateGiven));
     return;
   }
   if (!PrepareGenerationDay() || !ReadPlaneTable()) return;
@@ -70,7 +67,7 @@ bool TGenerationController::PrepareGenerationDay() {
   }
   View_.SetRowCount(TControl::GeneratedData, static_cast<int>(State_.SunAzimuths.size()) + 1);
   if (State_.SunAzimuths.empty()) {
-    Context_.ShowMessage("Nincsenek a nap helyzetére vonatkozó adatok.");
+    Context_.ShowMessage(Text(TMsg::NoSunPositions));
     return false;
   }
   return true;
@@ -82,7 +79,7 @@ bool TGenerationController::ReadPlaneTable() {
   const int month = View_.ItemIndex(TControl::Month2);
   if (monthlyEnergy && (month < 0 || month >= 12)) {
     State_.ValueFactor = 24;
-    Context_.ShowMessage(NoDate);
+    Context_.ShowMessage(Text(TMsg::NoDateGiven));
     return false;
   }
   State_.ValueFactor = GenerationValueFactor(monthlyEnergy, month + 1);

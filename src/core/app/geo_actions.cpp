@@ -1,4 +1,5 @@
 #include "app/source_controller.h"
+#include "base/messages.h"
 #include "base/text_forms.h"
 #include "geo/address_search.h"
 #include "geo/map_link.h"
@@ -20,7 +21,7 @@ void TSourceController::SearchByAddressButtonClick() {
       THttpResult result;
       THttpClient& client = Context_.Client();
       // Under the same dialog and "Mégse" as the downloads: a silent service can be left.
-      View_.RunWithProgress("Cím keresése...", 1, [&](TProgress& progress) {
+      View_.RunWithProgress(Text(TMsg::SearchingAddress), 1, [&](TProgress& progress) {
         result = client.PostEmptyForm(url, [&progress](int finished) {
           progress.Report(finished);
           return !progress.Cancelled();
@@ -37,7 +38,7 @@ void TSourceController::SearchByAddressButtonClick() {
 
   int chosen = -1;
   if (Data_.GeocodeHits.empty()) {
-    Context_.ShowMessage(NoGeocodeHitsText);
+    Context_.ShowMessage(Text(TMsg::NoGeocodeHits));
     return;
   }
   if (Data_.GeocodeHits.size() == 1) {

@@ -1,12 +1,14 @@
 #include "app/page_context.h"
 
 #include <fmt/format.h>
+#include <optional>
 
 #include "app/version.h"
 #include "pvgis/cached_transfer.h"
 #include "pvgis/query.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 
 namespace orvex {
@@ -66,26 +68,26 @@ std::vector<std::string> NumberItems(int from, int to) {
 namespace {
 
 // The caption the user sees beside an edit that takes a number.
-const char* FieldName(TControl edit) {
+std::optional<TMsg> FieldName(TControl edit) {
   switch (edit) {
     case TControl::Compass:
-      return "Tájolás";
+      return TMsg::FieldOrientation;
     case TControl::Gradient:
-      return "Dőlésszög";
+      return TMsg::FieldTilt;
     case TControl::Latitude:
-      return "Szélesség";
+      return TMsg::FieldLatitude;
     case TControl::Longitude:
-      return "Hosszúság";
+      return TMsg::FieldLongitude;
     case TControl::LatitudeSecond:
-      return "Szélesség másodperc";
+      return TMsg::FieldLatitudeSecond;
     case TControl::LongitudeSecond:
-      return "Hosszúság másodperc";
+      return TMsg::FieldLongitudeSecond;
     case TControl::RoomTemp:
-      return "Helyiség hőmérséklet";
+      return TMsg::FieldRoomTemp;
     case TControl::LimitTemp:
-      return "Határhőmérséklet";
+      return TMsg::FieldLimitTemp;
     default:
-      return nullptr;
+      return std::nullopt;
   }
 }
 
@@ -97,9 +99,9 @@ float ParseEditNumber(TMainView& view, TControl edit) {
     return ParseNumber(text);
   } catch (const TOrvexError&) {
     view.Focus(edit);
-    const char* field = FieldName(edit);
+    const std::optional<TMsg> field = FieldName(edit);
     if (!field) throw;
-    throw TOrvexError(fmt::format("Hibás érték a {} mezőben: {}", field, text));
+    throw TOrvexError(Msg(TMsg::InvalidFieldValue, Text(*field), text));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/databases.h"
 
+#include "base/messages.h"
 #include "pvgis/query.h"
 #include "views/plane_views.h"
 
@@ -31,9 +32,9 @@ bool TPlaneDayQuery::QueryPlaneDays(TControl list, TControl otherList, TControl 
   std::optional<std::vector<TPVGISPlaneDay>> days;
   try {
     days =
-        QueryPlane(query, Context_.ProgressTransfer("Adatok letöltése a PVGIS szolgáltatásból..."));
+        QueryPlane(query, Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingFromPvgis))));
   } catch (const TTransferError& failed) {
-    View_.ShowMessage(failed.what(), TransferErrorCaption);
+    View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
     return false;
   }
   if (!days) return false;

@@ -5,6 +5,7 @@
 #include "app/databases.h"
 #include "app/source_controller.h"
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 
@@ -15,14 +16,16 @@ namespace {
 // The fields of one coordinate in both notations, and how the user knows it.
 struct TAxisFields {
   TControl Type, Degree, Minute, Second, Decimal;
-  const char* Name;
+  TMsg DegreeName, MinuteName, SecondName, DecimalName;
 };
 
 constexpr TAxisFields AxisFields[] = {
     {TControl::LatitudeType, TControl::LatitudeDegree, TControl::LatitudeMinute,
-     TControl::LatitudeSecond, TControl::Latitude, "A földrajzi szélesség"},
+     TControl::LatitudeSecond, TControl::Latitude, TMsg::LatitudeDegrees, TMsg::LatitudeMinutes,
+     TMsg::LatitudeSeconds, TMsg::LatitudeDecimal},
     {TControl::LongitudeType, TControl::LongitudeDegree, TControl::LongitudeMinute,
-     TControl::LongitudeSecond, TControl::Longitude, "A földrajzi hosszúság"},
+     TControl::LongitudeSecond, TControl::Longitude, TMsg::LongitudeDegrees, TMsg::LongitudeMinutes,
+     TMsg::LongitudeSeconds, TMsg::LongitudeDecimal},
 };
 
 // Stands for "no field" where a field is asked for: the window itself is never an edit.
@@ -30,11 +33,10 @@ constexpr TControl NoField = TControl::MainForm;
 
 std::string FieldName(TControl field) {
   for (const TAxisFields& axis : AxisFields) {
-    const std::string name = axis.Name;
-    if (field == axis.Degree) return name + " foka";
-    if (field == axis.Minute) return name + " perce";
-    if (field == axis.Second) return name + " másodperce";
-    if (field == axis.Decimal) return name + " (tizedes fok)";
+    if (field == axis.Degree) return std::string(Text(axis.DegreeName));
+    if (field == axis.Minute) return std::string(Text(axis.MinuteName));
+    if (field == axis.Second) return std::string(Text(axis.SecondName));
+    if (field == axis.Decimal) return std::string(Text(axis.DecimalName));
   }
   return std::string(ControlName(field));
 }
@@ -197,7 +199,7 @@ void TSourceController::RefuseInvalidField() {
     for (TControl field : {fields.Degree, fields.Minute, fields.Second, fields.Decimal}) {
       if ((field == fields.Decimal) == byDegree || !InvalidFields_.contains(field)) continue;
       View_.Focus(field);
-      throw TOrvexError(FieldName(field) + " nem olvasható szám: „" + View_.Text(field) + "”");
+      throw TOrvexError(Msg(TMsg::FieldNotNumber, FieldName(field), View_.Text(field)));
     }
 }
 

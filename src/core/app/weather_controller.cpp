@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/databases.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 #include "data/termoplan_files.h"
@@ -15,7 +16,7 @@ namespace orvex {
 
 namespace {
 
-constexpr char DownloadText[] = "Adatok letöltése a PVGIS szolgáltatásból...";
+std::string DownloadText() { return std::string(Text(TMsg::DownloadingFromPvgis)); }
 
 }  // namespace
 
@@ -25,10 +26,11 @@ TWeatherController::TWeatherController(TPageContext& context, TDataSetState& dat
   const char* header[] = {"T", "h", "t", "IDir", "IDiff", "IRefl", "ISum"};
   for (int column = 0; column < 7; ++column)
     View_.SetCell(TControl::DayData2, column, 0, header[column]);
-  const char* yearHeader[] = {"Év", "hK", "h"};
+  const std::string_view yearHeader[] = {Text(TMsg::Year), "hK", "h"};
   for (int column = 0; column < 3; ++column)
     View_.SetCell(TControl::YearDegreeHours, column, 0, yearHeader[column]);
-  View_.SetItems(TControl::WeatherSource, {"az időszak első éve", "típusév (TMY)"});
+  View_.SetItems(TControl::WeatherSource, {std::string(Text(TMsg::WeatherSourceFirstYear)),
+                                           std::string(Text(TMsg::WeatherSourceTypicalYear))});
   View_.SetItemIndex(TControl::WeatherSource, FirstYearSource);
 
   const std::vector<std::string> months(Context_.Locale.LongMonthNames.begin(),
@@ -78,12 +80,9 @@ TTypicalYearQuery TWeatherController::TypicalYearRequest() {
   TTypicalYearQuery query = TypicalYearQueryFor(Source_.Position().Latitude().ToDecimal(),
                                                 Source_.Position().Longitude().ToDecimal(), first,
                                                 last, Context_.PVGISServiceRoot());
-  View_.SetText(TControl::WeatherSourceNote,
-                SendsPeriod(query)
-                    ? ""
-                    : fmt::format("A(z) {}–{} időszak rövidebb {} évnél, ezért a típusév a "
-                                  "szolgáltatás teljes időszakából készül.",
-                                  first, last, MinTypicalYearSpan));
+  View_.SetText(
+      TControl::WeatherSourceNote,
+      SendsPeriod(query) ? "" : Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan));
   return query;
 }
 
@@ -91,9 +90,9 @@ void TWeatherController::GetTypicalYear() {
   const TTypicalYearQuery query = TypicalYearRequest();
   std::optional<TTypicalYear> year;
   try {
-    year = QueryTypicalYear(query, Context_.ProgressTransfer(DownloadText));
+    year = QueryTypicalYear(query, Context_.ProgressTransfer(DownloadText()));
   } catch (const TTransferError& failed) {
-    View_.ShowMessage(failed.what(), TransferErrorCaption);
+    View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
     return;
   } catch (const TOrvexError& unreadable) {
     Context_.ShowMessage(unreadable.what());
@@ -173,7 +172,7 @@ void TWeatherController::CalcAllYearsButtonClick() {
   std::vector<TPVGISPlaneDay> days;
   try {
     std::optional<std::vector<TPVGISPlaneDay>> got =
-        QueryHorizontalYears(series, toYear, Context_.ProgressTransfer(DownloadText));
+        QueryHorizontalYears(series, toYear, Context_.ProgressTransfer(DownloadText()));
     if (!got) return;
     days = std::move(*got);
   } catch (const TOrvexError& failed) {
@@ -184,14 +183,14 @@ void TWeatherController::CalcAllYearsButtonClick() {
     std::string missing;
     for (int year : period.MissingYears)
       missing += (missing.empty() ? "" : ", ") + std::to_string(year);
-    failures.push_back("A válaszban nincs adat ezekre az évekre: " + missing);
+    failures.push_back(Msg(TMsg::NoDataForYears, missing));
   }
 
   const TTypicalYearQuery typicalQuery = TypicalYearRequest();
   TTypicalRow typical{"TMY", std::nullopt};
   try {
     const std::optional<TTypicalYear> year =
-        QueryTypicalYear(typicalQuery, Context_.ProgressTransfer(DownloadText));
+        QueryTypicalYear(typicalQuery, Context_.ProgressTransfer(DownloadText()));
     if (!year) return;
     typical.Label = TypicalYearName(typicalQuery, *year);
     typical.Result = CalcDegreeHours(year->Days, *options);
@@ -208,7 +207,7 @@ void TWeatherController::CalcAllYearsButtonClick() {
   if (!failures.empty()) {
     std::string text;
     for (const std::string& failure : failures) text += (text.empty() ? "" : "\n") + failure;
-    View_.ShowMessage(text, TransferErrorCaption);
+    View_.ShowMessage(text, Text(TMsg::ErrorCaption));
   }
 }
 
@@ -225,7 +224,7 @@ void TWeatherController::CopyYearDegreeHoursButtonClick() {
 void TWeatherController::ClearCacheButtonClick() {
   const TReplyCache* cache = Context_.ReplyCache();
   const int removed = cache ? cache->Clear() : 0;
-  Context_.ShowMessage(fmt::format("{} bejegyzés törölve a gyorsítótárból.", removed));
+  Context_.ShowMessage(Msg(TMsg::CacheEntriesRemoved, removed));
 }
 
 void TWeatherController::MetXMLSaveButtonClick() {
@@ -246,14 +245,14 @@ void TWeatherController::EpwSaveButtonClick() {
   if (!path) return;
   std::optional<std::string> epw;
   try {
-    epw = QueryTypicalYearText(query, "epw", Context_.ProgressTransfer(DownloadText));
+    epw = QueryTypicalYearText(query, "epw", Context_.ProgressTransfer(DownloadText()));
   } catch (const TTransferError& failed) {
-    View_.ShowMessage(failed.what(), TransferErrorCaption);
+    View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
     return;
   }
   if (!epw) return;
   if (!epw->starts_with("LOCATION,")) {
-    Context_.ShowMessage("A szolgáltatás válasza nem EPW fájl (nem LOCATION sorral kezdődik).");
+    Context_.ShowMessage(Text(TMsg::NotAnEpwFile));
     return;
   }
   WriteTextFileAtomically(*path, *epw);

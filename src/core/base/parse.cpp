@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/error.h"
+#include "base/messages.h"
 
 namespace orvex {
 
@@ -60,7 +61,7 @@ std::string Printable(std::string_view text) {
 }
 
 TOrvexError NotAnInteger(std::string_view text) {
-  return TOrvexError("„" + Printable(text) + "” nem érvényes egész szám.");
+  return TOrvexError(Msg(TMsg::NotAnInteger, Printable(text)));
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ float ParseNumber(std::string_view text) {
   std::string s = Printable(text);
   for (char& c : s)
     if (c == ',') c = '.';
-  throw TOrvexError("Hibás érték " + s);
+  throw TOrvexError(Msg(TMsg::InvalidValue, s));
 }
 
 std::optional<long long> TryParseInteger(std::string_view text) {
@@ -156,8 +157,7 @@ long long ParseInteger(std::string_view text) {
 int16_t ParseInt16(std::string_view text) {
   const long long value = ParseInteger(text);
   if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-    throw TOrvexError("A(z) „" + std::string(text) +
-                      "” érték kívül esik a megengedett tartományon (-32768 … 32767).");
+    throw TOrvexError(Msg(TMsg::IntegerOutOfRange, text));
   return static_cast<int16_t>(value);
 }
 

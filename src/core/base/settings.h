@@ -19,7 +19,9 @@ struct TSettings {
   int ParallelTransfers = 4;
   // Replies of the PVGIS service kept on disk between runs; 0 keeps none.
   int CacheSizeLimitMB = 500;
-  std::string CacheDirectory;    // empty: $XDG_CACHE_HOME/orvex or ~/.cache/orvex
+  std::string CacheDirectory;  // empty: $XDG_CACHE_HOME/orvex or ~/.cache/orvex
+  // "hu" or "en"; empty (or anything else): the front end follows LC_ALL, LC_MESSAGES, LANG.
+  std::string Language;
   std::string SettingsFilePath;  // where the front end read the settings from, for messages
 };
 

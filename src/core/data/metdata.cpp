@@ -1,6 +1,7 @@
 #include "data/metdata.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 
 #include <utility>
@@ -10,7 +11,7 @@ namespace orvex {
 namespace {
 
 int DatePart(const std::string& date, size_t from, size_t length) {
-  if (date.size() < from) throw TOrvexError("„" + date + "” nem érvényes dátum.");
+  if (date.size() < from) throw TOrvexError(Msg(TMsg::InvalidDateText, date));
   return static_cast<int>(ParseInteger(std::string_view(date).substr(from, length)));
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 
@@ -201,20 +202,17 @@ namespace {
 void CheckProjectFileHead(const std::string& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) throw TOrvexError("A fájl nem nyitható meg: " + path);
+  if (!std::filesystem::exists(status)) throw TOrvexError(Msg(TMsg::FileNotOpened, path));
   if (!std::filesystem::is_regular_file(status))
-    throw TOrvexError("A fájl nem projektfájl (nem közönséges fájl, például mappa): " + path);
+    throw TOrvexError(Msg(TMsg::ProjectNotRegular, path));
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (!error && size > MaxProjectFileBytes)
-    throw TOrvexError(
-        fmt::format("A projektfájl túl nagy ({} MiB; legfeljebb {} MiB olvasható "
-                    "be): {}",
-                    size >> 20, MaxProjectFileBytes >> 20, path));
+    throw TOrvexError(Msg(TMsg::ProjectTooLarge, size >> 20, MaxProjectFileBytes >> 20, path));
   switch (ClassifyHead(path)) {
     case TXmlHead::Empty:
-      throw TOrvexError("A fájl üres, nem projektfájl: " + path);
+      throw TOrvexError(Msg(TMsg::ProjectEmpty, path));
     case TXmlHead::NotXml:
-      throw TOrvexError("A fájl nem projektfájl (nem XML): " + path);
+      throw TOrvexError(Msg(TMsg::ProjectNotXml, path));
     default:
       break;
   }
@@ -251,10 +249,7 @@ std::optional<TPVGISMetData> LoadProjectFile(const std::string& path) {
         hour = nullptr;
         if (current && Named(r, "PVGISMetDay")) {
           if (current->Days.size() >= MaxProjectDays)
-            throw TOrvexError(
-                fmt::format("A projektfájl több mint {} napot tartalmaz; legfeljebb "
-                            "ennyi olvasható be: {}",
-                            MaxProjectDays, path));
+            throw TOrvexError(Msg(TMsg::ProjectTooManyDays, MaxProjectDays, path));
           day = &current->Days.emplace_back();
           ReadMetDayAttributes(r, *day);
           hourCount = 0;

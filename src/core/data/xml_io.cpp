@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "base/error.h"
+#include "base/messages.h"
 
 namespace orvex {
 
@@ -31,7 +32,7 @@ void CollectError(void* arg, xmlErrorPtr error) {
   if (!error || !error->message || !target->empty()) return;
   *target = error->message;
   while (!target->empty() && (target->back() == '\n' || target->back() == ' ')) target->pop_back();
-  if (error->line > 0) *target += " (" + std::to_string(error->line) + ". sor)";
+  if (error->line > 0) *target += Msg(TMsg::XmlErrorLine, error->line);
 }
 
 std::string Directory(const std::string& path) {
@@ -42,11 +43,12 @@ std::string Directory(const std::string& path) {
 
 // errno as the user should read it: a full disk in plain words, anything else as the system says.
 std::string ErrnoText() {
-  return errno == ENOSPC ? std::string("a lemez megtelt") : std::string(std::strerror(errno));
+  return errno == ENOSPC ? std::string(Text(TMsg::DiskFull)) : std::string(std::strerror(errno));
 }
 
 [[noreturn]] void WriteFailed(const std::string& path, const std::string& detail) {
-  throw TOrvexError("A fájl nem írható: " + path + (detail.empty() ? "" : " (" + detail + ")"));
+  throw TOrvexError(detail.empty() ? Msg(TMsg::FileNotWritable, path)
+                                   : Msg(TMsg::FileNotWritableDetail, path, detail));
 }
 
 // A new hidden file beside the target. open() applies the user's umask to 0666 exactly as for
@@ -62,11 +64,7 @@ int CreateTemporaryBeside(const std::string& path, std::string& temp) {
   return -1;
 }
 
-[[noreturn]] void RefuseDocumentType() {
-  throw TOrvexError(
-      "A fájl dokumentumtípus-deklarációt (DTD) tartalmaz; biztonsági okból "
-      "nem olvasható be.");
-}
+[[noreturn]] void RefuseDocumentType() { throw TOrvexError(std::string(Text(TMsg::XmlHasDtd))); }
 
 // Characters XML 1.0 cannot carry: C0 controls other than tab, line feed and carriage return,
 // and anything that is not well-formed UTF-8.
@@ -96,8 +94,8 @@ bool XmlCanCarry(std::string_view text) {
 
 // A failed libxml2 write says nothing of its own; errno still tells a full disk.
 [[noreturn]] void XmlWriteFailed() {
-  throw TOrvexError(errno == ENOSPC ? "Az XML fájl írása nem sikerült: a lemez megtelt."
-                                    : "Az XML fájl írása nem sikerült.");
+  throw TOrvexError(
+      std::string(Text(errno == ENOSPC ? TMsg::XmlWriteFailedDiskFull : TMsg::XmlWriteFailed)));
 }
 
 // The file a save replaces: a symbolic link is followed, so the link stays and its target
@@ -111,8 +109,7 @@ std::string SaveTarget(const std::string& path) {
   }
   const std::filesystem::file_status status = std::filesystem::status(target, error);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    throw TOrvexError("A fájl nem írható: " + path +
-                      " (nem közönséges fájl; csak fájl írható felül)");
+    throw TOrvexError(Msg(TMsg::FileNotWritableNotRegular, path));
   return target.string();
 }
 
@@ -192,7 +189,7 @@ TXmlWriter::~TXmlWriter() {
 }
 
 void TXmlWriter::StartDocument(const char* encoding) {
-  if (!Writer_) throw TOrvexError("Az XML fájl írása nem sikerült.");
+  if (!Writer_) throw TOrvexError(std::string(Text(TMsg::XmlWriteFailed)));
   // UTF-8 needs no encoder; libxml2 would spell it "UTF-8" in the declaration, and the files
   // say "utf-8".
   const bool utf8 = std::string_view(encoding) == "utf-8";
@@ -207,15 +204,12 @@ void TXmlWriter::StartElement(const char* name) {
 }
 
 void TXmlWriter::EndElement() {
-  if (xmlTextWriterEndElement(Writer_) < 0) throw TOrvexError("Az XML fájl írása nem sikerült.");
+  if (xmlTextWriterEndElement(Writer_) < 0)
+    throw TOrvexError(std::string(Text(TMsg::XmlWriteFailed)));
 }
 
 void TXmlWriter::Attribute(const char* name, std::string_view value) {
-  if (!XmlCanCarry(value))
-    throw TOrvexError(
-        fmt::format("A(z) {} szövege vezérlőkaraktert vagy hibás UTF-8 bájtot "
-                    "tartalmaz, ami XML fájlba nem írható.",
-                    name));
+  if (!XmlCanCarry(value)) throw TOrvexError(Msg(TMsg::XmlTextNotWritable, name));
   const std::string text(value);
   if (xmlTextWriterWriteAttribute(Writer_, BAD_CAST name, BAD_CAST text.c_str()) < 0)
     XmlWriteFailed();
@@ -278,7 +272,7 @@ TXmlReader OpenXmlFile(const std::string& path) {
   if (ClassifyHead(path) == TXmlHead::DocumentType) RefuseDocumentType();
   TXmlReader reader(xmlReaderForFile(path.c_str(), nullptr,
                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  if (!reader.Get()) throw TOrvexError("A fájl nem nyitható meg: " + path);
+  if (!reader.Get()) throw TOrvexError(Msg(TMsg::FileNotOpened, path));
   xmlTextReaderSetStructuredErrorHandler(reader.Get(), CollectError, reader.LastError.get());
   return reader;
 }
@@ -286,8 +280,9 @@ TXmlReader OpenXmlFile(const std::string& path) {
 bool ReadNextNode(TXmlReader& reader) {
   const int result = xmlTextReaderRead(reader.Get());
   if (result < 0)
-    throw TOrvexError("Hibás XML fájl" +
-                      (reader.LastError->empty() ? std::string(".") : ": " + *reader.LastError));
+    throw TOrvexError(reader.LastError->empty()
+                          ? std::string(Text(TMsg::InvalidXmlFile))
+                          : Msg(TMsg::InvalidXmlFileDetail, *reader.LastError));
   if (result == 0) return false;
   if (xmlTextReaderNodeType(reader.Get()) == XML_READER_TYPE_DOCUMENT_TYPE) RefuseDocumentType();
   return true;

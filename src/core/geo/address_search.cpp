@@ -1,5 +1,7 @@
 #include "geo/address_search.h"
 
+#include "base/messages.h"
+
 namespace orvex {
 
 namespace {
@@ -16,17 +18,14 @@ std::string WithoutKey(std::string text, const std::string& key) {
 std::optional<std::vector<TGPSResult>> SearchAddress(const TAddressSearch& search,
                                                      const TPostForm& post) {
   if (search.AccessKey.empty())
-    throw TGeocodingKeyMissing(
-        "A cím alapján kereséshez meg kell adni a MapQuest geokódoló szolgáltatás kulcsát: a "
-        "beállítási fájl (" +
-        (search.SettingsFilePath.empty() ? std::string("orvex.ini") : search.SettingsFilePath) +
-        ") GeocodingAccessKey kulcsaként.");
+    throw TGeocodingKeyMissing(Msg(TMsg::GeocodingKeyMissing, search.SettingsFilePath.empty()
+                                                                  ? std::string("orvex.ini")
+                                                                  : search.SettingsFilePath));
   const THttpResult result =
       post(GeocodingRequestUrl(search.BaseAddress, search.AccessKey, search.Address));
   if (!result.Ok) {
     if (result.Cancelled) return std::nullopt;
-    throw TOrvexError(
-        WithoutKey("A cím alapján keresés nem sikerült: " + result.Error, search.AccessKey));
+    throw TOrvexError(WithoutKey(Msg(TMsg::GeocodingFailed, result.Error), search.AccessKey));
   }
   return GeocodeReplyHits(result.Body);
 }

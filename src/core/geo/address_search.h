@@ -27,12 +27,9 @@ class TGeocodingKeyMissing : public TOrvexError {
 // Sends the request (an empty form POST) and returns its result.
 using TPostForm = std::function<THttpResult(const std::string& url)>;
 
-// What a search that found nothing tells the user.
-inline constexpr char NoGeocodeHitsText[] = "A pozíció lekérés a cím alapján nem sikerült.";
-
-// The hits for the address, possibly none; nullopt when the user cancelled the transfer.
-// A failed transfer throws TOrvexError; whatever it reports, the access key never reaches the
-// message.
+// The hits for the address, possibly none (TMsg::NoGeocodeHits tells the user so); nullopt when the
+// user cancelled the transfer. A failed transfer throws TOrvexError; whatever it reports, the
+// access key never reaches the message.
 std::optional<std::vector<TGPSResult>> SearchAddress(const TAddressSearch& search,
                                                      const TPostForm& post);
 

@@ -1,6 +1,7 @@
 #include "net/curl_handles.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 
 namespace orvex {
 namespace {
@@ -9,7 +10,7 @@ class TCurlGlobal {
  public:
   TCurlGlobal() {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-      throw TOrvexError("A hálózati könyvtár nem indítható el (curl_global_init).");
+      throw TOrvexError(std::string(Text(TMsg::NetworkLibraryFailed)));
   }
   ~TCurlGlobal() { curl_global_cleanup(); }
   TCurlGlobal(const TCurlGlobal&) = delete;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/messages.h"
 #include "net/curl_handles.h"
 #include "net/http_client.h"
 #include "net/transfer_messages.h"
@@ -408,7 +409,7 @@ class TBatch {
   void StopRest() {
     for (std::size_t i = 0; i < Results.size(); ++i) {
       if (Done[i]) continue;
-      Results[i] = FailedResult("Leállítva, mert egy másik letöltés nem sikerült.");
+      Results[i] = FailedResult(std::string(Text(TMsg::StoppedAfterOtherFailure)));
       Results[i].StoppedBySibling = true;
     }
   }

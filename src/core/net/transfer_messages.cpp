@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/messages.h"
+
 namespace orvex {
 namespace {
 
@@ -22,48 +24,45 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 
 std::string StatusMessage(long status, std::string_view reason) {
   reason = Trimmed(reason);
-  if (reason.empty()) return fmt::format("A szerver hibát jelzett: HTTP {}", status);
-  return fmt::format("A szerver hibát jelzett: HTTP {} {}", status, reason);
+  if (reason.empty()) return Msg(TMsg::ServerErrorStatus, status);
+  return Msg(TMsg::ServerErrorStatusReason, status, reason);
 }
 
 std::string TooLargeMessage(std::size_t maxBytes) {
   constexpr std::size_t mebibyte = std::size_t{1} << 20;
   if (maxBytes >= mebibyte && maxBytes % mebibyte == 0)
-    return fmt::format("A válasz túl nagy (több mint {} MiB).", maxBytes / mebibyte);
-  return fmt::format("A válasz túl nagy (több mint {} bájt).", maxBytes);
+    return Msg(TMsg::ReplyTooLargeMiB, maxBytes / mebibyte);
+  return Msg(TMsg::ReplyTooLargeBytes, maxBytes);
 }
 
 std::string TransferFailureMessage(TTransferFailure failure, std::string_view detail) {
-  const char* frame = "Hálózati hiba";
+  TMsg frame = TMsg::NetworkError;
   switch (failure) {
     case TTransferFailure::Connect:
-      frame = "A kapcsolat nem jött létre";
+      frame = TMsg::ConnectFailed;
       break;
     case TTransferFailure::Tls:
-      frame = "A biztonságos kapcsolat nem jött létre";
+      frame = TMsg::TlsFailed;
       break;
     case TTransferFailure::Timeout:
-      frame = "Időtúllépés";
+      frame = TMsg::TimedOut;
       break;
     case TTransferFailure::ConnectionLost:
-      frame = "A kapcsolat megszakadt";
+      frame = TMsg::ConnectionLost;
       break;
     case TTransferFailure::Redirects:
-      frame = "Túl sok átirányítás";
+      frame = TMsg::TooManyRedirects;
       break;
     case TTransferFailure::Other:
       break;
   }
   detail = Trimmed(detail);
-  if (detail.empty()) return frame;
-  // Hungarian first; the library's own English words follow for whoever looks them up.
-  return fmt::format("{} ({})", frame, detail);
+  if (detail.empty()) return std::string(Text(frame));
+  // Our words first; the library's own English words follow for whoever looks them up.
+  return fmt::format("{} ({})", Text(frame), detail);
 }
 
-const std::string& CancelledMessage() {
-  static const std::string text = "Megszakítva";
-  return text;
-}
+std::string CancelledMessage() { return std::string(Text(TMsg::Cancelled)); }
 
 std::string ReasonPhrase(std::string_view statusLine) {
   statusLine = Trimmed(statusLine);

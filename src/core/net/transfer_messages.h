@@ -20,9 +20,9 @@ enum class TTransferFailure {
 std::string StatusMessage(long status, std::string_view reason);
 // "A válasz túl nagy (több mint 256 MiB)."
 std::string TooLargeMessage(std::size_t maxBytes);
-// A Hungarian frame around the client library's own text.
+// Our own frame around the client library's own text.
 std::string TransferFailureMessage(TTransferFailure failure, std::string_view detail);
-const std::string& CancelledMessage();
+std::string CancelledMessage();
 
 // The reason phrase of a status line ("HTTP/1.1 404 Not Found\r\n" gives "Not Found");
 // empty for anything else and for HTTP/2, which has none.

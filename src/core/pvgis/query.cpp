@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/messages.h"
 #include "base/percent_encode.h"
 #include "base/text_forms.h"
 #include "pvgis/response_lines.h"
@@ -87,17 +88,13 @@ std::optional<std::string> TransferText(THttpResult result) {
   if (result.Cancelled) return std::nullopt;
   // A 404 of a live service almost always means an API path it does not have (5.1 is gone).
   const std::string pathHint =
-      result.Status == 404
-          ? " Lehet, hogy hibás az API útvonala (a PVGISApiPath beállítás; ma /api/v5_3 vagy "
-            "/api/v5_2)."
-          : "";
+      result.Status == 404 ? std::string(Text(TMsg::ApiPathHint)) : std::string();
   if (result.Status >= 400)
     if (const std::optional<std::string> message = ServiceMessage(result.Body))
-      throw TTransferError(fmt::format("A PVGIS szolgáltatás hibát jelzett: {} (HTTP {}).{}",
-                                       BodyExcerpt(*message), result.Status, pathHint));
+      throw TTransferError(Msg(TMsg::ServiceError, BodyExcerpt(*message), result.Status, pathHint));
   const std::string excerpt = BodyExcerpt(result.Body);
-  throw TTransferError("Hiba az adatlekéréskor! " + result.Error + "." + pathHint +
-                       (excerpt.empty() ? "" : " A válasz eleje: " + excerpt));
+  throw TTransferError(Msg(TMsg::RequestFailed, result.Error, pathHint) +
+                       (excerpt.empty() ? "" : Msg(TMsg::ReplyBeginning, excerpt)));
 }
 
 std::optional<std::string> QueryPVGIS(THttpClient& client, const std::string& serviceRoot,

@@ -20,12 +20,11 @@ std::string PVGISRequestUrl(const std::string& serviceRoot, const TPVGISMetData&
                             float aspect);
 
 // A transfer that failed. The window shows it in its own message box, captioned
-// TransferErrorCaption, rather than as an error of the program.
+// TMsg::ErrorCaption, rather than as an error of the program.
 class TTransferError : public TOrvexError {
  public:
   using TOrvexError::TOrvexError;
 };
-inline constexpr char TransferErrorCaption[] = "Hiba";
 
 // The "message" of the service's JSON error reply, unescaped; nullopt when the body has none.
 std::optional<std::string> ServiceMessage(std::string_view body);

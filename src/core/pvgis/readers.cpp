@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "pvgis/response_lines.h"
 #include "solar/sun_position.h"
@@ -58,22 +59,17 @@ inline bool IsSeriesLine(std::string_view line) {
 std::string MonthDate(int month) { return fmt::format("2000{:02}15", month); }
 
 // A reading never stops short without a word: beyond the bound, the reply is refused whole.
-[[noreturn]] void FailTooManyDays() {
-  throw TOrvexError(
-      fmt::format("A PVGIS válasza több mint {} napot tartalmaz; legfeljebb ennyi "
-                  "olvasható be. Kérjen rövidebb időszakot.",
-                  MaxSeriesDays));
-}
+[[noreturn]] void FailTooManyDays() { throw TOrvexError(Msg(TMsg::TooManyDays, MaxSeriesDays)); }
 
-[[noreturn]] void FailNoData(std::string_view what, std::string_view text) {
+// `what`: TMsg::HourlyData or TMsg::MonthlyDailyProfile.
+[[noreturn]] void FailNoData(TMsg what, std::string_view text) {
   const std::string excerpt = BodyExcerpt(text);
-  throw TOrvexError(fmt::format("A PVGIS válaszában nincs {} adat. A válasz eleje: „{}”", what,
-                                excerpt.empty() ? "(üres)" : excerpt));
+  throw TOrvexError(Msg(TMsg::NoDataInReply, Text(what),
+                        excerpt.empty() ? std::string(Text(TMsg::EmptyExcerpt)) : excerpt));
 }
 
 [[noreturn]] void FailCut(const std::string& detail) {
-  throw TOrvexError("A PVGIS válasza csonka, az adatok nem teljesek: " + detail +
-                    ". Kérem, ismételje meg a lekérést.");
+  throw TOrvexError(Msg(TMsg::ReplyTruncated, detail));
 }
 
 // "HH:MM" or "HHMM" into decimal hours.
@@ -315,8 +311,7 @@ void WalkProfileLines(std::string_view text, bool withTracker, TBegin&& beginMon
   int month = 0, slot = 0;
   bool inBlock = false;
   const auto endBlock = [&] {
-    if (inBlock && slot < ProfileHours)
-      FailCut(fmt::format("a(z) {}. hónapnak csak {} órája van", month, slot));
+    if (inBlock && slot < ProfileHours) FailCut(Msg(TMsg::MonthHoursShort, month, slot));
     inBlock = false;
   };
   while (cursor.Next(line)) {
@@ -334,14 +329,12 @@ void WalkProfileLines(std::string_view text, bool withTracker, TBegin&& beginMon
       slot = 0;
     }
     const std::optional<TProfileValues> values = ReadProfileValues(line, columns, withTracker);
-    if (!values)
-      throw TOrvexError(
-          fmt::format("A PVGIS válaszának egy sora nem olvasható: „{}”", BodyExcerpt(line)));
+    if (!values) throw TOrvexError(Msg(TMsg::ReplyLineUnreadable, BodyExcerpt(line)));
     readLine(slot++, *values);
   }
   endBlock();
-  if (month == 0) FailNoData("havi napi profil", text);
-  if (month < MonthCount) FailCut(fmt::format("csak {} hónap érkezett a 12-ből", month));
+  if (month == 0) FailNoData(TMsg::MonthlyDailyProfile, text);
+  if (month < MonthCount) FailCut(Msg(TMsg::OnlyMonthsArrived, month));
 }
 
 struct TSeriesWalk {
@@ -362,10 +355,7 @@ TSeriesWalk WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& r
     if (!IsSeriesLine(line)) {
       if (!data && StartsWithTime(line)) {
         if (!line.starts_with(SeriesColumns))
-          throw TOrvexError(fmt::format(
-              "A PVGIS óránkénti válaszának oszlopai nem a várt „{},…” oszlopok, hanem: „{}”. "
-              "Az adatok nem olvashatók be.",
-              SeriesColumns, BodyExcerpt(line)));
+          throw TOrvexError(Msg(TMsg::UnexpectedHourlyColumns, SeriesColumns, BodyExcerpt(line)));
         walk.Header = true;
       }
       continue;
@@ -409,7 +399,7 @@ TSeriesWalk WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& r
 void CheckSeriesEnd(const TSeriesWalk& walk) {
   // A reply that began with the service's header ends with its legend; without it the
   // transfer stopped early.
-  if (walk.Header && walk.EndedOnData) FailCut("az óránkénti adatsor vége hiányzik");
+  if (walk.Header && walk.EndedOnData) FailCut(std::string(Text(TMsg::HourlySeriesEndMissing)));
 }
 
 }  // namespace
@@ -442,9 +432,7 @@ TProfileColumns ReadProfileColumns(std::string_view header, bool withTracker) {
   for (const auto& [index, name] : needed)
     if (index < 1) missing += (missing.empty() ? "" : ", ") + std::string(name);
   if (!missing.empty())
-    throw TOrvexError(
-        fmt::format("A PVGIS napi profil válaszából hiányzik a(z) {} oszlop. A válasz oszlopai: {}",
-                    missing, BodyExcerpt(found)));
+    throw TOrvexError(Msg(TMsg::DailyProfileMissingColumn, missing, BodyExcerpt(found)));
   return columns;
 }
 
@@ -537,12 +525,13 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
     }
     if (!reading.Date.empty()) reading.StoreDay();
     if (horizontal && data.Days.size() == daysBefore)
-      FailNoData(data.DataType == DataTypeDaily ? "óránkénti" : "havi napi profil", text);
+      FailNoData(data.DataType == DataTypeDaily ? TMsg::HourlyData : TMsg::MonthlyDailyProfile,
+                 text);
     if (!horizontal && reading.Position < data.Days.size()) {
       if (reading.Position == 0)
-        FailNoData(data.DataType == DataTypeDaily ? "óránkénti" : "havi napi profil", text);
-      FailCut(fmt::format("egy függőleges sík válasza {} napot tartalmaz a {} helyett",
-                          reading.Position, data.Days.size()));
+        FailNoData(data.DataType == DataTypeDaily ? TMsg::HourlyData : TMsg::MonthlyDailyProfile,
+                   text);
+      FailCut(Msg(TMsg::VerticalPlaneDayCount, reading.Position, data.Days.size()));
     }
   } catch (...) {
     if (horizontal) data.Days.resize(daysBefore);
@@ -601,7 +590,8 @@ void ReadPlaneDays(const TPVGISMetData& data, std::string_view text, float tilt,
       output.push_back(day);
     }
     if (output.size() == daysBefore)
-      FailNoData(data.DataType == DataTypeDaily ? "óránkénti" : "havi napi profil", text);
+      FailNoData(data.DataType == DataTypeDaily ? TMsg::HourlyData : TMsg::MonthlyDailyProfile,
+                 text);
   } catch (...) {
     output.resize(daysBefore);
     throw;

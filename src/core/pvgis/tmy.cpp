@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "solar/sun_position.h"
 
 namespace orvex {
@@ -48,7 +49,7 @@ std::string Excerpt(std::string_view text) {
 }
 
 [[noreturn]] void Refuse(const std::string& what) {
-  throw TOrvexError("A típusév (TMY) válasza nem olvasható: " + what);
+  throw TOrvexError(Msg(TMsg::TmyUnreadable, what));
 }
 
 // "Latitude (decimal degrees): 45.000" and its like.
@@ -80,7 +81,7 @@ TColumns FindColumns(std::string_view line) {
       columns.Diffuse = index;
   }
   if (columns.T2m < 0 || columns.Global < 0 || columns.BeamNormal < 0 || columns.Diffuse < 0)
-    Refuse("hiányzik a T2m, G(h), Gb(n) vagy Gd(h) oszlop; az oszlopsor: " + Excerpt(line));
+    Refuse(Msg(TMsg::TmyMissingColumns, Excerpt(line)));
   return columns;
 }
 
@@ -131,10 +132,9 @@ TTypicalYear ReadTypicalYear(std::string_view text) {
       if (month && from && *month >= 1 && *month <= 12 && *from >= 1 && *from <= 9999)
         year.Months.push_back({static_cast<int>(*month), static_cast<int>(*from)});
     }
-    if (year.Months.size() > 12) Refuse("a hónaptáblának több mint 12 sora van");
+    if (year.Months.size() > 12) Refuse(std::string(Text(TMsg::TmyTooManyMonths)));
   }
-  if (!sawColumns)
-    Refuse("nincs benne a time(UTC),T2m,... oszlopsor; a válasz eleje: " + Excerpt(text));
+  if (!sawColumns) Refuse(Msg(TMsg::TmyNoHeader, Excerpt(text)));
 
   const int needed = std::max({columns.T2m, columns.Global, columns.BeamNormal, columns.Diffuse});
   const float offset = year.TimeOffsetHours.value_or(0);
@@ -142,25 +142,24 @@ TTypicalYear ReadTypicalYear(std::string_view text) {
   while (!text.empty()) {
     const std::string_view line = NextLine(text);
     if (line.size() < 14 || line[8] != ':') break;  // the blank line before the legend
-    if (hours >= TypicalYearHours) Refuse("több mint 8760 óra");
+    if (hours >= TypicalYearHours) Refuse(std::string(Text(TMsg::TmyTooManyHours)));
     const std::vector<std::string_view> fields = SplitCommas(line);
     if (static_cast<int>(fields.size()) <= needed)
-      Refuse(fmt::format("a(z) {}. órának kevés mezője van: {}", hours + 1, Excerpt(line)));
+      Refuse(Msg(TMsg::TmyHourTooFewFields, hours + 1, Excerpt(line)));
     const auto value = [&](int column) {
       const auto number = StrictNumber(fields[static_cast<size_t>(column)]);
-      if (!number)
-        Refuse(fmt::format("a(z) {}. órában nem szám áll: {}", hours + 1, Excerpt(line)));
+      if (!number) Refuse(Msg(TMsg::TmyHourNotNumber, hours + 1, Excerpt(line)));
       return *number;
     };
     const std::string date(line.substr(0, 8));
     const auto hourOfDay = StrictNumber(line.substr(9, 2));
     if (!hourOfDay || *hourOfDay != static_cast<float>(hours % 24))
-      Refuse(fmt::format("a(z) {}. óra időbélyege nem a várt óra: {}", hours + 1, Excerpt(line)));
+      Refuse(Msg(TMsg::TmyHourWrongStamp, hours + 1, Excerpt(line)));
     if (hours % 24 == 0) {
       year.Days.emplace_back();
       year.Days.back().Date = date;
     } else if (year.Days.back().Date != date) {
-      Refuse(fmt::format("a(z) {} nap nem 24 órás", year.Days.back().Date));
+      Refuse(Msg(TMsg::TmyDayNot24Hours, year.Days.back().Date));
     }
     TPVGISPlaneHour& hour = year.Days.back().HourRecords[static_cast<size_t>(hours % 24)];
     const float global = value(columns.Global), diffuse = value(columns.Diffuse);
@@ -172,7 +171,7 @@ TTypicalYear ReadTypicalYear(std::string_view text) {
                                    year.Latitude, year.Longitude);
     ++hours;
   }
-  if (hours != TypicalYearHours) Refuse(fmt::format("{} óra van benne a 8760 helyett", hours));
+  if (hours != TypicalYearHours) Refuse(Msg(TMsg::TmyHourCount, hours));
   for (TPVGISPlaneDay& day : year.Days) day.ComputeDaySums();
   return year;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/messages.h"
 #include "base/text_forms.h"
 #include "solar/sun_position.h"
 
@@ -178,8 +179,7 @@ void CalcSunPath(TPVGISMetDay& day, double latitudeDegrees, TDataType dataType,
     for (TPVGISMetHour& hour : day.HourRecords)
       CalcSunHeight(hour, fit.Latitude, day.Declination, day.TimeOffset, true);
   } else if (fit.Stats.Rms > FitLimit && warning) {
-    warning("Közelítés nem megfelelő " + day.Date + " " +
-                FormatFixed(fit.Stats.Rms, 4, decimalSeparator),
+    warning(Msg(TMsg::ApproximationPoor, day.Date, FormatFixed(fit.Stats.Rms, 4, decimalSeparator)),
             "CalcSunPath");
   }
   for (TPVGISMetHour& hour : day.HourRecords)

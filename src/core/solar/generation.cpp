@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "solar/matrix.h"
 #include "solar/smooth_fit.h"
@@ -43,7 +44,7 @@ TSunPositions GenerationSunPositions(int month, int day, float latitudeDegrees) 
   try {
     DayOfYear(generationDay.Date);
   } catch (const TOrvexError&) {
-    throw TOrvexError(fmt::format("A megadott dátum ({}. {}.) 2021-ben nem létezik.", month, day));
+    throw TOrvexError(Msg(TMsg::DateNotIn2021, month, day));
   }
   CalcDaySunPath(generationDay, latitudeDegrees);
   TSunPositions sun;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/text_forms.h"
 
 namespace orvex {
@@ -18,9 +19,9 @@ TSourcePlanes ReadSourcePlanes(const std::vector<TPlaneRowText>& rows, float val
     bool duplicate = false;
     for (const TPlane& other : out.Planes) duplicate = duplicate || SamePlane(other, *plane);
     if (duplicate) {
-      out.Duplicates.push_back("Ez a sík már megadva! " +
-                               FormatFixed(plane->Orientation, 1, separator) +
-                               FormatFixed(plane->Tilt, 1, separator));
+      out.Duplicates.push_back(Msg(TMsg::PlaneAlreadyGiven,
+                                   FormatFixed(plane->Orientation, 1, separator),
+                                   FormatFixed(plane->Tilt, 1, separator)));
       continue;
     }
     out.Planes.push_back(*plane);
@@ -30,19 +31,13 @@ TSourcePlanes ReadSourcePlanes(const std::vector<TPlaneRowText>& rows, float val
 
 void RequirePlaneCount(const std::vector<TPlane>& planes, int positions) {
   if (planes.size() < MinimumPlaneCount)
-    throw TOrvexError(fmt::format(
-        "Kevés a megadott síkok száma! Legalább {} sík kell; a választott napon a pontos "
-        "illesztéshez {} egymástól független sík kellene ({} napállás és a két szórt tényező), "
-        "most {} van megadva.",
-        MinimumPlaneCount, positions + 2, positions, planes.size()));
+    throw TOrvexError(
+        Msg(TMsg::TooFewPlanes, MinimumPlaneCount, positions + 2, positions, planes.size()));
 }
 
 TPlaneModel SolveSourcePlanes(const std::vector<TPlane>& planes, int positions) {
   std::optional<TPlaneModel> model = SolvePlaneModel(planes, positions);
-  if (!model)
-    throw TOrvexError(
-        "A megadott síkok nem határozzák meg egyértelműen az órás értékeket. Adjon meg több, "
-        "vagy egymástól jobban eltérő tájolású és dőlésszögű síkot.");
+  if (!model) throw TOrvexError(std::string(Text(TMsg::PlanesNotDetermining)));
   return std::move(*model);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/error.h"
+#include "base/messages.h"
 
 namespace orvex {
 
@@ -21,10 +22,10 @@ float HourAngle(const TPVGISMetHour& hour, double timeOffset) {
 int DayOfYear(const std::string& date) {
   const int year = DateYear(date), month = DateMonth(date), day = DateDay(date);
   if (date.size() != 8 || month < 1 || month > 12 || day < 1 || year < 1)
-    throw TOrvexError("Érvénytelen dátum: " + date);
+    throw TOrvexError(Msg(TMsg::InvalidDate, date));
   static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const int monthLength = Days[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
-  if (day > monthLength) throw TOrvexError("Érvénytelen dátum: " + date);
+  if (day > monthLength) throw TOrvexError(Msg(TMsg::InvalidDate, date));
   int n = day;
   for (int m = 1; m < month; ++m) n += Days[m - 1] + (m == 2 && IsLeapYear(year) ? 1 : 0);
   return n;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 
@@ -30,10 +31,8 @@ TPlaneModel ModelAsShown(const TPlaneModel& model) {
 
 std::string UnderDeterminedText(const TPlaneModel& model, size_t planes) {
   if (!model.Smoothest) return {};
-  return fmt::format(
-      "A nap alulhatározott: {} paraméter ({} napállás és a két szórt tényező), {} sík, ebből {} "
-      "független egyenlet. Az eredmény a legsimább, nem negatív illeszkedés.",
-      model.DirectValues.size() + 2, model.DirectValues.size(), planes, model.Rank);
+  return Msg(TMsg::UnderDetermined, model.DirectValues.size() + 2, model.DirectValues.size(),
+             planes, model.Rank);
 }
 
 }  // namespace orvex

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "base/error.h"
+#include "base/messages.h"
 
 namespace orvex {
 
@@ -33,14 +34,14 @@ void WriteTextFileAtomically(const std::string& path, std::string_view text) {
     if (!out) {
       std::error_code ignored;
       std::filesystem::remove(temp, ignored);
-      throw TOrvexError("A fájl nem írható: " + path);
+      throw TOrvexError(Msg(TMsg::FileNotWritable, path));
     }
   }
   if (std::rename(temp.c_str(), path.c_str()) != 0) {
     const std::string reason = std::strerror(errno);
     std::error_code ignored;
     std::filesystem::remove(temp, ignored);
-    throw TOrvexError(fmt::format("A fájl nem írható: {} ({})", path, reason));
+    throw TOrvexError(Msg(TMsg::FileNotWritableDetail, path, reason));
   }
 }
 
