@@ -1,5 +1,6 @@
 #include "settings_dialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -71,6 +72,14 @@ TSettingsDialog::TSettingsDialog(QWidget* parent, const TSettings& current)
   auto* chooseCA = new QToolButton(this);
   chooseCA->setObjectName(QStringLiteral("CAFileButton"));
   chooseCA->setText(QStringLiteral("…"));
+  // The language: the setting's value with each item; a language is named in itself.
+  Language_ = new QComboBox(this);
+  Language_->setObjectName(QStringLiteral("Language"));
+  Language_->addItem(tr("a rendszer nyelve szerint"), QString());
+  Language_->addItem(QStringLiteral("magyar"), QStringLiteral("hu"));
+  Language_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  const int language = Language_->findData(Q(current.Language));
+  Language_->setCurrentIndex(language < 0 ? 0 : language);
   auto* caRow = new QHBoxLayout;
   caRow->addWidget(CAFile_, 1);
   caRow->addWidget(chooseCA);
@@ -86,6 +95,7 @@ TSettingsDialog::TSettingsDialog(QWidget* parent, const TSettings& current)
   form->addRow(tr("Párhuzamos letöltések:"), ParallelTransfers_);
   form->addRow(tr("Letöltések tárolása lemezen [MB]:"), CacheSizeLimitMB_);
   form->addRow(tr("Tanúsítványkiadók fájlja (CA):"), caRow);
+  form->addRow(tr("Nyelv:"), Language_);
 
   ProblemLabel_ = new QLabel(this);
   ProblemLabel_->setObjectName(QStringLiteral("ProblemLabel"));
@@ -128,6 +138,7 @@ TSettings TSettingsDialog::Settings() const {
   result.ParallelTransfers = ParallelTransfers_->value();
   result.CacheSizeLimitMB = CacheSizeLimitMB_->value();
   result.CAFile = Core(CAFile_->text());
+  result.Language = Core(Language_->currentData().toString());
   return result;
 }
 

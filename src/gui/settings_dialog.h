@@ -3,6 +3,7 @@
 
 #include "base/settings.h"
 
+class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,7 @@ class TSettingsDialog : public QDialog {
   QSpinBox* ParallelTransfers_;
   QSpinBox* CacheSizeLimitMB_;
   QLineEdit* CAFile_;
+  QComboBox* Language_;
   QLabel* ProblemLabel_;
   QDialogButtonBox* Buttons_;
 

@@ -534,5 +534,13 @@
         <source>PEM fájlok (*.pem *.crt);;Minden fájl (*)</source>
         <translation>PEM files (*.pem *.crt);;All files (*)</translation>
     </message>
+    <message>
+        <source>a rendszer nyelve szerint</source>
+        <translation>System default</translation>
+    </message>
+    <message>
+        <source>Nyelv:</source>
+        <translation>Language:</translation>
+    </message>
 </context>
 </TS>
