@@ -5,32 +5,11 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgGenerator>
 
-#include "base/error.h"
 #include "handler_guard.h"
 
 namespace orvex {
-
-void SaveChartImage(QChartView& view, const QString& path) {
-  if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(view.size());
-    svg.setViewBox(QRect(QPoint(0, 0), view.size()));
-    svg.setTitle(view.chart() ? view.chart()->title() : QString());
-    QPainter painter;
-    // QSvgGenerator says nothing of a file it cannot open but refuses the painter.
-    if (!painter.begin(&svg)) throw TOrvexError("A kép nem menthető ide: " + path.toStdString());
-    view.render(&painter);
-    painter.end();
-    return;
-  }
-  if (!view.grab().save(path, "PNG"))
-    throw TOrvexError("A kép nem menthető ide: " + path.toStdString());
-}
 
 void AddChartImageMenu(QChartView& view) {
   auto* save = new QAction(QStringLiteral("Kép mentése…"), &view);

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace orvex {
@@ -467,15 +468,30 @@ void BuildCharts(QWidget& window) {
       BuildChart(*view, design);
 }
 
+std::unique_ptr<QChartView> MakeChartView(TChartKind kind) {
+  const char* name = kind == TChartKind::Month ? "Chart1"
+                     : kind == TChartKind::Day ? "Chart2"
+                                               : "Chart4";
+  auto view = std::make_unique<QChartView>();
+  view->setObjectName(QString::fromLatin1(name));
+  for (const TChartDesign& design : ChartDesigns())
+    if (std::string_view(design.Name) == name) BuildChart(*view, design);
+  return view;
+}
+
 QObject* FindChartSeries(QWidget& window, const QString& name) {
-  for (QChartView* view : window.findChildren<QChartView*>()) {
-    if (!view->chart()) continue;
-    for (QAbstractSeries* series : view->chart()->series()) {
-      if (series->objectName() == name) return series;
-      if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
-        for (QBarSet* set : bars->barSets())
-          if (set->objectName() == name) return set;
-    }
+  for (QChartView* view : window.findChildren<QChartView*>())
+    if (QObject* found = FindChartSeries(*view, name)) return found;
+  return nullptr;
+}
+
+QObject* FindChartSeries(QChartView& view, const QString& name) {
+  if (!view.chart()) return nullptr;
+  for (QAbstractSeries* series : view.chart()->series()) {
+    if (series->objectName() == name) return series;
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
+      for (QBarSet* set : bars->barSets())
+        if (set->objectName() == name) return set;
   }
   return nullptr;
 }
