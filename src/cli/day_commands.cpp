@@ -4,6 +4,7 @@
 #include "base/error.h"
 #include "cli_common.h"
 #include "data/termoplan_files.h"
+#include "plot.h"
 #include "solar/approximation.h"
 #include "views/day_views.h"
 
@@ -15,15 +16,28 @@ struct TDayOptions {
   TDataSetSource Source;
   std::string Date, Output;
   bool SourceText = false;
+  std::string Month, Plot;
 };
 
+// --month with --plot: the month chart alone, no day needed.
+void RunMonthPlot(const TDayOptions& o, TCliContext& context) {
+  ParseMonthOption(o.Month);
+  CheckPlotName(o.Plot);
+  PlotMonth(o.Plot, o.Source.Load(context), o.Month, context.Separator());
+}
+
 void RunDay(const TDayOptions& o, TCliContext& context) {
+  if (!o.Month.empty()) return RunMonthPlot(o, context);
+  if (o.Date.empty())
+    throw TOrvexError("Hiányzik a nap: --date ÉÉÉÉHHNN (vagy --month a --plot mellett).");
+  if (!o.Plot.empty()) CheckPlotName(o.Plot);
   const TDate date = ParseDateOption(o.Date);
   TPVGISMetData data = o.Source.Load(context);
   TPVGISMetDay* day = data.FindDay(date.Year, date.Month, date.Day);
   if (!day) throw TOrvexError("Nincs ilyen nap az adatsorban: " + o.Date);
   const char separator = context.Separator();
   CalcSunPath(*day, data.Latitude, data.DataType, separator, context.StderrMessage());
+  if (!o.Plot.empty()) PlotDay(o.Plot, *day, separator);
   if (o.SourceText) {
     std::cout << DaySourceText(*day, separator);
     return;
@@ -39,9 +53,17 @@ void AddDayCommands(CLI::App& app, TCliContext& context) {
   auto options = std::make_shared<TDayOptions>();
   CLI::App* d = app.add_subcommand("day", "Egy nap közelítő adatai (vagy forrás adatai)");
   options->Source.AddOptions(*d, true);
-  d->add_option("--date", options->Date, "A nap (ÉÉÉÉHHNN)")->required();
+  d->add_option("--date", options->Date, "A nap (ÉÉÉÉHHNN)");
   d->add_flag("--source", options->SourceText, "A nap forrás adatai a közelítés helyett");
   d->add_option("--output", options->Output, "Közelítő adatok XML fájlba (Termoplan)");
+  d->add_option("--plot", options->Plot,
+                "A nap grafikonja (direkt, diffúz sugárzás, hőmérséklet) képként: .png vagy .svg");
+  d->add_option("--month", options->Month,
+                "A --plot a hónap grafikonját rajzolja, ennek a hónapnak (ÉÉÉÉHH) napjaival")
+      ->needs("--plot")
+      ->excludes("--date")
+      ->excludes("--source")
+      ->excludes("--output");
   d->callback([options, &context] { RunDay(*options, context); });
 }
 

@@ -5,6 +5,7 @@
 #include "base/parse.h"
 #include "cli_common.h"
 #include "data/project_file.h"
+#include "plot.h"
 #include "views/plane_views.h"
 
 namespace orvex::cli {
@@ -14,6 +15,7 @@ namespace {
 struct TFetchOptions {
   TDataSetSource Source;
   std::string Output;
+  std::string Month, Plot;
 };
 
 struct TSeriesOptions {
@@ -23,9 +25,13 @@ struct TSeriesOptions {
 };
 
 void RunFetch(const TFetchOptions& o, TCliContext& context) {
+  // A month or a picture name that cannot work stops before the download.
+  if (!o.Month.empty()) ParseMonthOption(o.Month);
+  if (!o.Plot.empty()) CheckPlotName(o.Plot);
   const TPVGISMetData data = o.Source.Load(context);
   if (!o.Output.empty()) SaveProjectFile(o.Output, data);
   PrintDayLines(data.Days, context.Separator());
+  if (!o.Plot.empty()) PlotMonth(o.Plot, data, o.Month, context.Separator());
 }
 
 void RunSeries(const TSeriesOptions& o, TCliContext& context) {
@@ -56,6 +62,11 @@ void AddDownloadCommands(CLI::App& app, TCliContext& context) {
   f->get_option("--lat")->required();
   f->get_option("--lon")->required();
   f->add_option("--output", fetch->Output, "A letöltött adatsor projektfájlba");
+  CLI::Option* month =
+      f->add_option("--month", fetch->Month, "A --plot grafikonjának hónapja (ÉÉÉÉHH)");
+  f->add_option("--plot", fetch->Plot, "A hónap grafikonja képként: .png vagy .svg")
+      ->needs(month);
+  month->needs("--plot");
   f->callback([fetch, &context] { RunFetch(*fetch, context); });
 
   auto series = std::make_shared<TSeriesOptions>();
