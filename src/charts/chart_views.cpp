@@ -78,4 +78,17 @@ void SaveChartPicture(QChartView& view, const QString& path, QSize size) {
   SaveChartImage(view, path);
 }
 
+QString MonthDayToolTip(const QBarSet& radiation, const QXYSeries& temperature, int index) {
+  const QStringList days = BarCategories(radiation);
+  if (index < 0 || index >= radiation.count() || index >= days.size()) return {};
+  const QLocale locale;
+  QStringList lines{days[index] + QStringLiteral(". nap"),
+                    radiation.label() + QStringLiteral(": ") +
+                        locale.toString(radiation.at(index), 'f', 2) + QStringLiteral(" kWh/m2")};
+  if (index < temperature.count())
+    lines.append(temperature.name() + QStringLiteral(": ") +
+                 locale.toString(temperature.at(index).y(), 'f', 1) + QStringLiteral(" °C"));
+  return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace orvex

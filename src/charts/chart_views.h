@@ -7,8 +7,10 @@
 #include "views/day_views.h"
 #include "views/generation_views.h"
 
+class QBarSet;
 class QChartView;
 class QObject;
+class QXYSeries;
 
 namespace orvex {
 
@@ -26,5 +28,9 @@ void FillChartView(QChartView& view, const TPlaneChart& chart);
 // A picture of a view of its own (MakeChartView) at `size` pixels, PNG or SVG by the name's
 // ending: laid out at that size off the screen, then saved as SaveChartImage saves.
 void SaveChartPicture(QChartView& view, const QString& path, QSize size);
+
+// The hover text of a day of the month chart: the day, its radiation and mean temperature.
+// Empty for an index that is no day of the chart.
+QString MonthDayToolTip(const QBarSet& radiation, const QXYSeries& temperature, int index);
 
 }  // namespace orvex

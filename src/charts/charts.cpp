@@ -515,6 +515,7 @@ void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& c
                   const std::vector<QString>& marks, std::optional<double> firstHour) {
   set.remove(0, set.count());
   set.append(values);
+  set.setProperty("categories", categories);
   const auto [chart, series] = OwnerOf(set);
   if (!chart) return;
   for (QAbstractAxis* axis : chart->axes(Qt::Horizontal, series))
@@ -533,6 +534,8 @@ void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& c
     marksOfSet->Set(anchors, marks);
   }
 }
+
+QStringList BarCategories(const QBarSet& set) { return set.property("categories").toStringList(); }
 
 QStringList SeriesMarkTexts(QObject& series) {
   const TSeriesMarks* marks = TSeriesMarks::Of(series);

@@ -47,6 +47,9 @@ void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& c
                   const std::vector<QString>& marks = {},
                   std::optional<double> firstHour = std::nullopt);
 
+// The category labels a bar set was given by SetBarValues, one per bar.
+QStringList BarCategories(const QBarSet& set);
+
 // The value marks a series or bar set shows now, in point order.
 QStringList SeriesMarkTexts(QObject& series);
 
