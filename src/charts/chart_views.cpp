@@ -37,7 +37,9 @@ void SetChartPoints(QObject& series, const std::vector<TChartPoint>& points) {
     // A bar's category is its X value: the day of the month, the hour of the day.
     QList<qreal> values;
     QStringList categories;
-    const QLocale locale;
+    // Labels, not amounts: a year reads 2010, never 2,010.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     for (const TChartPoint& point : points) {
       values.append(point.Y);
       // Whole days stay whole; hours of a day keep one decimal, enough to tell them apart.

@@ -51,6 +51,7 @@ struct TAxisDesign {
   std::optional<double> Max;
   bool Grid = true;
   bool DashedGrid = false;
+  const char* LabelFormat = nullptr;  // Qt's own when not given
 };
 
 struct TChartDesign {
@@ -102,6 +103,13 @@ const std::vector<TChartDesign>& ChartDesigns() {
        {"Sugárzás", 0.0, 1000.0, true, false},
        {},
        {"Szög [°]", 0.0, 360.0, true, false}},
+      {"Chart5",
+       true,
+       {{"Series11", TSeriesKind::Bar, TAxisSide::Left, "Fokóra", {}, DiffuseColour},
+        {"Series12", TSeriesKind::Line, TAxisSide::Left, "Átlag", {}, TemperatureColour}},
+       {"Fokóra [hK]", 0.0, {}, true, false, "%.0f"},
+       {},
+       {"Év", {}, {}, true, false}},
   };
   return designs;
 }
@@ -218,6 +226,7 @@ QValueAxis* MakeValueAxis(const TAxisDesign& design) {
   auto* axis = new QValueAxis;
   axis->setTitleText(QString::fromUtf8(design.Title));
   axis->setGridLineVisible(design.Grid);
+  if (design.LabelFormat) axis->setLabelFormat(QString::fromLatin1(design.LabelFormat));
   if (design.DashedGrid) {
     QPen pen(QColor(255, 128, 128));
     pen.setStyle(Qt::DashLine);

@@ -306,6 +306,7 @@ class TMainWindowTest : public QObject {
         {"Series5", "Chart2", Line},        {"Series6", "Chart3", StackedBars},
         {"Series7", "Chart3", StackedBars}, {"Series8", "Chart3", Line},
         {"Series9", "Chart4", Line},        {"Series10", "Chart4", Points},
+        {"Series11", "Chart5", Bars},       {"Series12", "Chart5", Line},
     };
     for (const auto& [name, chartName, kind] : series) {
       QObject* object = FindChartSeries(*Window, QString::fromLatin1(name));
@@ -337,6 +338,7 @@ class TMainWindowTest : public QObject {
         {"Chart1", Qt::AlignRight, "Napi átlaghőmérséklet [°C]"},
         {"Chart2", Qt::AlignLeft, "Sugárzás [W/m2]"},
         {"Chart2", Qt::AlignRight, "Hőmérséklet [°C]"},
+        {"Chart5", Qt::AlignLeft, "Fokóra [hK]"},
     };
     for (const auto& [chartName, side, title] : titles) {
       const QList<QAbstractAxis*> axes = Find<QChartView>(chartName).chart()->axes(Qt::Vertical);
