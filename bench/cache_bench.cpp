@@ -50,7 +50,8 @@ orvex::TFetchRequest TenYears() {
 
 orvex::TTransferAll Curl() {
   auto client = std::shared_ptr<orvex::THttpClient>(orvex::MakeCurlHttpClient({}));
-  return [client](const std::vector<std::string>& urls) { return client->GetAll(urls, 13, nullptr); };
+  return
+      [client](const std::vector<std::string>& urls) { return client->GetAll(urls, 13, nullptr); };
 }
 
 // The 13 replies of the ten years, downloaded once.
@@ -62,13 +63,14 @@ const std::vector<orvex::THttpResult>& TenYearReplies(std::vector<std::string>* 
     // The URLs exactly as a fetch asks for them: record them on a first, real fetch.
     const orvex::TTransferAll curl = Curl();
     orvex::TDataSetCache none;
-    orvex::FetchDataSet(TenYears(), none,
-                        [&](const std::vector<std::string>& asked) {
-                          requested = asked;
-                          got = curl(asked);
-                          return got;
-                        },
-                        identity);
+    orvex::FetchDataSet(
+        TenYears(), none,
+        [&](const std::vector<std::string>& asked) {
+          requested = asked;
+          got = curl(asked);
+          return got;
+        },
+        identity);
     return got;
   }();
   if (urls) *urls = requested;
@@ -80,8 +82,8 @@ void FetchTenYearsFromMemory(benchmark::State& state) {
   for (auto _ : state) {
     orvex::TDataSetCache memoryCache;  // a fresh one: every round reads the replies
     orvex::TPVGISMetData data;
-    orvex::FetchDataSet(TenYears(), memoryCache,
-                        [&](const std::vector<std::string>&) { return replies; }, data);
+    orvex::FetchDataSet(
+        TenYears(), memoryCache, [&](const std::vector<std::string>&) { return replies; }, data);
     benchmark::DoNotOptimize(data.Days.data());
   }
 }
@@ -92,8 +94,8 @@ void FetchTenYearsFromWarmDiskCache(benchmark::State& state) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / "orvex-bench-reply-cache";
   std::filesystem::remove_all(folder);
-  auto cache = std::make_shared<orvex::TReplyCache>(folder.string(),
-                                                    orvex::DefaultReplyCacheLimitBytes);
+  auto cache =
+      std::make_shared<orvex::TReplyCache>(folder.string(), orvex::DefaultReplyCacheLimitBytes);
   for (std::size_t i = 0; i < urls.size(); ++i) cache->Store(urls[i], replies[i].Body);
   bool asked = false;
   const orvex::TTransferAll offline = orvex::CachingTransfer(
@@ -138,7 +140,8 @@ void DegreeHoursOfNineteenYears(benchmark::State& state) {
   heating.EndKey = 415;
   for (auto _ : state) {
     const auto days = orvex::QueryHorizontalYears(NineteenYears(), "2023", curl);
-    const orvex::TPeriodDegreeHours period = orvex::CalcPeriodDegreeHours(*days, 2005, 2023, heating);
+    const orvex::TPeriodDegreeHours period =
+        orvex::CalcPeriodDegreeHours(*days, 2005, 2023, heating);
     if (period.Years.size() != 19) state.SkipWithError("not 19 years");
     benchmark::DoNotOptimize(period.Mean);
   }

@@ -6,6 +6,7 @@
 #include "base/parse.h"
 #include "cli_common.h"
 #include "data/project_file.h"
+#include "plot.h"
 #include "views/plane_views.h"
 
 namespace orvex::cli {
@@ -15,6 +16,7 @@ namespace {
 struct TFetchOptions {
   TDataSetSource Source;
   std::string Output;
+  std::string Month, Plot;
 };
 
 struct TSeriesOptions {
@@ -24,9 +26,13 @@ struct TSeriesOptions {
 };
 
 void RunFetch(const TFetchOptions& o, TCliContext& context) {
+  // A month or a picture name that cannot work stops before the download.
+  if (!o.Month.empty()) ParseMonthOption(o.Month);
+  if (!o.Plot.empty()) CheckPlotName(o.Plot);
   const TPVGISMetData data = o.Source.Load(context);
   if (!o.Output.empty()) SaveProjectFile(o.Output, data);
   PrintDayLines(data.Days, context.Separator());
+  if (!o.Plot.empty()) PlotMonth(o.Plot, data, o.Month, context.Separator());
 }
 
 void RunSeries(const TSeriesOptions& o, TCliContext& context) {
@@ -57,6 +63,9 @@ void AddDownloadCommands(CLI::App& app, TCliContext& context) {
   f->get_option("--lat")->required();
   f->get_option("--lon")->required();
   f->add_option("--output", fetch->Output, Msg(TMsg::CliProjectOutputOption));
+  CLI::Option* month = f->add_option("--month", fetch->Month, Msg(TMsg::CliFetchMonthOption));
+  f->add_option("--plot", fetch->Plot, Msg(TMsg::CliFetchPlotOption))->needs(month);
+  month->needs("--plot");
   f->callback([fetch, &context] { RunFetch(*fetch, context); });
 
   auto series = std::make_shared<TSeriesOptions>();

@@ -6,6 +6,7 @@
 #include "base/parse.h"
 #include "base/text_forms.h"
 #include "cli_common.h"
+#include "plot.h"
 #include "solar/plane_rows.h"
 #include "views/clipboard_text.h"
 #include "views/generation_views.h"
@@ -17,9 +18,11 @@ namespace {
 struct TGenerateOptions {
   std::string Input, Latitude, Month, Day;
   bool MonthlyEnergy = false, Correct = false;
+  std::string Plot;
 };
 
 void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
+  if (!o.Plot.empty()) CheckPlotName(o.Plot);
   const char sep = context.Separator();
   const int month = static_cast<int>(OptionInteger("--month", o.Month));
   if (month < 1 || month > 12) throw TOrvexError(Msg(TMsg::CliMonthRange));
@@ -68,6 +71,12 @@ void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
             << ErrorSummaryText(summary, sep) << "\n";
   if (const std::string note = UnderDeterminedText(solved, planes.size()); !note.empty())
     std::cout << note << "\n";
+  if (!o.Plot.empty()) {
+    // The window's first choice: the tilt of the first plane, round the compass.
+    const float tilt = planes.front().Tilt;
+    PlotPlanes(o.Plot, FillPlaneChart(planes, model, sun, factor, true, tilt), month,
+               static_cast<int>(OptionInteger("--day", o.Day)), tilt, sep);
+  }
 }
 }  // namespace
 
@@ -80,6 +89,7 @@ void AddGenerateCommand(CLI::App& app, TCliContext& context) {
   g->add_option("--day", options->Day, Msg(TMsg::CliDayOption))->required();
   g->add_flag("--monthly-energy", options->MonthlyEnergy, Msg(TMsg::CliMonthlyEnergyOption));
   g->add_flag("--correct", options->Correct, Msg(TMsg::CliCorrectOption));
+  g->add_option("--plot", options->Plot, Msg(TMsg::CliGeneratePlotOption));
   g->callback([options, &context] { RunGenerate(*options, context); });
 }
 

@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -14,11 +15,13 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolTip>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "chart_image.h"
+#include "chart_views.h"
 #include "charts.h"
 #include "grids.h"
 #include "handler_guard.h"
@@ -234,7 +237,16 @@ void TMainWindow::ConnectHandlers() {
         const int bar = BarIndexAt(chart, bars, position);
         return bar >= 0 ? bar : PointIndexAt(chart, line, position, PointHitRadius);
       },
-      [this](int index) { RunHandler([this, index] { Model_->Month().Chart1MouseMove(index); }); },
+      [this, &chart, &bars, &line](int index) {
+        // The day under the pointer tells its values, as the day chart tells its hours.
+        const QString tip = MonthDayToolTip(bars, line, index);
+        if (tip.isEmpty()) {
+          QToolTip::hideText();
+        } else {
+          QToolTip::showText(QCursor::pos(), tip, chart.viewport());
+        }
+        RunHandler([this, index] { Model_->Month().Chart1MouseMove(index); });
+      },
       [this](int index) {
         RunHandler([this, index] { Model_->Month().Chart1ClickSeries(index); });
       });

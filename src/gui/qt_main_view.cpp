@@ -29,6 +29,7 @@
 
 #include "about_form.h"
 #include "base/error.h"
+#include "chart_views.h"
 #include "charts.h"
 #include "gps_list_select.h"
 #include "grids.h"
@@ -294,29 +295,7 @@ void TQtMainView::SetRowCount(TControl grid, int rows) {
 }
 
 void TQtMainView::SetSeriesPoints(TControl series, std::vector<TChartPoint> points) {
-  QObject* object = &Control(series);
-  std::vector<QString> marks;
-  marks.reserve(points.size());
-  for (const TChartPoint& point : points) marks.push_back(ToQt(point.Label));
-  if (auto* xy = qobject_cast<QXYSeries*>(object)) {
-    QList<QPointF> list;
-    list.reserve(static_cast<qsizetype>(points.size()));
-    for (const TChartPoint& point : points) list.append(QPointF(point.X, point.Y));
-    SetXYPoints(*xy, list, marks);
-  } else if (auto* set = qobject_cast<QBarSet*>(object)) {
-    // A bar's category is its X value: the day of the month, the hour of the day.
-    QList<qreal> values;
-    QStringList categories;
-    const QLocale locale;
-    for (const TChartPoint& point : points) {
-      values.append(point.Y);
-      // Whole days stay whole; hours of a day keep one decimal, enough to tell them apart.
-      categories.append(point.X == std::round(point.X) ? locale.toString(qint64(point.X))
-                                                       : locale.toString(point.X, 'f', 1));
-    }
-    SetBarValues(*set, values, categories, marks,
-                 points.empty() ? std::nullopt : std::optional<double>(points.front().X));
-  }
+  SetChartPoints(Control(series), points);
 }
 
 void TQtMainView::SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) {

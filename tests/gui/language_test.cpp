@@ -19,7 +19,8 @@ namespace {
 
 // Writes orvex.ini into the test's own config folder (see own_cache_home.cpp).
 void WriteSettingsFile(const std::string& text) {
-  const std::filesystem::path folder = std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "orvex";
+  const std::filesystem::path folder =
+      std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "orvex";
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "orvex.ini") << text;
 }

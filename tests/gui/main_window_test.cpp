@@ -18,12 +18,14 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QValueAxis>
 #include <atomic>
@@ -303,6 +306,7 @@ class TMainWindowTest : public QObject {
         {"Series5", "Chart2", Line},        {"Series6", "Chart3", StackedBars},
         {"Series7", "Chart3", StackedBars}, {"Series8", "Chart3", Line},
         {"Series9", "Chart4", Line},        {"Series10", "Chart4", Points},
+        {"Series11", "Chart5", Bars},       {"Series12", "Chart5", Line},
     };
     for (const auto& [name, chartName, kind] : series) {
       QObject* object = FindChartSeries(*Window, QString::fromLatin1(name));
@@ -334,6 +338,7 @@ class TMainWindowTest : public QObject {
         {"Chart1", Qt::AlignRight, "Napi átlaghőmérséklet [°C]"},
         {"Chart2", Qt::AlignLeft, "Sugárzás [W/m2]"},
         {"Chart2", Qt::AlignRight, "Hőmérséklet [°C]"},
+        {"Chart5", Qt::AlignLeft, "Fokóra [hK]"},
     };
     for (const auto& [chartName, side, title] : titles) {
       const QList<QAbstractAxis*> axes = Find<QChartView>(chartName).chart()->axes(Qt::Vertical);
@@ -452,6 +457,30 @@ class TMainWindowTest : public QObject {
     delete &pointer;
     QVERIFY(moves.contains(1) && moves.contains(-1));
     QCOMPARE(clicks, QList<int>{1});
+  }
+
+  // Over a bar or a point of the month chart the tooltip tells that day's values, with the
+  // window's decimal separator; over nothing it goes.
+  void monthChartTellsTheDayUnderThePointer() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    ShowWindow();
+    auto& view = Find<QChartView>("Chart1");
+    View().SetSeriesPoints(TControl::Series1, {{14, 2.004, ""}, {15, 5.126, ""}, {16, 1, ""}});
+    View().SetSeriesPoints(TControl::Series2, {{14, 12.26, ""}, {15, -3.04, ""}, {16, 9, ""}});
+    QApplication::processEvents();
+    QAbstractSeries& barSeries = *view.chart()->series().constFirst();
+    auto& line = static_cast<QLineSeries&>(View().Control(TControl::Series2));
+
+    QTest::mouseMove(view.viewport(), ViewPosition(view, barSeries, {1, 2.5}).toPoint());
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), "15. nap\nSugárzás: 5,13 kWh/m2\nHőmérséklet: -3,0 °C");
+    // The temperature point of a day above its bar names the same day.
+    QTest::mouseMove(view.viewport(), ViewPosition(view, line, {0, 12.26}).toPoint());
+    QCOMPARE(QToolTip::text(), "14. nap\nSugárzás: 2,00 kWh/m2\nHőmérséklet: 12,3 °C");
+    QTest::mouseMove(view.viewport(), ViewPosition(view, barSeries, {0.5, 0.2}).toPoint());
+    QTRY_VERIFY(!QToolTip::isVisible());
   }
 
   void realClickOnTheNotationSwitchesTheEdits() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -98,6 +99,30 @@ class TResultsTest : public QObject {
     QCOMPARE(Find<QComboBox>("Day").currentText(), QStringLiteral("5"));
     QCOMPARE(Window->statusBar()->currentMessage(),
              QStringLiteral("13 sík a korábbi letöltésből: 2010–2010, 365 nap"));
+  }
+
+  // Every year of the period is a bar of its degree-hours beside the table, under the level
+  // line of their mean.
+  void everyYearIsABarUnderTheMeanLine() {
+    auto& from = Find<QComboBox>("FromYear");
+    auto& to = Find<QComboBox>("ToYear");
+    from.setCurrentIndex(from.findText(QStringLiteral("2010")));
+    to.setCurrentIndex(to.findText(QStringLiteral("2013")));
+    Find<QPushButton>("CalcAllYearsButton").click();
+    auto& table = Find<QTableWidget>("YearDegreeHours");
+    auto& bars = Find<QBarSet>("Series11");
+    auto& mean = Find<QLineSeries>("Series12");
+    QCOMPARE(BarCategories(bars), (QStringList{"2010", "2011", "2012", "2013"}));
+    QCOMPARE(mean.count(), 4);
+    const auto hK = [&table](int row) {
+      return table.item(row, 1)->text().section(QLatin1Char(' '), 0, 0).toDouble();
+    };
+    QCOMPARE(table.item(5, 0)->text(), QStringLiteral("átlag"));
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(table.item(i + 1, 0)->text(), BarCategories(bars)[i]);
+      QVERIFY2(qAbs(bars.at(i) - hK(i + 1)) < 1, qPrintable(table.item(i + 1, 1)->text()));
+      QVERIFY(qAbs(mean.at(i).y() - hK(5)) < 1);
+    }
   }
 
   void notationsStayInStepWhileTyping() {

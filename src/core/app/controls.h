@@ -29,7 +29,8 @@ namespace orvex {
   X(MinimalCorrectionButton) X(GeneratedData) X(Chart4) X(Series9) X(Series10) X(ChartTypes)     \
   X(ChartValue) X(GenerationNote)                                                               \
   X(WeatherSource) X(WeatherSourceNote) X(CalcAllYearsButton) X(YearDegreeHours)                 \
-  X(CopyYearDegreeHoursButton) X(ClearCacheButton) X(EpwSaveButton) X(CsvSaveButton)
+  X(CopyYearDegreeHoursButton) X(ClearCacheButton) X(EpwSaveButton) X(CsvSaveButton)          \
+  X(Chart5) X(Series11) X(Series12)
 
 // clang-format on
 

@@ -192,33 +192,13 @@ void TGenerationController::DrawPlaneChart() {
   View_.SetSeriesPoints(TControl::Series10, {});
   const std::string valueText = View_.Text(TControl::ChartValue);
   if (valueText.empty() || State_.Planes.empty()) return;
-  const bool byTilt = View_.ItemIndex(TControl::ChartTypes) != 1;
-  float largest = State_.Planes.front().Value;
-  for (const TPlane& plane : State_.Planes) largest = std::max(largest, plane.Value);
-  View_.SetAxisRange(TControl::Chart4, TAxis::Left, 0,
-                     std::ceil(static_cast<double>(largest) / State_.ValueFactor / 10 + 2) * 10);
-  const double bottomMax = byTilt ? 360 : 90;
-  View_.SetAxisRange(TControl::Chart4, TAxis::Bottom, 0, bottomMax);
-  const float v = ParseNumber(valueText);
-
-  std::vector<TChartPoint> points;
-  for (const TPlane& plane : State_.Planes) {
-    const float given = plane.Value / State_.ValueFactor;
-    if (byTilt && plane.Tilt == v) points.push_back({plane.Orientation, given, ""});
-    if (!byTilt && (plane.Orientation == v || plane.Tilt == 0))
-      points.push_back({plane.Tilt, given, ""});
-  }
-  std::vector<TChartPoint> curve;
-  TPlane work;
-  (byTilt ? work.Tilt : work.Orientation) = v;
-  for (int x = 0; x <= static_cast<int>(bottomMax); x += 5) {
-    (byTilt ? work.Orientation : work.Tilt) = static_cast<float>(x);
-    CalcPlaneFactors(work, State_.SunAzimuths, State_.SunHeights);
-    CalcPlaneValue(work, State_.DirectValues, State_.DiffuseSky, State_.DiffuseTilt);
-    curve.push_back({static_cast<double>(x), work.Computed / State_.ValueFactor, ""});
-  }
-  View_.SetSeriesPoints(TControl::Series10, std::move(points));
-  View_.SetSeriesPoints(TControl::Series9, std::move(curve));
+  TPlaneChart chart = FillPlaneChart(
+      State_.Planes, CurrentModel(), {State_.SunAzimuths, State_.SunHeights}, State_.ValueFactor,
+      View_.ItemIndex(TControl::ChartTypes) != 1, ParseNumber(valueText));
+  View_.SetAxisRange(TControl::Chart4, TAxis::Left, 0, chart.ValueMax);
+  View_.SetAxisRange(TControl::Chart4, TAxis::Bottom, 0, chart.AngleMax);
+  View_.SetSeriesPoints(TControl::Series10, std::move(chart.Given));
+  View_.SetSeriesPoints(TControl::Series9, std::move(chart.Computed));
 }
 
 void TGenerationController::ChartTypesChange() {

@@ -139,6 +139,8 @@ void TWeatherController::CalcTempGradButtonClick() {
 
 void TWeatherController::CalcAllYearsButtonClick() {
   View_.SetRowCount(TControl::YearDegreeHours, 1);
+  View_.SetSeriesPoints(TControl::Series11, {});
+  View_.SetSeriesPoints(TControl::Series12, {});
   std::optional<TDegreeHourOptions> options;
   try {
     options = ReadDegreeHourOptions();
@@ -197,6 +199,15 @@ void TWeatherController::CalcAllYearsButtonClick() {
   } catch (const TOrvexError& failed) {
     failures.push_back(std::string("TMY: ") + failed.what());
   }
+
+  // Beside the table: a bar per year found, and the mean of those years as a level line.
+  std::vector<TChartPoint> years, mean;
+  for (const TYearDegreeHours& year : period.Years) {
+    years.push_back({static_cast<double>(year.Year), year.Result.DegreeHours, ""});
+    mean.push_back({static_cast<double>(year.Year), period.Mean.DegreeHours, ""});
+  }
+  View_.SetSeriesPoints(TControl::Series11, std::move(years));
+  View_.SetSeriesPoints(TControl::Series12, std::move(mean));
 
   const auto rows = DegreeHourTableRows(period, typical, Context_.Separator());
   View_.SetRowCount(TControl::YearDegreeHours, static_cast<int>(rows.size()) + 1);

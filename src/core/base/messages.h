@@ -234,6 +234,38 @@ enum class TMsg {
   CliTimeCorrectionOption,
   CliOutputXmlOption,
 
+  // Charts and their pictures
+  CliDayDateRequired,
+  CliDayPlotOption,
+  CliDayMonthOption,
+  CliFetchMonthOption,
+  CliFetchPlotOption,
+  CliGeneratePlotOption,
+  PlotWithoutCharts,
+  PlotMonthOption,
+  PlotMonthMissing,
+  PlotDayTitle,
+  PlotPlanesTitle,
+  PlotMonthTitle,
+  ChartImageNotWritable,
+  ChartImageName,
+  ChartRadiation,
+  ChartTemperature,
+  ChartMonthRadiationAxis,
+  ChartMonthTemperatureAxis,
+  ChartMonthDayAxis,
+  ChartDirect,
+  ChartDiffuse,
+  ChartRadiationAxis,
+  ChartTemperatureAxis,
+  ChartHourAxis,
+  ChartAngleAxis,
+  ChartDegreeHours,
+  ChartMean,
+  ChartDegreeHoursAxis,
+  ChartYearAxis,
+  ChartDayTip,
+
   Count  // not a message: the number of ids
 };
 

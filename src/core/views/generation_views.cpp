@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
@@ -33,6 +36,31 @@ std::string UnderDeterminedText(const TPlaneModel& model, size_t planes) {
   if (!model.Smoothest) return {};
   return Msg(TMsg::UnderDetermined, model.DirectValues.size() + 2, model.DirectValues.size(),
              planes, model.Rank);
+}
+
+TPlaneChart FillPlaneChart(const std::vector<TPlane>& planes, const TPlaneModel& model,
+                           const TSunPositions& sun, float valueFactor, bool byTilt, float value) {
+  TPlaneChart chart;
+  if (planes.empty()) return chart;
+  float largest = planes.front().Value;
+  for (const TPlane& plane : planes) largest = std::max(largest, plane.Value);
+  chart.ValueMax = std::ceil(static_cast<double>(largest) / valueFactor / 10 + 2) * 10;
+  chart.AngleMax = byTilt ? 360 : 90;
+  for (const TPlane& plane : planes) {
+    const float given = plane.Value / valueFactor;
+    if (byTilt && plane.Tilt == value) chart.Given.push_back({plane.Orientation, given, ""});
+    if (!byTilt && (plane.Orientation == value || plane.Tilt == 0))
+      chart.Given.push_back({plane.Tilt, given, ""});
+  }
+  TPlane work;
+  (byTilt ? work.Tilt : work.Orientation) = value;
+  for (int x = 0; x <= static_cast<int>(chart.AngleMax); x += 5) {
+    (byTilt ? work.Orientation : work.Tilt) = static_cast<float>(x);
+    CalcPlaneFactors(work, sun.Azimuths, sun.Heights);
+    CalcPlaneValue(work, model.DirectValues, model.DiffuseSky, model.DiffuseTilt);
+    chart.Computed.push_back({static_cast<double>(x), work.Computed / valueFactor, ""});
+  }
+  return chart;
 }
 
 }  // namespace orvex

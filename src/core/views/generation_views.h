@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "solar/generation.h"
+#include "views/chart_point.h"
 
 namespace orvex {
 
@@ -22,5 +24,18 @@ TPlaneModel ModelAsShown(const TPlaneModel& model);
 // The line that says a day was under-determined and what was shown instead; empty when the
 // planes determined it.
 std::string UnderDeterminedText(const TPlaneModel& model, size_t planes);
+
+// The plane chart of the given values and the model. By tilt: the planes of tilt `value` over
+// their orientation, and the model's values for that tilt all round (0 to 360°). By orientation:
+// the planes of that orientation and the horizontal ones over their tilt (0 to 90°). The curve
+// has a point every 5°; values are as typed (divided by the value factor).
+struct TPlaneChart {
+  std::vector<TChartPoint> Given;
+  std::vector<TChartPoint> Computed;
+  double ValueMax = 0;  // the value axis runs from 0 to this, above the largest given value
+  double AngleMax = 0;  // the angle axis runs from 0 to this
+};
+TPlaneChart FillPlaneChart(const std::vector<TPlane>& planes, const TPlaneModel& model,
+                           const TSunPositions& sun, float valueFactor, bool byTilt, float value);
 
 }  // namespace orvex

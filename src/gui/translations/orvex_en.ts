@@ -424,6 +424,26 @@
         <source>A térkép nem nyitható meg böngészőben. A címe: </source>
         <translation>The map cannot be opened in a browser. Its address: </translation>
     </message>
+    <message>
+        <source>Kép mentése…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Kép másolása</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>PNG kép (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Kép mentése</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG kép (*.png);;SVG rajz (*.svg)</source>
+        <translation>PNG picture (*.png);;SVG drawing (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>orvex::TGPSListSelectForm</name>

@@ -130,6 +130,22 @@ TEST_F(WeatherActionsTest, EveryYearOfThePeriodWithItsMeanTheTypicalYearAndTheMi
   EXPECT_EQ(View.Clipboard, expected);
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Text, "A válaszban nincs adat ezekre az évekre: 2007");
+
+  // The chart beside the table: a bar for each year found, the mean level under each of them.
+  const auto xy = [this](TControl series) {
+    std::vector<std::pair<double, double>> points;
+    for (const TChartPoint& point : View.State(series).Points)
+      points.emplace_back(point.X, point.Y);
+    return points;
+  };
+  using TPoints = std::vector<std::pair<double, double>>;
+  EXPECT_EQ(xy(TControl::Series11), (TPoints{{2005, 175200}, {2006, 87600}}));
+  EXPECT_EQ(xy(TControl::Series12), (TPoints{{2005, 131400}, {2006, 131400}}));
+  // A new calculation starts from an empty chart, as from an empty table: here it stops at once.
+  View.SetText(TControl::RoomTemp, "x");
+  Form.Weather().CalcAllYearsButtonClick();
+  EXPECT_TRUE(View.State(TControl::Series11).Points.empty());
+  EXPECT_TRUE(View.State(TControl::Series12).Points.empty());
 }
 
 TEST_F(WeatherActionsTest, RepliesComeFromTheDiskCacheUntilItIsCleared) {

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,8 +22,18 @@ namespace orvex {
 // series is one stacked Qt series with two sets.
 void BuildCharts(QWidget& window);
 
+// The charts the window shows that can also be drawn on their own: the month (Chart1), the
+// day (Chart2) and the plane chart of the generation page (Chart4).
+enum class TChartKind { Month, Day, Plane };
+
+// A chart view of its own, not in any window, with the chart the window gives that kind: the
+// same design of titles, colours, axes, series and marks.
+std::unique_ptr<QChartView> MakeChartView(TChartKind kind);
+
 // The series or bar set with that objectName in any chart of the window, or nullptr.
 QObject* FindChartSeries(QWidget& window, const QString& name);
+// The same in the chart of one view.
+QObject* FindChartSeries(QChartView& view, const QString& name);
 
 // Replace the values of a series in place and fit the automatic axes to the new data. A bar
 // set also gives the category labels of its axis; a line over bar categories is drawn at the
@@ -35,6 +46,9 @@ void SetXYPoints(QXYSeries& series, const QList<QPointF>& points,
 void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& categories,
                   const std::vector<QString>& marks = {},
                   std::optional<double> firstHour = std::nullopt);
+
+// The category labels a bar set was given by SetBarValues, one per bar.
+QStringList BarCategories(const QBarSet& set);
 
 // The value marks a series or bar set shows now, in point order.
 QStringList SeriesMarkTexts(QObject& series);

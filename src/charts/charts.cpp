@@ -20,7 +20,10 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
+
+#include "base/messages.h"
 
 namespace orvex {
 
@@ -33,10 +36,17 @@ struct TSeriesDesign {
   const char* Name;
   TSeriesKind Kind;
   TAxisSide Side;
-  const char* Title;
+  std::optional<TMsg> Title;
   QColor Marks;  // background of the value marks; no colour: marks hidden
   QColor Colour = {};
 };
+
+// A title of the design in the language of the interface; none is empty.
+QString TitleText(const std::optional<TMsg>& title) {
+  if (!title) return {};
+  const std::string_view text = Text(*title);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // One palette for every chart, safe for the colour-blind (Okabe and Ito): direct radiation
 // orange, diffuse blue, temperature black.
@@ -45,11 +55,12 @@ const QColor DiffuseColour(0x00, 0x72, 0xB2);
 const QColor TemperatureColour(Qt::black);
 
 struct TAxisDesign {
-  const char* Title = "";
+  std::optional<TMsg> Title;
   std::optional<double> Min;
   std::optional<double> Max;
   bool Grid = true;
   bool DashedGrid = false;
+  const char* LabelFormat = nullptr;  // Qt's own when not given
 };
 
 struct TChartDesign {
@@ -67,40 +78,67 @@ const std::vector<TChartDesign>& ChartDesigns() {
   static const std::vector<TChartDesign> designs = {
       {"Chart1",
        false,
-       {{"Series1", TSeriesKind::Bar, TAxisSide::Left, "Sugárzás", QColor(255, 240, 200),
+       {{"Series1", TSeriesKind::Bar, TAxisSide::Left, TMsg::ChartRadiation, QColor(255, 240, 200),
          DirectColour},
-        {"Series2", TSeriesKind::Line, TAxisSide::Right, "Hőmérséklet", QColor(235, 235, 235),
-         TemperatureColour}},
-       {"Vízszintes felület napi sugárzása [kWh/m2]", 0.0, {}, true, false},
-       {"Napi átlaghőmérséklet [°C]", {}, {}, false, false},
-       {"A hónap napja", {}, {}, true, false}},
+        {"Series2", TSeriesKind::Line, TAxisSide::Right, TMsg::ChartTemperature,
+         QColor(235, 235, 235), TemperatureColour}},
+       {TMsg::ChartMonthRadiationAxis, 0.0, {}, true, false},
+       {TMsg::ChartMonthTemperatureAxis, {}, {}, false, false},
+       {TMsg::ChartMonthDayAxis, {}, {}, true, false}},
       {"Chart2",
        true,
-       {{"Series3", TSeriesKind::StackedBar, TAxisSide::Left, "Direkt sugárzás", {}, DirectColour},
-        {"Series4", TSeriesKind::StackedBar, TAxisSide::Left, "Diffúz sugárzás", {}, DiffuseColour},
-        {"Series5", TSeriesKind::Line, TAxisSide::Right, "Hőmérséklet", {}, TemperatureColour}},
-       {"Sugárzás [W/m2]", {}, {}, true, false},
-       {"Hőmérséklet [°C]", {}, {}, true, true},
-       {"Óra", {}, {}, true, false},
+       {{"Series3", TSeriesKind::StackedBar, TAxisSide::Left, TMsg::ChartDirect, {}, DirectColour},
+        {"Series4",
+         TSeriesKind::StackedBar,
+         TAxisSide::Left,
+         TMsg::ChartDiffuse,
+         {},
+         DiffuseColour},
+        {"Series5",
+         TSeriesKind::Line,
+         TAxisSide::Right,
+         TMsg::ChartTemperature,
+         {},
+         TemperatureColour}},
+       {TMsg::ChartRadiationAxis, {}, {}, true, false},
+       {TMsg::ChartTemperatureAxis, {}, {}, true, true},
+       {TMsg::ChartHourAxis, {}, {}, true, false},
        13,
        true},
       {"Chart3",
        false,
-       {{"Series6", TSeriesKind::StackedBar, TAxisSide::Left, "Direkt sugárzás", {}, DirectColour},
-        {"Series7", TSeriesKind::StackedBar, TAxisSide::Left, "Diffúz sugárzás", {}, DiffuseColour},
-        {"Series8", TSeriesKind::Line, TAxisSide::Right, "Hőmérséklet", {}, TemperatureColour}},
-       {"", 0.0, {}, true, false},
-       {"", {}, {}, false, false},
+       {{"Series6", TSeriesKind::StackedBar, TAxisSide::Left, TMsg::ChartDirect, {}, DirectColour},
+        {"Series7",
+         TSeriesKind::StackedBar,
+         TAxisSide::Left,
+         TMsg::ChartDiffuse,
+         {},
+         DiffuseColour},
+        {"Series8",
+         TSeriesKind::Line,
+         TAxisSide::Right,
+         TMsg::ChartTemperature,
+         {},
+         TemperatureColour}},
+       {std::nullopt, 0.0, {}, true, false},
+       {std::nullopt, {}, {}, false, false},
        {},
        7,
        true},
       {"Chart4",
        false,
-       {{"Series9", TSeriesKind::Line, TAxisSide::Left, "", {}, DiffuseColour},
-        {"Series10", TSeriesKind::Points, TAxisSide::Left, "", {}, DirectColour}},
-       {"Sugárzás", 0.0, 1000.0, true, false},
+       {{"Series9", TSeriesKind::Line, TAxisSide::Left, std::nullopt, {}, DiffuseColour},
+        {"Series10", TSeriesKind::Points, TAxisSide::Left, std::nullopt, {}, DirectColour}},
+       {TMsg::ChartRadiation, 0.0, 1000.0, true, false},
        {},
-       {"Szög [°]", 0.0, 360.0, true, false}},
+       {TMsg::ChartAngleAxis, 0.0, 360.0, true, false}},
+      {"Chart5",
+       true,
+       {{"Series11", TSeriesKind::Bar, TAxisSide::Left, TMsg::ChartDegreeHours, {}, DiffuseColour},
+        {"Series12", TSeriesKind::Line, TAxisSide::Left, TMsg::ChartMean, {}, TemperatureColour}},
+       {TMsg::ChartDegreeHoursAxis, 0.0, {}, true, false, "%.0f"},
+       {},
+       {TMsg::ChartYearAxis, {}, {}, true, false}},
   };
   return designs;
 }
@@ -215,8 +253,9 @@ class TSeriesMarks : public QObject {
 
 QValueAxis* MakeValueAxis(const TAxisDesign& design) {
   auto* axis = new QValueAxis;
-  axis->setTitleText(QString::fromUtf8(design.Title));
+  axis->setTitleText(TitleText(design.Title));
   axis->setGridLineVisible(design.Grid);
+  if (design.LabelFormat) axis->setLabelFormat(QString::fromLatin1(design.LabelFormat));
   if (design.DashedGrid) {
     QPen pen(QColor(255, 128, 128));
     pen.setStyle(Qt::DashLine);
@@ -281,7 +320,7 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
     categories->setProperty("barCategories", true);
     categories->setProperty("maxLabels", design.CategoryLabels);
     categories->setProperty("hourAxis", design.HourAxis);
-    categories->setTitleText(QString::fromUtf8(design.Bottom.Title));
+    categories->setTitleText(TitleText(design.Bottom.Title));
     bottom = categories;
   } else {
     bottom = MakeValueAxis(design.Bottom);
@@ -295,7 +334,7 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
   QAbstractBarSeries* bars = nullptr;
   for (const TSeriesDesign& s : design.Series) {
     const QString name = QString::fromLatin1(s.Name);
-    const QString title = QString::fromUtf8(s.Title);
+    const QString title = TitleText(s.Title);
     QValueAxis& side = s.Side == TAxisSide::Right ? *right : *left;
     switch (s.Kind) {
       case TSeriesKind::Bar:
@@ -467,15 +506,30 @@ void BuildCharts(QWidget& window) {
       BuildChart(*view, design);
 }
 
+std::unique_ptr<QChartView> MakeChartView(TChartKind kind) {
+  const char* name = kind == TChartKind::Month ? "Chart1"
+                     : kind == TChartKind::Day ? "Chart2"
+                                               : "Chart4";
+  auto view = std::make_unique<QChartView>();
+  view->setObjectName(QString::fromLatin1(name));
+  for (const TChartDesign& design : ChartDesigns())
+    if (std::string_view(design.Name) == name) BuildChart(*view, design);
+  return view;
+}
+
 QObject* FindChartSeries(QWidget& window, const QString& name) {
-  for (QChartView* view : window.findChildren<QChartView*>()) {
-    if (!view->chart()) continue;
-    for (QAbstractSeries* series : view->chart()->series()) {
-      if (series->objectName() == name) return series;
-      if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
-        for (QBarSet* set : bars->barSets())
-          if (set->objectName() == name) return set;
-    }
+  for (QChartView* view : window.findChildren<QChartView*>())
+    if (QObject* found = FindChartSeries(*view, name)) return found;
+  return nullptr;
+}
+
+QObject* FindChartSeries(QChartView& view, const QString& name) {
+  if (!view.chart()) return nullptr;
+  for (QAbstractSeries* series : view.chart()->series()) {
+    if (series->objectName() == name) return series;
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
+      for (QBarSet* set : bars->barSets())
+        if (set->objectName() == name) return set;
   }
   return nullptr;
 }
@@ -499,6 +553,7 @@ void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& c
                   const std::vector<QString>& marks, std::optional<double> firstHour) {
   set.remove(0, set.count());
   set.append(values);
+  set.setProperty("categories", categories);
   const auto [chart, series] = OwnerOf(set);
   if (!chart) return;
   for (QAbstractAxis* axis : chart->axes(Qt::Horizontal, series))
@@ -517,6 +572,8 @@ void SetBarValues(QBarSet& set, const QList<qreal>& values, const QStringList& c
     marksOfSet->Set(anchors, marks);
   }
 }
+
+QStringList BarCategories(const QBarSet& set) { return set.property("categories").toStringList(); }
 
 QStringList SeriesMarkTexts(QObject& series) {
   const TSeriesMarks* marks = TSeriesMarks::Of(series);
