@@ -1,5 +1,6 @@
 #include "data/project_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -108,6 +109,17 @@ void ReadRadiations(xmlTextReaderPtr reader, TPVGISMetHour& hour) {
   if (hasDirect) ReadNumberAttribute(directText, hour.IDIR[p]);
   if (hasDiffuse) ReadNumberAttribute(diffuseText, hour.IDIFF[p]);
   if (hasReflected) ReadNumberAttribute(reflectedText, hour.IReflected[p]);
+}
+
+// A day is a few kilobytes: growing the vector day by day would copy a ten-year set over and
+// over, so room for the years the set names is made at once (never beyond the reading limit).
+void ReserveDays(TPVGISMetData& data) {
+  if (data.DataType != DataTypeDaily) return;
+  const std::optional<long long> from = TryParseInteger(data.FromYear);
+  const std::optional<long long> to = TryParseInteger(data.ToYear);
+  if (!from || !to || *to < *from || *to - *from >= 100) return;
+  data.Days.reserve(
+      std::min<std::size_t>(static_cast<std::size_t>(*to - *from + 1) * 366, MaxProjectDays));
 }
 
 bool Named(xmlTextReaderPtr reader, const char* name) {
@@ -242,6 +254,7 @@ std::optional<TPVGISMetData> LoadProjectFile(const std::string& path) {
         if (Named(r, "PVGISMetData")) {
           current.emplace();
           ReadMetDataAttributes(r, *current);
+          ReserveDays(*current);
         }
         break;
       case 2:

@@ -233,8 +233,30 @@ TXmlReader::~TXmlReader() {
   if (Reader_) xmlFreeTextReader(Reader_);
 }
 
+namespace {
+
+// libxml2 prints a writer's I/O errors ("I/O error : No space left on device") to stderr by
+// itself; the failure reaches the user as one message of ours, so while a file is written they
+// go nowhere.
+class TQuietXmlErrors {
+ public:
+  TQuietXmlErrors() : Handler_(xmlStructuredError), Context_(xmlStructuredErrorContext) {
+    xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
+  }
+  ~TQuietXmlErrors() { xmlSetStructuredErrorFunc(Context_, Handler_); }
+  TQuietXmlErrors(const TQuietXmlErrors&) = delete;
+  TQuietXmlErrors& operator=(const TQuietXmlErrors&) = delete;
+
+ private:
+  xmlStructuredErrorFunc Handler_;
+  void* Context_;
+};
+
+}  // namespace
+
 void WriteXmlFileAtomically(const std::string& shownPath, const char* encoding,
                             const std::function<void(TXmlWriter&)>& body) {
+  const TQuietXmlErrors quiet;
   const std::string path = SaveTarget(shownPath);
   RemoveStaleTemporaries(Directory(path));
   std::string temp;

@@ -93,7 +93,10 @@ std::optional<std::string> TransferText(THttpResult result) {
     if (const std::optional<std::string> message = ServiceMessage(result.Body))
       throw TTransferError(Msg(TMsg::ServiceError, BodyExcerpt(*message), result.Status, pathHint));
   const std::string excerpt = BodyExcerpt(result.Body);
-  throw TTransferError(Msg(TMsg::RequestFailed, result.Error, pathHint) +
+  // The message puts its own full stop after the reason.
+  std::string reason = std::move(result.Error);
+  while (!reason.empty() && reason.back() == '.') reason.pop_back();
+  throw TTransferError(Msg(TMsg::RequestFailed, reason, pathHint) +
                        (excerpt.empty() ? "" : Msg(TMsg::ReplyBeginning, excerpt)));
 }
 
