@@ -826,6 +826,8 @@ class TMainWindowTest : public QObject {
       keyEcho = dialog.findChild<QLineEdit*>("GeocodingAccessKey")->echoMode();
       for (const auto& [name, text] : texts) dialog.findChild<QLineEdit*>(name)->setText(text);
       for (const auto& [name, value] : numbers) dialog.findChild<QSpinBox*>(name)->setValue(value);
+      auto* language = dialog.findChild<QComboBox*>("Language");
+      language->setCurrentIndex(language->findText("English"));
       auto* box = dialog.findChild<QDialogButtonBox*>("ButtonBox");
       QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
@@ -845,15 +847,18 @@ class TMainWindowTest : public QObject {
     QCOMPARE(saved.TransferTimeoutSeconds, 95);
     QCOMPARE(saved.ParallelTransfers, 3);
     QCOMPARE(saved.CacheSizeLimitMB, 0);
+    QCOMPARE(S(saved.Language), "en");
 
     // Opened again, the dialog shows what was saved, not the start values of the window.
-    QString shownPath;
+    QString shownPath, shownLanguage;
     WhenModal([&](QWidget& dialog) {
       shownPath = dialog.findChild<QLineEdit*>("PVGISApiPath")->text();
+      shownLanguage = dialog.findChild<QComboBox*>("Language")->currentText();
       static_cast<QDialog&>(dialog).reject();
     });
     Find<QAction>("SettingsMenuItem").trigger();
     QCOMPARE(shownPath, "/api/v5_2");
+    QCOMPARE(shownLanguage, "English");
   }
 
   // A wrong field keeps OK off and the line under the form names the field.
