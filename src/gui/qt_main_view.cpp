@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -279,6 +280,12 @@ void TQtMainView::SetCell(TControl grid, int column, int row, std::string_view t
   if (auto* table = qobject_cast<QTableWidget*>(&Control(grid))) {
     const QSignalBlocker blocker(table);
     SetGridCell(*table, column, row, ToQt(text));
+    // A short table of results ("TMY 2005–2023", "75 246 hK") is read whole, never cut.
+    if (table->property("fitColumns").toBool()) {
+      const int designWidth = table->horizontalHeader()->defaultSectionSize();
+      table->resizeColumnToContents(column);
+      if (table->columnWidth(column) < designWidth) table->setColumnWidth(column, designWidth);
+    }
   }
 }
 

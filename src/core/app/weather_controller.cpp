@@ -209,7 +209,9 @@ void TWeatherController::CalcAllYearsButtonClick() {
   View_.SetSeriesPoints(TControl::Series11, std::move(years));
   View_.SetSeriesPoints(TControl::Series12, std::move(mean));
 
-  const auto rows = DegreeHourTableRows(period, typical, Context_.Separator());
+  const auto rows = DegreeHourTableRows(
+      period, typical, Context_.Separator(),
+      {std::string(Text(TMsg::MeanRow)), std::string(Text(TMsg::StatusNoData))});
   View_.SetRowCount(TControl::YearDegreeHours, static_cast<int>(rows.size()) + 1);
   for (size_t row = 0; row < rows.size(); ++row)
     for (size_t column = 0; column < rows[row].size(); ++column)

@@ -437,6 +437,7 @@ constexpr TEntry Table[] = {
     {TMsg::ChartDegreeHoursAxis, "Fokóra [hK]", "Degree-hours [hK]"},
     {TMsg::ChartYearAxis, "Év", "Year"},
     {TMsg::ChartDayTip, "{}. nap", "Day {}"},
+    {TMsg::MeanRow, "átlag", "mean"},
 };
 
 constexpr bool InOrder() {

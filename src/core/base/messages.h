@@ -265,6 +265,7 @@ enum class TMsg {
   ChartDegreeHoursAxis,
   ChartYearAxis,
   ChartDayTip,
+  MeanRow,
 
   Count  // not a message: the number of ids
 };

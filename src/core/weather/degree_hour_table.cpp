@@ -26,11 +26,13 @@ std::vector<std::string> DegreeHourCells(const TDegreeHours& result, char separa
 
 std::vector<std::vector<std::string>> DegreeHourTableRows(const TPeriodDegreeHours& period,
                                                           const std::optional<TTypicalRow>& typical,
-                                                          char separator) {
-  const auto row = [separator](std::string label, const std::optional<TDegreeHours>& result) {
+                                                          char separator,
+                                                          const TDegreeHourLabels& labels) {
+  const auto row = [separator, &labels](std::string label,
+                                        const std::optional<TDegreeHours>& result) {
     std::vector<std::string> cells{std::move(label)};
     if (!result) {
-      cells.push_back(NoDataText);
+      cells.push_back(labels.NoData);
       cells.emplace_back();
       return cells;
     }
@@ -50,9 +52,8 @@ std::vector<std::vector<std::string>> DegreeHourTableRows(const TPeriodDegreeHou
                                                  ? std::nullopt
                                                  : std::optional<TDegreeHours>(found->Result)));
   }
-  rows.push_back(row(MeanRowLabel, period.Years.empty()
-                                       ? std::nullopt
-                                       : std::optional<TDegreeHours>(period.Mean)));
+  rows.push_back(row(
+      labels.Mean, period.Years.empty() ? std::nullopt : std::optional<TDegreeHours>(period.Mean)));
   if (typical) rows.push_back(row(typical->Label, typical->Result));
   return rows;
 }

@@ -31,8 +31,15 @@ struct TTypicalRow {
   std::string Label;
   std::optional<TDegreeHours> Result;
 };
+// The labels of the mean row and of a year without data: orvex-cli prints the fixed ones above
+// (its output is read by scripts), the window those of its language.
+struct TDegreeHourLabels {
+  std::string Mean = MeanRowLabel;
+  std::string NoData = NoDataText;
+};
 std::vector<std::vector<std::string>> DegreeHourTableRows(const TPeriodDegreeHours& period,
                                                           const std::optional<TTypicalRow>& typical,
-                                                          char separator);
+                                                          char separator,
+                                                          const TDegreeHourLabels& labels = {});
 
 }  // namespace orvex
