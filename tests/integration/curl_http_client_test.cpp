@@ -225,6 +225,26 @@ TEST_F(CurlHttpClient, BodyBeyondTheCapFails) {
   }
 }
 
+// Four replies of 64 KiB at once against a cap of 150000 bytes: each would fit alone, together
+// they may not, so memory stays bounded by the cap however many transfers run.
+TEST_F(CurlHttpClient, TheCapHoldsForTheRepliesOfOneCallTogether) {
+  TStandin standin({"--garbage"});
+  THttpOptions options = FastOptions();
+  options.MaxResponseBytes = 150000;
+  const auto client = MakeCurlHttpClient(options);
+  ASSERT_TRUE(client->Get(standin.Url("/echo")).Ok);
+  const std::vector<std::string> urls(4, standin.Url("/echo"));
+  const std::vector<THttpResult> results = client->GetAll(urls, 4, nullptr);
+  std::size_t kept = 0;
+  bool tooLarge = false;
+  for (const THttpResult& result : results) {
+    if (result.Ok) kept += result.Body.size();
+    tooLarge = tooLarge || result.Error == "A válasz túl nagy (több mint 150000 bájt).";
+  }
+  EXPECT_TRUE(tooLarge);
+  EXPECT_LE(kept, options.MaxResponseBytes);
+}
+
 TEST_F(CurlHttpClient, SilentServerEndsAtTheTransferTimeout) {
   TStandin standin({"--never-answer"});
   THttpOptions options = FastOptions();

@@ -75,8 +75,10 @@ THttpResult FailedResult(std::string error) {
 // to it, so it lives at a fixed address (owned through a unique_ptr) and never moves.
 class TTransfer {
  public:
-  TTransfer(std::size_t index, const TRequest& request, const THttpOptions& options)
+  TTransfer(std::size_t index, const TRequest& request, const THttpOptions& options,
+            std::size_t& batchBytes)
       : Index(index),
+        BatchBytes(batchBytes),
         Url(request.Url),
         MaxBytes(options.MaxResponseBytes),
         MaxErrorBytes(options.MaxErrorBodyBytes) {
@@ -117,6 +119,8 @@ class TTransfer {
 
   // Before the same handle goes out again.
   void ForgetAnswer() {
+    BatchBytes -= Counted;
+    Counted = 0;
     Body.clear();
     Reason.clear();
     TooLarge = false;
@@ -219,7 +223,9 @@ class TTransfer {
       }
       return length;
     }
-    if (length > transfer.MaxBytes - transfer.Body.size()) {
+    // The cap holds for the replies of one call together, so that many transfers at once do
+    // not multiply the memory it allows.
+    if (length > transfer.MaxBytes - transfer.BatchBytes) {
       transfer.TooLarge = true;
       return 0;  // a short count ends the transfer
     }
@@ -229,6 +235,8 @@ class TTransfer {
       transfer.TooLarge = true;
       return 0;
     }
+    transfer.BatchBytes += length;
+    transfer.Counted += length;
     return length;
   }
 
@@ -248,6 +256,9 @@ class TTransfer {
     return size * count;
   }
 
+  // Data bytes held by every transfer of the batch, and by this one.
+  std::size_t& BatchBytes;
+  std::size_t Counted = 0;
   const std::string Url;
   const std::size_t MaxBytes;
   const std::size_t MaxErrorBytes;
@@ -314,7 +325,7 @@ class TBatch {
     while (Running < Parallel && NextToStart < Requests.size() && !Cancelled) {
       const std::size_t index = NextToStart++;
       auto& transfer = Transfers[index];
-      transfer = std::make_unique<TTransfer>(index, Requests[index], Options);
+      transfer = std::make_unique<TTransfer>(index, Requests[index], Options, BodyBytes);
       ++Running;
       if (transfer->SetupResult != CURLE_OK)
         Complete(index, transfer->SetupFailure());
@@ -430,6 +441,7 @@ class TBatch {
   std::vector<THttpResult> Results;
   std::vector<bool> Done;
   std::size_t NextToStart = 0;
+  std::size_t BodyBytes = 0;  // see TTransfer::BatchBytes
   std::size_t Running = 0;
   std::size_t Finished = 0;
   bool Cancelled = false;

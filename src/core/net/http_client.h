@@ -49,8 +49,9 @@ class THttpClient {
 struct THttpOptions {
   long ConnectTimeoutSeconds = 30;
   long TransferTimeoutSeconds = 600;
-  std::string CAFile;                                     // empty: the system store; else only it
-  std::size_t MaxResponseBytes = std::size_t{256} << 20;  // larger bodies end the transfer
+  std::string CAFile;  // empty: the system store; else only it
+  // The replies of one call together; a transfer that would go beyond it ends as too large.
+  std::size_t MaxResponseBytes = std::size_t{256} << 20;
   std::size_t MaxErrorBodyBytes = std::size_t{64} << 10;  // of a 4xx/5xx reply, the rest dropped
   long LowSpeedBytesPerSecond = 10;  // slower than this for LowSpeedSeconds fails a transfer
   long LowSpeedSeconds = 30;
