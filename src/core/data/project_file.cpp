@@ -23,6 +23,17 @@ class TAttributes {
 
   template <typename TFn>
   void ForEach(TFn&& fn) {
+    // Plain attributes are read straight off the element the reader stands on, which is a
+    // good part quicker on a ten-year file than stepping the reader through them.
+    const xmlNode* element = xmlTextReaderCurrentNode(Reader_);
+    if (element && element->type == XML_ELEMENT_NODE && AllPlain(*element)) {
+      for (const xmlAttr* a = element->properties; a; a = a->next) {
+        const auto* name = reinterpret_cast<const char*>(a->name);
+        const auto* value = a->children ? reinterpret_cast<const char*>(a->children->content) : "";
+        fn(std::string_view(name ? name : ""), std::string_view(value ? value : ""));
+      }
+      return;
+    }
     if (xmlTextReaderMoveToFirstAttribute(Reader_) != 1) return;
     do {
       const auto* name = reinterpret_cast<const char*>(xmlTextReaderConstName(Reader_));
@@ -33,6 +44,16 @@ class TAttributes {
   }
 
  private:
+  // No namespace prefix and a value of one text (no entity reference in it): what the reader
+  // would give for the attribute is then exactly its name and that text.
+  static bool AllPlain(const xmlNode& element) {
+    for (const xmlAttr* a = element.properties; a; a = a->next) {
+      if (a->ns) return false;
+      if (a->children && (a->children->type != XML_TEXT_NODE || a->children->next)) return false;
+    }
+    return true;
+  }
+
   xmlTextReaderPtr Reader_;
 };
 
