@@ -107,6 +107,18 @@ TEST(ProjectFile, ReadingRules) {
 
   WriteWholeFile(path, "<OrvexProject><Foo/></OrvexProject>");
   EXPECT_FALSE(LoadProjectFile(path));
+
+  // Attributes as the reader names them: a prefixed one is another attribute, a character or
+  // entity reference in a value reads as its character.
+  WriteWholeFile(path,
+                 "<OrvexProject xmlns:x=\"urn:x\"><PVGISMetData x:Latitude=\"5\" "
+                 "Latitude=\"4&#55;.5\" DatabaseName=\"A&amp;B\" x:ToYear=\"1999\"/>"
+                 "</OrvexProject>");
+  const std::optional<TPVGISMetData> named = LoadProjectFile(path);
+  ASSERT_TRUE(named);
+  EXPECT_FLOAT_EQ(named->Latitude, 47.5f);
+  EXPECT_EQ(named->DatabaseName, "A&B");
+  EXPECT_EQ(named->ToYear, "");
 }
 
 TEST(ProjectFile, BadFilesGiveNothingAndAClearMessage) {
