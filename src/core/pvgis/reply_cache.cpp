@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <vector>
 
 #include <fmt/format.h>
@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view Magic = "ORVEX-REPLY 1\n";
+// Version 2: the body's check value is BodyHash (version 1 files read as damaged, and are
+// fetched again).
+constexpr std::string_view Magic = "ORVEX-REPLY 2\n";
 
 // FNV-1a: enough to name a file and to notice a damaged body; the URL stored in the file
 // settles a clash of names.
@@ -32,8 +34,31 @@ uint64_t Fnv1a(std::string_view bytes) {
   return hash;
 }
 
+// The check value of a body, to notice a damaged one: 8-byte words in four independent lanes
+// (multiply and shift), so that a warm cache reads at the speed of the disk rather than of a
+// byte-at-a-time hash. Not a defence against deliberate change, only against damage.
+uint64_t BodyHash(std::string_view bytes) {
+  constexpr uint64_t prime = 0x9E3779B97F4A7C15u;
+  uint64_t lanes[4] = {0x243F6A8885A308D3u, 0x13198A2E03707344u, 0xA4093822299F31D0u,
+                       0x082EFA98EC4E6C89u};
+  const auto mix = [](uint64_t lane, uint64_t word) {
+    lane = (lane ^ word) * prime;
+    return lane ^ (lane >> 29);
+  };
+  std::size_t at = 0;
+  for (; at + 32 <= bytes.size(); at += 32)
+    for (std::size_t lane = 0; lane < 4; ++lane) {
+      uint64_t word;
+      std::memcpy(&word, bytes.data() + at + lane * 8, 8);
+      lanes[lane] = mix(lanes[lane], word);
+    }
+  uint64_t hash = Fnv1a(bytes.substr(at)) ^ bytes.size();
+  for (const uint64_t lane : lanes) hash = mix(hash, lane);
+  return hash;
+}
+
 std::string Header(const std::string& url, std::string_view body) {
-  return fmt::format("{}{}\n{}\n{:016x}\n", Magic, url, body.size(), Fnv1a(body));
+  return fmt::format("{}{}\n{}\n{:016x}\n", Magic, url, body.size(), BodyHash(body));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -59,9 +84,13 @@ std::optional<std::string> TReplyCache::Find(const std::string& url) const {
   const std::string path = PathOf(url);
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string file = buffer.str();
+  std::error_code sizeError;
+  const std::uintmax_t size = fs::file_size(path, sizeError);
+  std::string file;
+  if (!sizeError && size <= LimitBytes_) {
+    file.resize(static_cast<std::size_t>(size));
+    if (!in.read(file.data(), static_cast<std::streamsize>(file.size()))) file.clear();
+  }
   // The header is rebuilt from what the body should be; any difference means damage.
   const size_t urlEnd = file.find('\n', Magic.size());
   const size_t sizeEnd = urlEnd == std::string::npos ? urlEnd : file.find('\n', urlEnd + 1);
