@@ -35,7 +35,7 @@ test-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON -DORVEX_WERROR=ON \
 	  -DORVEX_BUILD_GUI=ON -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_TOOLS=OFF
 	cmake --build $(ASAN_DIR) -j$(JOBS) --target orvex_core_tests orvex_gui_tests \
-	  orvex_settings_tests orvex_start_stop_tests
+	  orvex_settings_tests orvex_start_stop_tests orvex_language_tests
 	ctest --test-dir $(ASAN_DIR) -L "core|gui" --output-on-failure -j$(JOBS)
 
 # The libFuzzer targets (clang, with the address and undefined-behaviour sanitizers).
