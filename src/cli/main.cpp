@@ -1,6 +1,5 @@
 // orvex-cli: the headless front end over the same core, for batch work and scripting.
 #include <CLI/CLI.hpp>
-#include <cstdlib>
 #include <iostream>
 
 #include "app/databases.h"
@@ -8,15 +7,6 @@
 #include "base/messages.h"
 #include "cli_common.h"
 #include "load_settings.h"
-
-namespace {
-
-std::string_view Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using orvex::Msg;
@@ -29,8 +19,7 @@ int main(int argc, char** argv) {
     std::cerr << "orvex-cli: " << e.what() << "\n";
     return 1;
   }
-  orvex::SetLanguage(orvex::ChooseLanguage(context.Settings.Language, Environment("LC_ALL"),
-                                           Environment("LC_MESSAGES"), Environment("LANG")));
+  orvex::SetLanguage(orvex::ChosenLanguage(context.Settings));
 
   CLI::App app{Msg(TMsg::CliDescription, orvex::VersionText())};
   app.require_subcommand(1);

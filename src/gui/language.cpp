@@ -3,15 +3,9 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <cstdlib>
 
 namespace orvex {
 namespace {
-
-std::string_view Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::string_view(value) : std::string_view();
-}
 
 // Loads a translation file into a translator owned by the application; false when the file is
 // not there.
@@ -26,11 +20,6 @@ bool Install(QCoreApplication& app, const QString& name, const QString& director
 }
 
 }  // namespace
-
-TLanguage WindowLanguage(const TSettings& settings) {
-  return ChooseLanguage(settings.Language, Environment("LC_ALL"), Environment("LC_MESSAGES"),
-                        Environment("LANG"));
-}
 
 bool UseLanguage(QCoreApplication& app, TLanguage language) {
   SetLanguage(language);

@@ -1,14 +1,9 @@
 #pragma once
 #include "base/messages.h"
-#include "base/settings.h"
 
 class QCoreApplication;
 
 namespace orvex {
-
-// The language of the window: the Language setting ("en" or "hu"), else the locale of the
-// environment (LC_ALL, LC_MESSAGES, LANG), Hungarian when nothing says English.
-TLanguage WindowLanguage(const TSettings& settings);
 
 // Makes the window and the core speak `language`: the core's message catalogue, the window's
 // own texts (English from :/i18n/orvex_en.qm; Hungarian is the source) and Qt's standard

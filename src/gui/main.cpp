@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
 
   try {
     const orvex::TSettings settings = orvex::LoadSettings();
-    const orvex::TLanguage language = orvex::WindowLanguage(settings);
+    const orvex::TLanguage language = orvex::ChosenLanguage(settings);
     orvex::UseLanguage(app, language);
     orvex::TMainWindow window(SystemLocaleInfo(language), settings);
     window.show();

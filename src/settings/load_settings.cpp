@@ -3,10 +3,16 @@
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
+#include <cstdlib>
 
 namespace orvex {
 
 namespace {
+
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string_view(value) : std::string_view();
+}
 
 // QSettings turns an unquoted comma into a list; an address or a key is one text all the same.
 std::string ReadText(const QSettings& settings, const char* key, const std::string& fallback) {
@@ -63,6 +69,11 @@ TSettings LoadSettings() {
 TSettings LoadSettings(const QString& iniPath) {
   const QSettings settings(iniPath, QSettings::IniFormat);
   return Read(settings);
+}
+
+TLanguage ChosenLanguage(const TSettings& settings) {
+  return ChooseLanguage(settings.Language, Environment("LC_ALL"), Environment("LC_MESSAGES"),
+                        Environment("LANG"));
 }
 
 }  // namespace orvex

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "base/messages.h"
 #include "base/settings.h"
 
 namespace orvex {
@@ -12,5 +13,9 @@ TSettings LoadSettings();
 
 // The same for an INI file at a given path.
 TSettings LoadSettings(const QString& iniPath);
+
+// The language both programs speak: the Language setting ("en" or "hu"), else the locale of the
+// environment (LC_ALL, LC_MESSAGES, LANG), Hungarian when nothing says English.
+TLanguage ChosenLanguage(const TSettings& settings);
 
 }  // namespace orvex

@@ -37,13 +37,13 @@ class TLanguageTest : public QObject {
     unsetenv("LC_MESSAGES");
     setenv("LANG", "en_GB.UTF-8", 1);
     WriteSettingsFile("[General]\nLanguage=hu\n");
-    QCOMPARE(orvex::WindowLanguage(orvex::LoadSettings()), orvex::TLanguage::Hungarian);
+    QCOMPARE(orvex::ChosenLanguage(orvex::LoadSettings()), orvex::TLanguage::Hungarian);
     WriteSettingsFile("[General]\n");
-    QCOMPARE(orvex::WindowLanguage(orvex::LoadSettings()), orvex::TLanguage::English);
+    QCOMPARE(orvex::ChosenLanguage(orvex::LoadSettings()), orvex::TLanguage::English);
     setenv("LANG", "hu_HU.UTF-8", 1);
-    QCOMPARE(orvex::WindowLanguage(orvex::LoadSettings()), orvex::TLanguage::Hungarian);
+    QCOMPARE(orvex::ChosenLanguage(orvex::LoadSettings()), orvex::TLanguage::Hungarian);
     WriteSettingsFile("[General]\nLanguage=en\n");
-    QCOMPARE(orvex::WindowLanguage(orvex::LoadSettings()), orvex::TLanguage::English);
+    QCOMPARE(orvex::ChosenLanguage(orvex::LoadSettings()), orvex::TLanguage::English);
   }
 
   void windowSpeaksEnglish() {

@@ -10,7 +10,7 @@
 namespace orvex {
 namespace {
 
-// The replacement fields of a text as (argument index, format spec), in argument order: `{}`
+// The replacement fields of a text as (argument index, format), in argument order: `{}`
 // takes the next index, `{1}` names one; `{{` and `}}` are literal braces.
 std::vector<std::pair<int, std::string>> Placeholders(std::string_view text) {
   std::vector<std::pair<int, std::string>> fields;
@@ -31,8 +31,8 @@ std::vector<std::pair<int, std::string>> Placeholders(std::string_view text) {
       const std::string_view field = text.substr(i + 1, end - i - 1);
       const size_t colon = field.find(':');
       const std::string_view id = field.substr(0, colon);
-      const std::string spec(colon == std::string_view::npos ? "" : field.substr(colon));
-      fields.emplace_back(id.empty() ? next++ : std::stoi(std::string(id)), spec);
+      const std::string format(colon == std::string_view::npos ? "" : field.substr(colon));
+      fields.emplace_back(id.empty() ? next++ : std::stoi(std::string(id)), format);
       i = end;
     }
   }
