@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "base/error.h"
 #include "base/messages.h"
 #include "cli_common.h"
 #include "pvgis/cached_transfer.h"
@@ -15,7 +16,9 @@ void AddCacheCommand(CLI::App& app, TCliContext& context) {
     // With the cache switched off (CacheSizeLimitMB=0) the folder may still hold old replies.
     TSettings settings = context.Settings;
     if (settings.CacheSizeLimitMB <= 0) settings.CacheSizeLimitMB = 1;
-    const int removed = ReplyCacheFor(settings)->Clear();
+    const std::shared_ptr<const TReplyCache> cache = ReplyCacheFor(settings);
+    if (const std::optional<std::string> problem = cache->Problem()) throw TOrvexError(*problem);
+    const int removed = cache->Clear();
     std::cout << Msg(TMsg::CliEntriesRemoved, removed) << "\n";
   });
 }

@@ -41,9 +41,14 @@ TTransferAll TCliContext::Transfer() {
     return Client->GetAll(urls, Settings.ParallelTransfers, nullptr);
   };
   // Every PVGIS request of the commands goes through here; geocoding does not (its URL has a key).
-  if (std::shared_ptr<const TReplyCache> cache = ReplyCacheFor(Settings))
-    return CachingTransfer(std::move(transfer), std::move(cache));
-  return transfer;
+  std::shared_ptr<const TReplyCache> cache = ReplyCacheFor(Settings);
+  if (!cache) return transfer;
+  if (const std::optional<std::string> problem = cache->Problem()) {
+    if (!CacheProblemTold) std::cerr << *problem << "\n";
+    CacheProblemTold = true;
+    return transfer;
+  }
+  return CachingTransfer(std::move(transfer), std::move(cache));
 }
 
 float OptionNumber(std::string_view option, const std::string& text) {

@@ -29,6 +29,7 @@ struct TCliContext {
   // Transfers straight through the libcurl client, as many at once as the settings allow, behind
   // the disk cache of PVGIS replies.
   TTransferAll Transfer();
+  bool CacheProblemTold = false;  // a disk cache that cannot be used is named once per run
 
   std::unique_ptr<THttpClient> Client;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "net/http_client.h"
+#include "support/pvgis_text.h"
 
 namespace orvex {
 
@@ -16,10 +17,15 @@ class TFakeHttpClient : public THttpClient {
   };
   std::vector<std::string> Requests;
   std::vector<int> ParallelAsked;
+  // The service names the place it answers for in the reply's header; canned replies are made
+  // to name the place of the request, unless a test wants to see another place come back.
+  bool NameAskedPlace = true;
 
   THttpResult Get(const std::string& url) override {
     Requests.push_back(url);
-    return Answer(url);
+    THttpResult result = Answer(url);
+    if (NameAskedPlace) result.Body = WithAskedPlace(url, std::move(result.Body));
+    return result;
   }
   THttpResult PostEmptyForm(const std::string& url) override { return Get(url); }
   std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,

@@ -16,4 +16,9 @@ std::string SeriesResponse(int year, int days,
 std::string ProfileResponse(int blocks,
                             const std::function<std::string(int month, int hour)>& fields);
 
+// `body` with the latitude and longitude of its header (the text forms' "Latitude (decimal
+// degrees):" lines, an EPW file's LOCATION line) replaced by the lat= and lon= of `url`, as the
+// service prints them. Other bodies, or a URL without a position, come back unchanged.
+std::string WithAskedPlace(const std::string& url, std::string body);
+
 }  // namespace orvex

@@ -16,6 +16,7 @@
 #include "gzip_body.h"
 #include "pvgis_text.h"
 #include "services.h"
+#include "typical_year_text.h"
 
 namespace standin {
 namespace {
@@ -93,8 +94,9 @@ class TPvgisService {
     });
   }
 
-  // The typical year is the real service's reply for 45 N 8 E, whatever the position asked for:
-  // its numbers are recorded, not made, so they stay exactly as they are.
+  // The typical year is the real service's reply for 45 N 8 E, 2005-2023: its numbers are
+  // recorded, not made, so they stay exactly as they are. Its header names the position asked
+  // for, and for another period its months are dated into that period, as the service's would be.
   void TypicalYear(const httplib::Request& req, httplib::Response& res) {
     Answer(req, res, [&] {
       const double latitude = Required<double>(req, "lat");
@@ -103,9 +105,10 @@ class TPvgisService {
       if (longitude < -180 || longitude > 180) throw TBadRequest("lon: Incorrect value");
       const TApiVersion version = VersionOfPath(req.path);
       const TDatabase* database = FindDatabase(version, DefaultDatabase(version), false);
+      int first = RecordedFirstYear, last = RecordedLastYear;
       if (req.has_param("startyear") || req.has_param("endyear")) {
-        const int first = Required<int>(req, "startyear");
-        const int last = Required<int>(req, "endyear");
+        first = Required<int>(req, "startyear");
+        last = Required<int>(req, "endyear");
         for (const int year : {first, last})
           if (database && (year < database->FirstYear || year > database->LastYear))
             throw TBadRequest(
@@ -117,8 +120,11 @@ class TPvgisService {
       }
       const std::string format =
           req.has_param("outputformat") ? req.get_param_value("outputformat") : "csv";
-      if (format == "csv") return RecordedFile("tmy_45.000_8.000_2005_2023.csv");
-      if (format == "epw") return RecordedFile("tmy_45.000_8.000_2005_2023.epw");
+      const TTypicalYearPlace place{latitude, longitude, first, last};
+      if (format == "csv")
+        return TypicalYearCsv(RecordedFile("tmy_45.000_8.000_2005_2023.csv"), place);
+      if (format == "epw")
+        return TypicalYearEpw(RecordedFile("tmy_45.000_8.000_2005_2023.epw"), place);
       throw TBadRequest("outputformat: Incorrect value (the stand-in serves csv and epw)");
     });
   }

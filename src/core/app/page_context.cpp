@@ -47,7 +47,12 @@ TTransferAll TPageContext::ProgressTransfer(std::string text) {
     });
     return results;
   };
-  return ReplyCache_ ? CachingTransfer(std::move(transfer), ReplyCache_) : transfer;
+  if (!ReplyCache_ || ReplyCache_->Problem()) return transfer;  // said once, at the start
+  return CachingTransfer(std::move(transfer), ReplyCache_);
+}
+
+std::optional<std::string> TPageContext::ReplyCacheProblem() const {
+  return ReplyCache_ ? ReplyCache_->Problem() : std::nullopt;
 }
 
 void TPageContext::ShowMessage(std::string_view text) {

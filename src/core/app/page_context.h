@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class TPageContext {
   TTransferAll ProgressTransfer(std::string text);
   // The disk cache of the settings; nullptr when they keep none.
   const TReplyCache* ReplyCache() const { return ReplyCache_.get(); }
+  // Why the disk cache of the settings is not used (its folder is another user's, open to others,
+  // relative, ...); nullopt when it is used or switched off.
+  std::optional<std::string> ReplyCacheProblem() const;
   // The program's own message box, captioned with the window's caption.
   void ShowMessage(std::string_view text);
   // For the lower floors that warn on their own (CalcSunPath).

@@ -235,6 +235,10 @@ void TWeatherController::CopyYearDegreeHoursButtonClick() {
 }
 
 void TWeatherController::ClearCacheButtonClick() {
+  if (const std::optional<std::string> problem = Context_.ReplyCacheProblem()) {
+    Context_.ShowMessage(*problem);
+    return;
+  }
   const TReplyCache* cache = Context_.ReplyCache();
   const int removed = cache ? cache->Clear() : 0;
   Context_.ShowMessage(Msg(TMsg::CacheEntriesRemoved, removed));

@@ -173,6 +173,36 @@ constexpr TEntry Table[] = {
      "The PVGIS daily profile response lacks the {} column. The response columns: {}"},
     {TMsg::VerticalPlaneDayCount, "egy függőleges sík válasza {} napot tartalmaz a {} helyett",
      "the response for a vertical plane contains {} days instead of {}"},
+    {TMsg::ReplyPlaceMismatch,
+     "A PVGIS válasza nem a kért helyre szól (kért: {}, {}; érkezett: {}, {}). Az adatok nem "
+     "kerültek felhasználásra.",
+     "The PVGIS response is not for the requested place (requested: {}, {}; received: {}, {}). "
+     "The data were not used."},
+    {TMsg::ReplyYearMismatch,
+     "A PVGIS válasza nem a kért időszakra szól (kért: {}–{}; érkezett: {}. évi adat). Az adatok "
+     "nem kerültek felhasználásra.",
+     "The PVGIS response is not for the requested period (requested: {}–{}; received: data of "
+     "{}). The data were not used."},
+    {TMsg::CacheNoFolder,
+     "Nincs saját mappa a gyorsítótárnak (a HOME nincs beállítva), ezért a lemezes gyorsítótár "
+     "nincs használatban.",
+     "There is no folder of the user's own for the cache (HOME is not set), so the disk cache is "
+     "not used."},
+    {TMsg::CacheFolderRelative,
+     "A CacheDirectory beállítás nem abszolút útvonal ({}), ezért a lemezes gyorsítótár nincs "
+     "használatban.",
+     "The CacheDirectory setting is not an absolute path ({}), so the disk cache is not used."},
+    {TMsg::CacheFolderNotFolder,
+     "A gyorsítótár helye nem mappa ({}), ezért a lemezes gyorsítótár nincs használatban.",
+     "The cache location is not a folder ({}), so the disk cache is not used."},
+    {TMsg::CacheFolderNotOwned,
+     "A gyorsítótár mappája nem a felhasználóé ({}), ezért a lemezes gyorsítótár nincs "
+     "használatban.",
+     "The cache folder does not belong to the user ({}), so the disk cache is not used."},
+    {TMsg::CacheFolderOpen,
+     "A gyorsítótár mappáját mások is írhatják ({}), ezért a lemezes gyorsítótár nincs "
+     "használatban.",
+     "Others can write to the cache folder ({}), so the disk cache is not used."},
 
     // The window's model
     {TMsg::DownloadingFromPvgis, "Adatok letöltése a PVGIS szolgáltatásból...",

@@ -95,6 +95,13 @@ enum class TMsg {
   HourlySeriesEndMissing,
   DailyProfileMissingColumn,
   VerticalPlaneDayCount,
+  ReplyPlaceMismatch,
+  ReplyYearMismatch,
+  CacheNoFolder,
+  CacheFolderRelative,
+  CacheFolderNotFolder,
+  CacheFolderNotOwned,
+  CacheFolderOpen,
 
   // The window's model
   DownloadingFromPvgis,

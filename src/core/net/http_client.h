@@ -9,6 +9,9 @@
 
 namespace orvex {
 
+// What the caller made of a reply once it had read the replies of its call together.
+enum class TReplyVerdict { Accepted, Refused };
+
 // The outcome of one transfer. On failure `Error` holds a short human-readable message (never
 // the request URL, which may carry an access key) and `Body` what arrived before the failure.
 struct THttpResult {
@@ -18,6 +21,9 @@ struct THttpResult {
   std::string Body;
   std::string Error;
   bool StoppedBySibling = false;  // ended because another transfer of the same call failed
+  // Set by a layer that keeps replies (the disk cache): told whether the reply was used whole.
+  // Never called when the caller gave up for another reason (a cancel, a failed transfer).
+  std::function<void(TReplyVerdict)> Settle = nullptr;
 };
 
 // Called after each finished transfer with the number finished so far, and also every few

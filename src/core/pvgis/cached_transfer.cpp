@@ -1,50 +1,8 @@
 #include "pvgis/cached_transfer.h"
 
-#include "base/error.h"
-#include "pvgis/readers.h"
-#include "pvgis/tmy.h"
+#include <utility>
 
 namespace orvex {
-
-namespace {
-
-// The tool is the last path segment before the query: ".../api/v5_3/seriescalc?lat=...".
-std::string_view ToolOf(std::string_view url) {
-  url = url.substr(0, url.find('?'));
-  const size_t slash = url.rfind('/');
-  return slash == std::string_view::npos ? url : url.substr(slash + 1);
-}
-
-// An EPW file: its LOCATION line, the other seven header lines, then one line per hour.
-bool EpwIsData(std::string_view body) {
-  if (!body.starts_with("LOCATION,")) return false;
-  size_t lines = 0;
-  for (char c : body) lines += c == '\n';
-  if (!body.empty() && body.back() != '\n') ++lines;
-  return lines >= 8 + TypicalYearHours;
-}
-
-}  // namespace
-
-bool ReplyIsData(std::string_view url, std::string_view body) {
-  const std::string_view tool = ToolOf(url);
-  try {
-    if (tool == "tmy") {
-      if (url.find("outputformat=epw") != std::string_view::npos) return EpwIsData(body);
-      ReadTypicalYear(body);
-      return true;
-    }
-    if (tool == "seriescalc" || tool == "DRcalc") {
-      TPVGISMetData form;
-      form.DataType = tool == "DRcalc" ? DataTypeMonthly : DataTypeDaily;
-      std::vector<TPVGISPlaneDay> days;
-      ReadPlaneDays(form, body, 0, days);
-      return !days.empty();
-    }
-  } catch (const TOrvexError&) {
-  }
-  return false;
-}
 
 TTransferAll CachingTransfer(TTransferAll transfer, std::shared_ptr<const TReplyCache> cache) {
   return [transfer = std::move(transfer),
@@ -57,6 +15,9 @@ TTransferAll CachingTransfer(TTransferAll transfer, std::shared_ptr<const TReply
         results[i].Ok = true;
         results[i].Status = 200;
         results[i].Body = std::move(*body);
+        results[i].Settle = [cache, url = urls[i]](TReplyVerdict verdict) {
+          if (verdict == TReplyVerdict::Refused) cache->Remove(url);
+        };
       } else {
         missing.push_back(urls[i]);
         missingAt.push_back(i);
@@ -65,14 +26,20 @@ TTransferAll CachingTransfer(TTransferAll transfer, std::shared_ptr<const TReply
     if (missing.empty()) return results;
     std::vector<THttpResult> fetched = transfer(missing);
     fetched.resize(missing.size());  // a short answer stays a failed transfer for the caller
-    // A list of URLs is one download (the 13 planes of a set): it is kept only when every reply
-    // is data, so that a failed download is tried again whole, as the all-or-nothing set says.
-    bool allData = true;
-    for (size_t k = 0; k < missing.size() && allData; ++k)
-      allData = fetched[k].Ok && ReplyIsData(missing[k], fetched[k].Body);
     for (size_t k = 0; k < missing.size(); ++k) {
-      if (allData) cache->Store(missing[k], fetched[k].Body);
-      results[missingAt[k]] = std::move(fetched[k]);
+      THttpResult& result = fetched[k];
+      if (result.Ok && result.Status == 200) {
+        // Written now, while the reply is at hand; an entry only once accepted, removed when the
+        // last copy of the result goes without that.
+        std::optional<TPendingReply> prepared = cache->Prepare(missing[k], result.Body);
+        if (prepared) {
+          auto pending = std::make_shared<TPendingReply>(std::move(*prepared));
+          result.Settle = [cache, pending](TReplyVerdict verdict) {
+            if (verdict == TReplyVerdict::Accepted && pending->Commit()) cache->Trim();
+          };
+        }
+      }
+      results[missingAt[k]] = std::move(result);
     }
     return results;
   };
@@ -83,6 +50,24 @@ std::shared_ptr<const TReplyCache> ReplyCacheFor(const TSettings& settings) {
   return std::make_shared<const TReplyCache>(
       settings.CacheDirectory.empty() ? DefaultReplyCacheDirectory() : settings.CacheDirectory,
       static_cast<std::uintmax_t>(settings.CacheSizeLimitMB) << 20);
+}
+
+TReplyVerdicts::TReplyVerdicts(std::vector<THttpResult>& results) {
+  for (THttpResult& result : results) Settles_.push_back(std::exchange(result.Settle, nullptr));
+}
+
+void TReplyVerdicts::Accept() { Give(TReplyVerdict::Accepted); }
+void TReplyVerdicts::Refuse() { Give(TReplyVerdict::Refused); }
+
+void TReplyVerdicts::Refuse(size_t index) {
+  if (index < Settles_.size() && Settles_[index]) Settles_[index](TReplyVerdict::Refused);
+  Settles_.clear();
+}
+
+void TReplyVerdicts::Give(TReplyVerdict verdict) {
+  for (const auto& settle : Settles_)
+    if (settle) settle(verdict);
+  Settles_.clear();
 }
 
 }  // namespace orvex

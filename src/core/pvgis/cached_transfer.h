@@ -1,28 +1,66 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/settings.h"
 #include "pvgis/fetch.h"
+#include "pvgis/query.h"
 #include "pvgis/reply_cache.h"
 
 namespace orvex {
 
-// Whether a reply to `url` holds what its form promises, read with the reader of the tool the
-// URL names (seriescalc, DRcalc, tmy in CSV or EPW). Replies of other tools are never data here.
-bool ReplyIsData(std::string_view url, std::string_view body);
-
 // `transfer` behind the disk cache: URLs found in the cache are answered from it without a
-// request, the rest go to `transfer` in one call, and their replies are stored only when every
-// one of them arrived and reads as data (ReplyIsData). A failed, cancelled or unreadable reply is
-// passed on as it came. The callers read the replies as before, so an all-or-nothing download
-// stays one.
+// request, the rest go to `transfer` in one call. Nothing is stored yet: a transferred reply is
+// written beside the cache and becomes an entry only when the operation that asked for it settles
+// it Accepted (TReplyVerdicts), so a reply that fails as a whole (a plane short of days, a year
+// missing, another place) is asked for again next time. A cached reply settled Refused is
+// removed. A failed, cancelled or unread reply is passed on as it came.
 // Only for PVGIS requests: the URL is written into the cache, and geocoding URLs carry a key.
 TTransferAll CachingTransfer(TTransferAll transfer, std::shared_ptr<const TReplyCache> cache);
 
 // The disk cache the settings ask for (CacheDirectory, else DefaultReplyCacheDirectory(), and
-// CacheSizeLimitMB); nullptr when the limit is 0.
+// CacheSizeLimitMB); nullptr when the limit is 0. See TReplyCache::Problem() for a folder that
+// must not be used.
 std::shared_ptr<const TReplyCache> ReplyCacheFor(const TSettings& settings);
+
+// The verdicts an operation owes for the replies of one call: taken out of the results before
+// they are read (reading consumes them), given once the operation knows.
+class TReplyVerdicts {
+ public:
+  explicit TReplyVerdicts(std::vector<THttpResult>& results);
+  // Every reply was read and answers the question.
+  void Accept();
+  // A reply was refused by its reader or did not answer the question: all of them, or the one
+  // at `index` of the call.
+  void Refuse();
+  void Refuse(size_t index);
+
+ private:
+  void Give(TReplyVerdict verdict);
+  std::vector<std::function<void(TReplyVerdict)>> Settles_;
+};
+
+// Runs `read` (which returns an optional: nullopt when the user cancelled) over the replies of
+// one call and settles them: accepted when it returned a value, refused when it threw a
+// TOrvexError other than a failed transfer's, untold otherwise.
+template <typename TRead>
+auto ReadSettled(std::vector<THttpResult>& results, TRead&& read) -> decltype(read()) {
+  TReplyVerdicts verdicts(results);
+  decltype(read()) value;
+  try {
+    value = read();
+  } catch (const TTransferError&) {
+    throw;  // the replies were not judged: a transfer failed
+  } catch (const TOrvexError&) {
+    verdicts.Refuse();
+    throw;
+  }
+  if (value) verdicts.Accept();
+  return value;
+}
 
 }  // namespace orvex

@@ -1,9 +1,29 @@
 #include "pvgis/fetch.h"
 
+#include <algorithm>
+
+#include "base/parse.h"
+#include "pvgis/cached_transfer.h"
 #include "pvgis/query.h"
 #include "pvgis/readers.h"
+#include "pvgis/reply_check.h"
 
 namespace orvex {
+
+namespace {
+
+int ParseYear(const std::string& year) { return static_cast<int>(ParseInteger(year)); }
+
+bool HasEveryYear(const std::vector<TPVGISPlaneDay>& days, int first, int last) {
+  std::vector<bool> seen(static_cast<size_t>(std::max(last - first + 1, 0)));
+  for (const TPVGISPlaneDay& day : days) {
+    const int year = DateYear(day.Date);
+    if (year >= first && year <= last) seen[static_cast<size_t>(year - first)] = true;
+  }
+  return std::all_of(seen.begin(), seen.end(), [](bool s) { return s; });
+}
+
+}  // namespace
 
 const TPVGISMetData* TDataSetCache::Find(const TPVGISMetData& request) const {
   for (const TPVGISMetData& entry : Entries_) {
@@ -52,13 +72,33 @@ TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache
   for (THttpResult& result : results)
     if (!result.Ok && !result.Cancelled && !result.StoppedBySibling)
       TransferText(std::move(result));
-  // Read in the order of the sequential download: horizontal first, then planes 0..11.
-  for (int i = 0; i < PlaneCount; ++i) {
+  // Read in the order of the sequential download: horizontal first, then planes 0..11. A reply
+  // the reader refuses is dropped from the disk cache; the set is kept there only when whole.
+  TReplyVerdicts verdicts(results);
+  bool complete = true;
+  for (int i = 0; i < PlaneCount && complete; ++i) {
     const std::optional<std::string> text =
         TransferText(std::move(results[static_cast<size_t>(i)]));
-    if (!text) return TTransferOutcome::Cancelled;
-    ReadPlaneLines(fresh, *text, i == 0 ? HorizontalPlane : i - 1);
+    complete = text.has_value();
+    if (!complete) break;
+    try {
+      CheckReplyPlace(*text, fresh.Latitude, fresh.Longitude);
+      ReadPlaneLines(fresh, *text, i == 0 ? HorizontalPlane : i - 1);
+    } catch (const TOrvexError&) {
+      verdicts.Refuse(static_cast<size_t>(i));
+      throw;
+    }
   }
+  if (complete && fresh.DataType == DataTypeDaily) {
+    try {
+      CheckReplyYears(fresh.Days, ParseYear(fresh.FromYear), ParseYear(fresh.ToYear));
+    } catch (const TOrvexError&) {
+      verdicts.Refuse();
+      throw;
+    }
+  }
+  if (complete) verdicts.Accept();
+  if (!complete) return TTransferOutcome::Cancelled;
   cache.Add(fresh);
   data = std::move(fresh);
   return TTransferOutcome::Complete;
@@ -80,10 +120,27 @@ std::optional<std::vector<TPVGISPlaneDay>> QueryPlane(const TPlaneQuery& query,
   std::vector<THttpResult> results =
       transfer({PVGISRequestUrl(query.BaseAddress, identity, query.Tilt, query.Aspect)});
   results.resize(1);
-  const std::optional<std::string> text = TransferText(std::move(results.front()));
-  if (!text) return std::nullopt;
+  return ReadPlaneReply(identity, query.Tilt, results);
+}
+
+std::optional<std::vector<TPVGISPlaneDay>> ReadPlaneReply(const TPVGISMetData& identity, float tilt,
+                                                          std::vector<THttpResult>& results) {
   std::vector<TPVGISPlaneDay> days;
-  ReadPlaneDays(identity, *text, query.Tilt, days);
+  bool everyYear = true;
+  const bool read =
+      ReadSettled(results, [&]() -> std::optional<bool> {
+        const std::optional<std::string> text = TransferText(std::move(results.front()));
+        if (!text) return std::nullopt;
+        CheckReplyPlace(*text, identity.Latitude, identity.Longitude);
+        ReadPlaneDays(identity, *text, tilt, days);
+        if (identity.DataType != DataTypeDaily) return true;
+        const int first = ParseYear(identity.FromYear), last = ParseYear(identity.ToYear);
+        CheckReplyYears(days, first, last);
+        everyYear = HasEveryYear(days, first, last);
+        // A year missing is shown as such, but such a reply is not kept: asked again next time.
+        return everyYear ? std::optional<bool>(true) : std::nullopt;
+      }).has_value();
+  if (!read && everyYear) return std::nullopt;  // cancelled
   return days;
 }
 

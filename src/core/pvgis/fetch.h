@@ -74,4 +74,9 @@ void SetQueryIdentity(TPVGISMetData& data, const TPlaneQuery& query);
 std::optional<std::vector<TPVGISPlaneDay>> QueryPlane(const TPlaneQuery& query,
                                                       const TTransferAll& transfer);
 
+// The one reply of a plane request for `identity` (position, database, years, form) read and
+// checked against it, then settled with its supplier: nullopt when cancelled.
+std::optional<std::vector<TPVGISPlaneDay>> ReadPlaneReply(const TPVGISMetData& identity, float tilt,
+                                                          std::vector<THttpResult>& results);
+
 }  // namespace orvex

@@ -20,16 +20,19 @@ namespace {
 const std::string TypicalYearCsv =
     ReadWholeFile(std::string(ORVEX_FIXTURES_DIR) + "/pvgis/tmy/tmy_45.000_8.000_2005_2023.csv");
 
-// Two years of hours from 2005: 0 °C all through 2005, 10 °C all through 2006.
-std::string TwoYears() {
-  return SeriesResponse(2005, 365 + 365, [](int day, int) {
-    return fmt::format("0,0,0,0,{},1,0", day < 365 ? 0 : 10);
+// The hours of the years asked, of at most 2005 and 2006: 0 °C all through 2005, 10 °C all
+// through 2006.
+std::string TwoYears(const std::string& url) {
+  const int first = std::stoi(url.substr(url.find("startyear=") + 10));
+  const int last = std::stoi(url.substr(url.find("endyear=") + 8));
+  return SeriesResponse(first, 365 * (std::min(last, 2006) - first + 1), [first](int day, int) {
+    return fmt::format("0,0,0,0,{},1,0", first == 2005 && day < 365 ? 0 : 10);
   });
 }
 
 THttpResult Service(const std::string& url) {
   if (url.find("/tmy?") != std::string::npos) return OkBody(TypicalYearCsv);
-  if (url.find("/seriescalc?") != std::string::npos) return OkBody(TwoYears());
+  if (url.find("/seriescalc?") != std::string::npos) return OkBody(TwoYears(url));
   return Failure("unexpected request");
 }
 

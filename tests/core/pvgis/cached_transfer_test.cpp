@@ -1,0 +1,141 @@
+#include "pvgis/cached_transfer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/error.h"
+#include "pvgis/fetch.h"
+#include "pvgis/period_query.h"
+#include "support/pvgis_text.h"
+#include "support/temp_dir.h"
+
+namespace orvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Root = "http://127.0.0.1:1/api/v5_3";
+
+std::string Hours(int, int) { return "1.0,2.0,0.5,10.0,4.5,1.0,0"; }
+
+// Replies to every URL, counting what reached the "service".
+struct TService {
+  std::function<std::string(const std::string& url)> Reply = [](const std::string&) {
+    return SeriesResponse(2010, 365, Hours);
+  };
+  int Requests = 0;
+
+  TTransferAll Transfer() {
+    return [this](const std::vector<std::string>& urls) {
+      std::vector<THttpResult> results;
+      for (const std::string& url : urls) {
+        ++Requests;
+        THttpResult result;
+        result.Ok = true;
+        result.Status = 200;
+        result.Body = Reply(url);
+        results.push_back(std::move(result));
+      }
+      return results;
+    };
+  }
+};
+
+struct TCachedFetch : testing::Test {
+  TTempDir Dir;
+  std::shared_ptr<const TReplyCache> Cache =
+      std::make_shared<TReplyCache>(Dir.File("cache"), DefaultReplyCacheLimitBytes);
+  TService Service;
+  TFetchRequest Request{47.5f, 19.04f, "PVGIS-SARAH3", "2010", "2010", DataTypeDaily, Root};
+
+  // A fresh run of the program: only the disk cache is shared.
+  TTransferOutcome Fetch(TPVGISMetData& data) {
+    TDataSetCache memory;
+    return FetchDataSet(Request, memory, CachingTransfer(Service.Transfer(), Cache), data);
+  }
+  size_t FilesInCache() const {
+    size_t count = 0;
+    if (fs::exists(Dir.File("cache")))
+      for ([[maybe_unused]] const auto& file : fs::directory_iterator(Dir.File("cache"))) ++count;
+    return count;
+  }
+};
+
+TEST_F(TCachedFetch, AWholeSetIsKeptAndAnsweredFromDiskNextTime) {
+  TPVGISMetData data;
+  ASSERT_EQ(Fetch(data), TTransferOutcome::Complete);
+  EXPECT_EQ(Service.Requests, 13);
+  EXPECT_EQ(FilesInCache(), 13u);
+  TPVGISMetData again;
+  ASSERT_EQ(Fetch(again), TTransferOutcome::Complete);
+  EXPECT_EQ(Service.Requests, 13) << "the second run sends no request";
+  EXPECT_EQ(again.DayCount(), 365);
+}
+
+TEST_F(TCachedFetch, ASetThatFailsAsAWholeIsNotReplayed) {
+  const struct {
+    const char* Name;
+    std::function<std::string(const std::string& url)> Reply;
+    const char* Message;  // a part of the error
+  } cases[] = {
+      {"one vertical plane 31 days short",
+       [](const std::string& url) {
+         const bool north = url.find("aspect=-180") != std::string::npos;
+         return SeriesResponse(2010, north ? 334 : 365, Hours);
+       },
+       "334"},
+      {"another place",
+       [](const std::string&) {
+         std::string text = SeriesResponse(2010, 365, Hours);
+         return text.replace(text.find("47.500"), 6, "45.000");
+       },
+       "45.000"},
+      {"another year", [](const std::string&) { return SeriesResponse(2016, 365, Hours); },
+       "2016"},
+  };
+  for (const auto& c : cases) {
+    Service.Reply = c.Reply;
+    Service.Requests = 0;
+    TPVGISMetData data;
+    data.DatabaseName = "before";
+    for (int run = 0; run < 2; ++run) {
+      try {
+        Fetch(data);
+        ADD_FAILURE() << c.Name << ": accepted";
+      } catch (const TOrvexError& error) {
+        EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos)
+            << c.Name << ": " << error.what();
+      }
+    }
+    EXPECT_EQ(data.DatabaseName, "before") << c.Name;
+    EXPECT_EQ(Service.Requests, 26) << c.Name << ": the second run asks the service again";
+    EXPECT_EQ(FilesInCache(), 0u) << c.Name << ": nothing kept, no temporary left";
+  }
+}
+
+TEST_F(TCachedFetch, AnEntryTheReaderRefusesIsRemoved) {
+  TPVGISMetData data;
+  ASSERT_EQ(Fetch(data), TTransferOutcome::Complete);
+  // A maintenance page behind a valid header, for the horizontal plane's request.
+  Cache->Store(DataSetRequestUrls(Root, data).front(), "<html>Maintenance</html>");
+  EXPECT_THROW(Fetch(data), TOrvexError);
+  ASSERT_EQ(Fetch(data), TTransferOutcome::Complete);
+  EXPECT_EQ(Service.Requests, 14) << "only the refused reply is asked for again";
+}
+
+TEST_F(TCachedFetch, AMultiYearReplyWithoutEveryYearIsShownButNotKept) {
+  // 2010 and 2011 asked, only 2010 in the reply.
+  const TPlaneQuery query{47.5f, 19.04f, "PVGIS-SARAH3", "2010", DataTypeDaily, 0, 0, Root};
+  for (int run = 1; run <= 2; ++run) {
+    const auto days =
+        QueryHorizontalYears(query, "2011", CachingTransfer(Service.Transfer(), Cache));
+    ASSERT_TRUE(days);
+    EXPECT_EQ(days->size(), 365u);
+    EXPECT_EQ(Service.Requests, run);
+  }
+  EXPECT_EQ(FilesInCache(), 0u);
+}
+
+}  // namespace
+}  // namespace orvex

@@ -1,0 +1,93 @@
+#include "typical_year_text.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+namespace standin {
+
+namespace {
+
+int MovedYear(int year, const TTypicalYearPlace& place) {
+  if (place.FirstYear == RecordedFirstYear && place.LastYear == RecordedLastYear) return year;
+  const int span = place.LastYear - place.FirstYear + 1;
+  return place.FirstYear + ((year - RecordedFirstYear) % span + span) % span;
+}
+
+// Calls `edit` with each line (without its end) and puts back what it returns.
+template <typename TEdit>
+std::string EachLine(const std::string& text, TEdit&& edit) {
+  std::string out;
+  out.reserve(text.size());
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    const bool last = end == std::string::npos;
+    if (last) end = text.size();
+    size_t lineEnd = end;
+    if (lineEnd > at && text[lineEnd - 1] == '\r') --lineEnd;
+    out += edit(std::string_view(text).substr(at, lineEnd - at));
+    out.append(text, lineEnd, (last ? end : end + 1) - lineEnd);
+    at = last ? end : end + 1;
+  }
+  return out;
+}
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+std::string TypicalYearCsv(std::string recorded, const TTypicalYearPlace& place) {
+  return EachLine(recorded, [&](std::string_view line) -> std::string {
+    if (line.starts_with("Latitude (decimal degrees):"))
+      return fmt::format("Latitude (decimal degrees): {:.3f}", place.Latitude);
+    if (line.starts_with("Longitude (decimal degrees):"))
+      return fmt::format("Longitude (decimal degrees): {:.3f}", place.Longitude);
+    // "1,2018": a row of the month table.
+    const size_t comma = line.find(',');
+    if (comma != std::string_view::npos && comma <= 2 && AllDigits(line.substr(0, comma)) &&
+        line.size() == comma + 5 && AllDigits(line.substr(comma + 1)))
+      return fmt::format("{},{}", line.substr(0, comma),
+                         MovedYear(std::stoi(std::string(line.substr(comma + 1))), place));
+    // "20180101:0000,...": an hour.
+    if (line.size() > 13 && line[8] == ':' && AllDigits(line.substr(0, 8)))
+      return fmt::format("{}{}", MovedYear(std::stoi(std::string(line.substr(0, 4))), place),
+                         line.substr(4));
+    return std::string(line);
+  });
+}
+
+std::string TypicalYearEpw(std::string recorded, const TTypicalYearPlace& place) {
+  return EachLine(recorded, [&](std::string_view line) -> std::string {
+    // LOCATION,city,state,country,source,WMO,latitude,longitude,zone,elevation
+    if (line.starts_with("LOCATION,")) {
+      std::string out;
+      size_t at = 0;
+      for (int field = 0; at <= line.size(); ++field) {
+        size_t comma = line.find(',', at);
+        if (comma == std::string_view::npos) comma = line.size();
+        if (field) out += ',';
+        if (field == 6)
+          out += fmt::format("{:.6f}", place.Latitude);
+        else if (field == 7)
+          out += fmt::format("{:.6f}", place.Longitude);
+        else
+          out += line.substr(at, comma - at);
+        at = comma + 1;
+      }
+      return out;
+    }
+    // "2018,1,1,1,0,...": an hour.
+    if (line.size() > 5 && line[4] == ',' && AllDigits(line.substr(0, 4)))
+      return fmt::format("{}{}", MovedYear(std::stoi(std::string(line.substr(0, 4))), place),
+                         line.substr(4));
+    return std::string(line);
+  });
+}
+
+}  // namespace standin

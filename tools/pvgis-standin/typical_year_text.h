@@ -1,0 +1,23 @@
+#pragma once
+// The recorded typical year (45 N 8 E, 2005-2023) retold for the question asked: the header
+// names the position of the request, and for another period each month's year is moved into it
+// (first + (year - 2005) mod span), in the month table and in every hour's stamp alike. The
+// numbers stay as recorded.
+#include <string>
+
+namespace standin {
+
+inline constexpr int RecordedFirstYear = 2005;
+inline constexpr int RecordedLastYear = 2023;
+
+struct TTypicalYearPlace {
+  double Latitude = 0;
+  double Longitude = 0;
+  int FirstYear = RecordedFirstYear;
+  int LastYear = RecordedLastYear;
+};
+
+std::string TypicalYearCsv(std::string recorded, const TTypicalYearPlace& place);
+std::string TypicalYearEpw(std::string recorded, const TTypicalYearPlace& place);
+
+}  // namespace standin
