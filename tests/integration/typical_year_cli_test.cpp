@@ -155,10 +155,10 @@ TEST(StandinTypicalYear, RecordedRepliesAndRefusals) {
     const std::string* Body;  // of a 200 answer
     const char* Message;      // of a 400 answer
   } cases[] = {
-      {"/api/v5_3/tmy?lat=47.5&lon=19.04&usehorizon=1&startyear=2005&endyear=2023&outputformat=csv",
+      {"/api/v5_3/tmy?lat=45&lon=8&usehorizon=1&startyear=2005&endyear=2023&outputformat=csv",
        200, &csv, nullptr},
-      {"/api/v5_2/tmy?lat=47.5&lon=19.04&usehorizon=1&outputformat=csv", 200, &csv, nullptr},
-      {"/api/tmy?lat=47.5&lon=19.04&outputformat=epw", 200, &epw, nullptr},
+      {"/api/v5_2/tmy?lat=45&lon=8&usehorizon=1&outputformat=csv", 200, &csv, nullptr},
+      {"/api/tmy?lat=45&lon=8&outputformat=epw", 200, &epw, nullptr},
       {"/api/v5_3/tmy?lat=47.5&lon=19.04&startyear=2015&endyear=2023&outputformat=csv", 400,
        nullptr, "startyear, endyear: the period must span at least 10 years"},
       {"/api/v5_2/tmy?lat=47.5&lon=19.04&startyear=2005&endyear=2023", 400, nullptr,
@@ -182,6 +182,21 @@ TEST(StandinTypicalYear, RecordedRepliesAndRefusals) {
           << reply.Body;
     }
   }
+
+  // Another place and period: the recorded numbers, told for the question asked.
+  const THttpResult other = client->Get(standin.Url(
+      "/api/v5_3/tmy?lat=47.5&lon=19.04&startyear=2010&endyear=2019&outputformat=csv"));
+  ASSERT_EQ(other.Status, 200);
+  EXPECT_TRUE(other.Body.starts_with(
+      "Latitude (decimal degrees): 47.500\nLongitude (decimal degrees): 19.040\n"));
+  EXPECT_NE(other.Body.find("month,year\n1,2013\n2,2012\n"), std::string::npos)
+      << "2018 and 2007 moved into 2010-2019";
+  EXPECT_NE(other.Body.find("\n20130101:0000,2.04,94.38,"), std::string::npos);
+  EXPECT_EQ(other.Body.size(), csv.size());
+  const THttpResult otherEpw =
+      client->Get(standin.Url("/api/v5_3/tmy?lat=47.5&lon=19.04&outputformat=epw"));
+  EXPECT_TRUE(otherEpw.Body.starts_with(
+      "LOCATION,unknown,-,unknown,ECMWF/ERA,unknown,47.500000,19.040000,1,250"));
 }
 
 }  // namespace
