@@ -36,6 +36,7 @@ enum class TMsg {
   ProjectEmpty,
   ProjectNotXml,
   ProjectTooManyDays,
+  ExportOverProject,
 
   // Sun and planes
   InvalidDate,
@@ -142,6 +143,7 @@ enum class TMsg {
   WeatherSourceTypicalYear,
   PeriodTooShortForTmy,
   NoDataForYears,
+  TypicalYearFailed,
   CacheEntriesRemoved,
   NotAnEpwFile,
   NoDateGiven,
@@ -190,6 +192,8 @@ enum class TMsg {
   CliCoordinateOutOfRange,
   CliInputNotRegular,
   CliInputTooLarge,
+  CliOutputIsInput,
+  CliSettingsFileLabel,
   CliDateShape,
   CliProjectOption,
   CliDatabaseOption,
