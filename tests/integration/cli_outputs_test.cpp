@@ -38,8 +38,8 @@ class CliOutputs : public testing::Test {
 // input as it was; an output of another name still works.
 TEST_F(CliOutputs, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
   const std::string project = File("p.xml");
-  const TCommandResult fetched = Run({"fetch", "--lat", "46.25", "--lon", "20.14", "--from",
-                                      "2015", "--to", "2015", "--output", project});
+  const TCommandResult fetched = Run({"fetch", "--lat", "46.25", "--lon", "20.14", "--from", "2015",
+                                      "--to", "2015", "--output", project});
   ASSERT_EQ(fetched.ExitCode, 0) << fetched.Errors;
   const std::string series = File("series.csv");
   std::filesystem::copy_file(SavedSeries, series);
@@ -59,8 +59,8 @@ TEST_F(CliOutputs, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
   std::filesystem::create_directory(Dir.Path() / "sub");
   const std::string detour = (Dir.Path() / "sub" / ".." / "planes.tsv").string();
 
-  const std::vector<std::string> weather = {"weather", "--lat", "45", "--year", "2016", "--name",
-                                            "x"};
+  const std::vector<std::string> weather = {"weather", "--lat",  "45", "--year",
+                                            "2016",    "--name", "x"};
   const auto with = [](std::vector<std::string> base, const std::vector<std::string>& more) {
     base.insert(base.end(), more.begin(), more.end());
     return base;
@@ -70,9 +70,11 @@ TEST_F(CliOutputs, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
     std::string Input;    // the file that must stay as it was
     std::string Options;  // the output's option, then the input's
   } cases[] = {
-      {{"day", "--project", project, "--date", "20150615", "--output", project}, project,
+      {{"day", "--project", project, "--date", "20150615", "--output", project},
+       project,
        "(--output " + project + ") ugyanaz a fájl, mint a bemenet (--project "},
-      {{"day", "--project", project, "--month", "201506", "--plot", File("link.xml")}, project,
+      {{"day", "--project", project, "--month", "201506", "--plot", File("link.xml")},
+       project,
        "(--plot " + File("link.xml") + ") ugyanaz a fájl, mint a bemenet (--project "},
       {with(weather, {"--input", series, "--output", series}), series,
        "(--output " + series + ") ugyanaz a fájl, mint a bemenet (--input "},
@@ -80,9 +82,11 @@ TEST_F(CliOutputs, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
        "(--output " + series + ") ugyanaz a fájl, mint a bemenet (--input "},
       {{"generate", "--input", planes, "--lat", "46.25", "--month", "6", "--day", "15", "--plot",
         detour},
-       planes, "(--plot " + detour + ") ugyanaz a fájl, mint a bemenet (--input "},
-      {{"fetch", "--lat", "46.25", "--lon", "20.14", "--output", settings}, settings,
-       "(--output " + settings + ") ugyanaz a fájl, mint a bemenet (beállítások "},
+       planes,
+       "(--plot " + detour + ") ugyanaz a fájl, mint a bemenet (--input "},
+      {{"fetch", "--lat", "46.25", "--lon", "20.14", "--output", settings},
+       settings,
+       "(--output " + settings + ") ugyanaz a fájl, mint a bemenet (beállításfájl "},
   };
   const size_t requests = Standin.RequestLog().size();
   for (const auto& c : cases) {
@@ -90,8 +94,7 @@ TEST_F(CliOutputs, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
     const std::string before = ReadWholeFile(c.Input);
     const TCommandResult result = Run(c.Arguments);
     EXPECT_NE(result.ExitCode, 0);
-    EXPECT_NE(result.Errors.find("A kimenet " + c.Options), std::string::npos)
-        << result.Errors;
+    EXPECT_NE(result.Errors.find("A kimenet " + c.Options), std::string::npos) << result.Errors;
     EXPECT_TRUE(result.Output.empty()) << result.Output;
     EXPECT_EQ(ReadWholeFile(c.Input), before);
   }

@@ -59,7 +59,7 @@ constexpr TEntry Table[] = {
      "A projektfájl több mint {} napot tartalmaz; legfeljebb ennyi olvasható be: {}",
      "The project file contains more than {} days; no more can be read: {}"},
     {TMsg::ExportOverProject,
-     "Export nem írhatja felül a projektfájlt, amelyet ez az ablak betöltött vagy mentett: {}. "
+     "Az export nem írhatja felül a projektfájlt, amelyet ez az ablak betöltött vagy mentett: {}. "
      "Válasszon másik fájlnevet.",
      "An export must not overwrite the project file this window loaded or saved: {}. Choose "
      "another file name."},
@@ -331,7 +331,7 @@ constexpr TEntry Table[] = {
      "meg másik kimeneti fájlt.",
      "The output ({} {}) is the same file as the input ({} {}); the input must not be overwritten. "
      "Give another output file."},
-    {TMsg::CliSettingsFileLabel, "beállítások", "settings"},
+    {TMsg::CliSettingsFileLabel, "beállításfájl", "settings file"},
     {TMsg::CliDateShape, "A dátum alakja ÉÉÉÉHHNN, például 20160709: {}",
      "The date has the form YYYYMMDD, e.g. 20160709: {}"},
     {TMsg::CliProjectOption, "Projektfájl (a letöltés helyett)",

@@ -167,7 +167,7 @@ TEST_F(FileActionsTest, NoExportReplacesAProjectFile) {
       e.Export();
       ASSERT_EQ(View.Messages.size(), 1u) << target;
       EXPECT_EQ(View.Messages[0].Text,
-                "Export nem írhatja felül a projektfájlt, amelyet ez az ablak betöltött vagy "
+                "Az export nem írhatja felül a projektfájlt, amelyet ez az ablak betöltött vagy "
                 "mentett: " +
                     target + ". Válasszon másik fájlnevet.");
     }
