@@ -17,6 +17,7 @@
 #include "base/parse.h"
 #include "base/text_forms.h"
 #include "data/project_file.h"
+#include "data/same_file.h"
 #include "geo/gpspos.h"
 #include "pvgis/cached_transfer.h"
 #include "pvgis/query.h"
@@ -97,6 +98,18 @@ std::string ReadTextFile(const std::string& path) {
   std::ostringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();
+}
+
+void RefuseOutputOverInput(const TCliContext& context, const std::vector<TOptionFile>& outputs,
+                           const std::vector<TOptionFile>& inputs) {
+  std::vector<TOptionFile> read = inputs;
+  read.push_back({Msg(TMsg::CliSettingsFileLabel), context.Settings.SettingsFilePath});
+  read.push_back({"CAFile", context.Settings.CAFile});
+  for (const TOptionFile& output : outputs)
+    for (const TOptionFile& input : read)
+      if (SameFile(output.Path, input.Path))
+        throw TOrvexError(
+            Msg(TMsg::CliOutputIsInput, output.Option, output.Path, input.Option, input.Path));
 }
 
 TDate ParseDateOption(const std::string& text) {

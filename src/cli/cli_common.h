@@ -43,6 +43,16 @@ long long OptionInteger(std::string_view option, const std::string& text);
 float ReadCoordinate(std::string_view option, const std::string& text);
 // The text of a file; throws TOrvexError when it cannot be read.
 std::string ReadTextFile(const std::string& path);
+// A file an option names: "--output" and its path.
+struct TOptionFile {
+  std::string Option;
+  std::string Path;
+};
+// Every command calls this before any download or work: an output that is one of the command's
+// inputs (the settings file and the CA file included), by whatever name or link, would destroy
+// what it reads. Throws TOrvexError naming both options; empty paths are skipped.
+void RefuseOutputOverInput(const TCliContext& context, const std::vector<TOptionFile>& outputs,
+                           const std::vector<TOptionFile>& inputs);
 // Date TAB IrradiationProDay TAB AverageAirTemp, fixed with 2 decimals.
 template <typename TDay>
 void PrintDayLines(const std::vector<TDay>& days, char separator);

@@ -28,6 +28,8 @@ void RunMonthPlot(const TDayOptions& o, TCliContext& context) {
 }
 
 void RunDay(const TDayOptions& o, TCliContext& context) {
+  RefuseOutputOverInput(context, {{"--output", o.Output}, {"--plot", o.Plot}},
+                        {{"--project", o.Source.Project}});
   if (!o.Month.empty()) return RunMonthPlot(o, context);
   if (o.Date.empty()) throw TOrvexError(Msg(TMsg::CliDayDateRequired));
   if (!o.Plot.empty()) CheckPlotName(o.Plot);

@@ -26,6 +26,7 @@ struct TSeriesOptions {
 };
 
 void RunFetch(const TFetchOptions& o, TCliContext& context) {
+  RefuseOutputOverInput(context, {{"--output", o.Output}, {"--plot", o.Plot}}, {});
   // A month or a picture name that cannot work stops before the download.
   if (!o.Month.empty()) ParseMonthOption(o.Month);
   if (!o.Plot.empty()) CheckPlotName(o.Plot);

@@ -22,6 +22,7 @@ struct TGenerateOptions {
 };
 
 void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
+  RefuseOutputOverInput(context, {{"--plot", o.Plot}}, {{"--input", o.Input}});
   if (!o.Plot.empty()) CheckPlotName(o.Plot);
   const char sep = context.Separator();
   const int month = static_cast<int>(OptionInteger("--month", o.Month));

@@ -92,18 +92,31 @@ void RunPeriodDegreeHours(const TDegreeHourCli& o, const TDegreeHourOptions& opt
   const TPeriodDegreeHours period =
       CalcPeriodDegreeHours(*days, static_cast<int>(OptionInteger("--from", o.From)),
                             static_cast<int>(OptionInteger("--to", o.To)), options);
+  // The years already computed are printed even when the typical year fails; its row then reads
+  // "nincs adat" and the failure comes last, as the exit status.
   std::optional<TTypicalRow> typical;
-  if (o.Typical)
-    typical = TTypicalRow{
-        "TMY", CalcDegreeHours(
-                   LoadTypicalYear(TypicalYearRequest(source, o.From, o.To, context), context).Days,
-                   options)};
+  std::vector<std::string> failures;
+  if (o.Typical) {
+    typical = TTypicalRow{"TMY", std::nullopt};
+    try {
+      typical->Result = CalcDegreeHours(
+          LoadTypicalYear(TypicalYearRequest(source, o.From, o.To, context), context).Days,
+          options);
+    } catch (const TOrvexError& failed) {
+      failures.push_back(Msg(TMsg::TypicalYearFailed, failed.what()));
+    }
+  }
   for (const auto& row : DegreeHourTableRows(period, typical, context.Separator())) PrintRow(row);
   if (!period.MissingYears.empty()) {
     std::string missing;
     for (int year : period.MissingYears)
       missing += (missing.empty() ? "" : ", ") + std::to_string(year);
-    throw TOrvexError(Msg(TMsg::NoDataForYears, missing));
+    failures.insert(failures.begin(), Msg(TMsg::NoDataForYears, missing));
+  }
+  if (!failures.empty()) {
+    std::string text;
+    for (const std::string& failure : failures) text += (text.empty() ? "" : "\n") + failure;
+    throw TOrvexError(text);
   }
 }
 
@@ -138,6 +151,7 @@ void RunDegreeHours(const TDegreeHourCli& o, TCliContext& context) {
 }
 
 void RunWeather(const TWeatherCli& o, TCliContext& context) {
+  RefuseOutputOverInput(context, {{"--output", o.Output}}, {{"--input", o.Source.Input}});
   const long long correction = OptionInteger("--time-correction", o.Correction);
   if (correction < -2 || correction > 2) throw TOrvexError(Msg(TMsg::CliTimeCorrectionRange));
   if (o.Format == "epw" && !o.Typical) throw TOrvexError(Msg(TMsg::CliEpwOnlyTypicalYear));

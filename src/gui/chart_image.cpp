@@ -12,7 +12,7 @@
 
 namespace orvex {
 
-void AddChartImageMenu(QChartView& view) {
+void AddChartImageMenu(QChartView& view, std::function<bool(const std::string&)> allowed) {
   auto* save = new QAction(QCoreApplication::translate("Orvex", "Kép mentése…"), &view);
   save->setObjectName(QStringLiteral("SaveChartImage"));
   auto* copy = new QAction(QCoreApplication::translate("Orvex", "Kép másolása"), &view);
@@ -21,7 +21,7 @@ void AddChartImageMenu(QChartView& view) {
   view.addAction(copy);
   view.setContextMenuPolicy(Qt::ActionsContextMenu);
 
-  QObject::connect(save, &QAction::triggered, &view, [&view] {
+  QObject::connect(save, &QAction::triggered, &view, [&view, allowed = std::move(allowed)] {
     QString filter = QCoreApplication::translate("Orvex", "PNG kép (*.png)");
     QString path = QFileDialog::getSaveFileName(
         &view, QCoreApplication::translate("Orvex", "Kép mentése"),
@@ -34,7 +34,9 @@ void AddChartImageMenu(QChartView& view) {
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
         !path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
       path += suffix;
-    RunGuarded(view.window(), [&view, &path] { SaveChartImage(view, path); });
+    RunGuarded(view.window(), [&view, &path, &allowed] {
+      if (allowed(path.toStdString())) SaveChartImage(view, path);
+    });
   });
   QObject::connect(copy, &QAction::triggered, &view,
                    [&view] { QApplication::clipboard()->setPixmap(view.grab()); });

@@ -116,7 +116,9 @@ TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
   // The design size is the client area; the menu bar and the status bar come on top of it.
   resize(width(), height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   BuildCharts(*this);
-  for (QChartView* chart : findChildren<QChartView*>()) AddChartImageMenu(*chart);
+  for (QChartView* chart : findChildren<QChartView*>())
+    AddChartImageMenu(
+        *chart, [this](const std::string& path) { return Model().ExportTargetAllowed(path); });
   for (QTableWidget* grid : findChildren<QTableWidget*>()) PrepareGrid(*grid);
 
   View_ = std::make_unique<TQtMainView>(*this);

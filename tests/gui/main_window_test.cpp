@@ -932,6 +932,40 @@ class TMainWindowTest : public QObject {
     QApplication::clipboard()->clear();
     view.findChild<QAction*>("CopyChartImage")->trigger();
     QCOMPARE(QApplication::clipboard()->pixmap().size(), view.size());
+
+    // A picture never replaces a project file of the window, even one named like a picture: the
+    // message box names it and the file stays as it was.
+    const QString project = dir.filePath("projekt.png");
+    {
+      QFile file(project);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("<OrvexProject/>");
+    }
+    Window->Model().Data().ProjectFiles.push_back(project.toStdString());
+    QString refusal;
+    WhenModal([project](QWidget& modal) {
+      auto& dialog = dynamic_cast<QFileDialog&>(modal);
+      dialog.selectFile(project);
+      static_cast<QDialog&>(dialog).accept();
+    });
+    // The dialog asks first whether to replace the file that is there; the user says yes.
+    const auto box = [](QWidget& modal) { return qobject_cast<QMessageBox*>(&modal); };
+    WhenModal([box](QWidget& modal) { box(modal)->button(QMessageBox::Yes)->click(); },
+              [box](QWidget& modal) { return box(modal) && box(modal)->button(QMessageBox::Yes); });
+    WhenModal(
+        [box, &refusal](QWidget& modal) {
+          refusal = box(modal)->text();
+          box(modal)->accept();
+        },
+        [box](QWidget& modal) { return box(modal) && !box(modal)->button(QMessageBox::Yes); });
+    view.findChild<QAction*>("SaveChartImage")->trigger();
+    QCOMPARE(refusal,
+             "Az export nem írhatja felül a projektfájlt, amelyet ez az ablak betöltött "
+             "vagy mentett: " +
+                 project + ". Válasszon másik fájlnevet.");
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("<OrvexProject/>"));
   }
 
   void progressDialogFollowsTheWorkerAndWaitsForIt() {

@@ -144,6 +144,35 @@ TEST_F(TypicalYearCli, TheTypicalYearAsTermoplanEpwAndCsv) {
   EXPECT_EQ(Standin.RequestLog().size(), 2u);
 }
 
+// A failed typical year costs none of the years already computed: they and their mean are
+// printed as a healthy run prints them, the TMY row has no data, and the failure comes last,
+// named, with a non-zero exit.
+TEST(TypicalYearCliFailure, TheYearsAndTheirMeanAreKeptWhenTheTypicalYearFails) {
+  test::KeepLocalRequestsOffProxies();
+  const auto run = [](const TStandin& standin, const TTempDir& dir) {
+    return test::RunCommand({ORVEX_CLI, "--pvgis", standin.Url(""), "degree-hours", "--lat", "47.5",
+                             "--lon", "19.04", "--from", "2005", "--to", "2023", "--tmy"},
+                            {{"XDG_CONFIG_HOME", (dir.Path() / "config").string()},
+                             {"XDG_CACHE_HOME", (dir.Path() / "cache").string()}});
+  };
+  TTempDir failingDir, healthyDir;
+  const TStandin failing({"--fail-path", "/tmy?"}), healthy;
+  const TCommandResult failed = run(failing, failingDir);
+  EXPECT_NE(failed.ExitCode, 0);
+  EXPECT_NE(failed.Errors.find("A típusév (TMY) lekérése nem sikerült: "), std::string::npos)
+      << failed.Errors;
+  const TCommandResult whole = run(healthy, healthyDir);
+  ASSERT_EQ(whole.ExitCode, 0) << whole.Errors;
+
+  const std::vector<std::string> lines = Lines(failed.Output), expected = Lines(whole.Output);
+  ASSERT_EQ(lines.size(), 21u) << failed.Output;
+  ASSERT_EQ(expected.size(), 21u) << whole.Output;
+  // 19 years and the mean, as without the failure.
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 20),
+            std::vector<std::string>(expected.begin(), expected.begin() + 20));
+  EXPECT_EQ(lines[20], "TMY\tnincs adat\t");
+}
+
 // The stand-in's tmy tool: the recorded replies, and the service's refusals in its JSON form.
 TEST(StandinTypicalYear, RecordedRepliesAndRefusals) {
   test::KeepLocalRequestsOffProxies();

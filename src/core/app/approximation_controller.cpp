@@ -45,7 +45,7 @@ void TApproximationController::ExportForTermoplanClick() {
   TPVGISMetDay* day = SelectedMetDay(View_, Data_.MetData);
   if (!day) return;
   const std::optional<std::string> path = View_.AskSaveFileName();
-  if (!path) return;
+  if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
   FitSunPath(Context_, Data_.MetData, *day);
   WriteApproximatedDataFile(*path, Data_.MetData, ApproximateDay(*day), Context_.Separator());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "data/metdata.h"
@@ -14,6 +15,15 @@ struct TDataSetState {
   std::vector<TPVGISPlaneDay> PlaneDays;
   TDataSetCache DataSetCache;
   std::vector<TGPSResult> GeocodeHits;  // of the last address search
+  // Every project file this window loaded or saved: exports never replace one
+  // (ExportTargetAllowed).
+  std::vector<std::string> ProjectFiles;
 };
+
+class TPageContext;
+// False, after a message box naming the file, when `path` is one of the project files of `data`:
+// an export there would destroy the project the data came from. Saving the project itself there
+// is an ordinary save and does not ask this.
+bool ExportTargetAllowed(TPageContext& context, const TDataSetState& data, const std::string& path);
 
 }  // namespace orvex

@@ -2,8 +2,29 @@
 #include "app/source_controller.h"
 #include "base/messages.h"
 #include "data/project_file.h"
+#include "data/same_file.h"
 
 namespace orvex {
+
+bool ExportTargetAllowed(TPageContext& context, const TDataSetState& data,
+                         const std::string& path) {
+  for (const std::string& project : data.ProjectFiles)
+    if (SameFile(path, project)) {
+      context.ShowMessage(Msg(TMsg::ExportOverProject, path));
+      return false;
+    }
+  return true;
+}
+
+namespace {
+
+void RememberProjectFile(TDataSetState& data, const std::string& path) {
+  for (const std::string& project : data.ProjectFiles)
+    if (SameFile(path, project)) return;
+  data.ProjectFiles.push_back(path);
+}
+
+}  // namespace
 
 void TSourceController::SaveProjectClick() {
   // A project without days would only replace a good file with an empty one.
@@ -14,6 +35,7 @@ void TSourceController::SaveProjectClick() {
   const std::optional<std::string> path = View_.AskSaveFileName();
   if (!path) return;
   SaveProjectFile(*path, Data_.MetData);
+  RememberProjectFile(Data_, *path);
   View_.ShowStatus(Msg(TMsg::Saved, *path));
 }
 
@@ -24,6 +46,7 @@ void TSourceController::LoadProjectClick() {
   std::optional<TPVGISMetData> loaded = LoadProjectFile(*path);
   if (!loaded) return;
   Data_.MetData = std::move(*loaded);
+  RememberProjectFile(Data_, *path);
   ShowLoadedDataSet();
   const bool daily = Data_.MetData.DataType == DataTypeDaily;
   View_.ShowStatus(

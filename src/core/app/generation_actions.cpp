@@ -29,13 +29,16 @@ TGenerationController::TGenerationController(TPageContext& context, TSourceContr
 }
 
 TPlaneModel TGenerationController::CurrentModel() const {
-  return {State_.DirectValues, State_.DiffuseSky, State_.DiffuseTilt};
+  TPlaneModel model{State_.DirectValues, State_.DiffuseSky, State_.DiffuseTilt};
+  model.Smoothest = State_.Smoothest;
+  return model;
 }
 
 void TGenerationController::SetCurrentModel(const TPlaneModel& model) {
   State_.DirectValues = model.DirectValues;
   State_.DiffuseSky = model.DiffuseSky;
   State_.DiffuseTilt = model.DiffuseTilt;
+  State_.Smoothest = model.Smoothest;
 }
 
 void TGenerationController::GenerateData2ButtonClick() {

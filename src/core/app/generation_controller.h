@@ -20,6 +20,8 @@ struct TGenerationState {
   std::vector<double> DirectValues;
   double DiffuseSky = 0;
   double DiffuseTilt = 0;
+  // The values came from the smoothest fit, whose bounds the correction keeps.
+  bool Smoothest = false;
 };
 
 // The generation page: hourly direct and diffuse values from the daily values of arbitrary

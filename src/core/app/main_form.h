@@ -37,6 +37,10 @@ class TMainForm {
 
   // The menu's About item belongs to no page.
   void AboutMenuItemClick();
+  // For the files the window writes on its own (chart pictures): see ::orvex::ExportTargetAllowed.
+  bool ExportTargetAllowed(const std::string& path) {
+    return ::orvex::ExportTargetAllowed(Context_, Data_, path);
+  }
 
  private:
   TPageContext Context_;

@@ -190,14 +190,17 @@ void TWeatherController::CalcAllYearsButtonClick() {
 
   const TTypicalYearQuery typicalQuery = TypicalYearRequest();
   TTypicalRow typical{"TMY", std::nullopt};
+  // The years stay in the table whatever becomes of the typical year: cancelled, its row reads
+  // "nincs adat"; failed, the message says so as well.
   try {
     const std::optional<TTypicalYear> year =
         QueryTypicalYear(typicalQuery, Context_.ProgressTransfer(DownloadText()));
-    if (!year) return;
-    typical.Label = TypicalYearName(typicalQuery, *year);
-    typical.Result = CalcDegreeHours(year->Days, *options);
+    if (year) {
+      typical.Label = TypicalYearName(typicalQuery, *year);
+      typical.Result = CalcDegreeHours(year->Days, *options);
+    }
   } catch (const TOrvexError& failed) {
-    failures.push_back(std::string("TMY: ") + failed.what());
+    failures.push_back(Msg(TMsg::TypicalYearFailed, failed.what()));
   }
 
   // Beside the table: a bar per year found, and the mean of those years as a level line.
@@ -247,7 +250,7 @@ void TWeatherController::ClearCacheButtonClick() {
 void TWeatherController::MetXMLSaveButtonClick() {
   if (View_.ItemCount(TControl::DateList2) == 0) return;
   const std::optional<std::string> path = View_.AskSaveFileName();
-  if (!path) return;
+  if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
   WriteMeteorologyFile(*path, Data_.PlaneDays, View_.Text(TControl::DataName),
                        ShownTypicalYear_ ? *ShownTypicalYear_ : View_.Text(TControl::FromYear),
                        Source_.Position().Latitude().ToDecimal(),
@@ -259,7 +262,7 @@ void TWeatherController::EpwSaveButtonClick() {
   Source_.ReadPosition();
   const TTypicalYearQuery query = TypicalYearRequest();
   const std::optional<std::string> path = View_.AskSaveFileName();
-  if (!path) return;
+  if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
   std::optional<std::string> epw;
   try {
     epw = QueryTypicalYearText(query, "epw", Context_.ProgressTransfer(DownloadText()));
@@ -278,7 +281,7 @@ void TWeatherController::EpwSaveButtonClick() {
 void TWeatherController::CsvSaveButtonClick() {
   if (View_.ItemCount(TControl::DateList2) == 0) return;
   const std::optional<std::string> path = View_.AskSaveFileName();
-  if (!path) return;
+  if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
   WriteTextFileAtomically(*path, WeatherCsvText(Data_.PlaneDays));
 }
 

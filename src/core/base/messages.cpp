@@ -58,6 +58,11 @@ constexpr TEntry Table[] = {
     {TMsg::ProjectTooManyDays,
      "A projektfájl több mint {} napot tartalmaz; legfeljebb ennyi olvasható be: {}",
      "The project file contains more than {} days; no more can be read: {}"},
+    {TMsg::ExportOverProject,
+     "Az export nem írhatja felül a projektfájlt, amelyet ez az ablak betöltött vagy mentett: {}. "
+     "Válasszon másik fájlnevet.",
+     "An export must not overwrite the project file this window loaded or saved: {}. Choose "
+     "another file name."},
 
     // Sun and planes
     {TMsg::InvalidDate, "Érvénytelen dátum: {}", "Invalid date: {}"},
@@ -274,6 +279,8 @@ constexpr TEntry Table[] = {
      "of the service."},
     {TMsg::NoDataForYears, "A válaszban nincs adat ezekre az évekre: {}",
      "The response has no data for these years: {}"},
+    {TMsg::TypicalYearFailed, "A típusév (TMY) lekérése nem sikerült: {}",
+     "Fetching the typical year (TMY) failed: {}"},
     {TMsg::CacheEntriesRemoved, "{} bejegyzés törölve a gyorsítótárból.",
      "{} entries removed from the cache."},
     {TMsg::NotAnEpwFile, "A szolgáltatás válasza nem EPW fájl (nem LOCATION sorral kezdődik).",
@@ -349,6 +356,12 @@ constexpr TEntry Table[] = {
      "The input is not a regular file (e.g. a folder): {}"},
     {TMsg::CliInputTooLarge, "A bemeneti fájl túl nagy ({} MiB; legfeljebb {} MiB): {}",
      "The input file is too large ({} MiB; at most {} MiB): {}"},
+    {TMsg::CliOutputIsInput,
+     "A kimenet ({} {}) ugyanaz a fájl, mint a bemenet ({} {}); a bemenet nem írható felül. Adjon "
+     "meg másik kimeneti fájlt.",
+     "The output ({} {}) is the same file as the input ({} {}); the input must not be overwritten. "
+     "Give another output file."},
+    {TMsg::CliSettingsFileLabel, "beállításfájl", "settings file"},
     {TMsg::CliDateShape, "A dátum alakja ÉÉÉÉHHNN, például 20160709: {}",
      "The date has the form YYYYMMDD, e.g. 20160709: {}"},
     {TMsg::CliProjectOption, "Projektfájl (a letöltés helyett)",

@@ -36,6 +36,7 @@ enum class TMsg {
   ProjectEmpty,
   ProjectNotXml,
   ProjectTooManyDays,
+  ExportOverProject,
 
   // Sun and planes
   InvalidDate,
@@ -149,6 +150,7 @@ enum class TMsg {
   WeatherSourceTypicalYear,
   PeriodTooShortForTmy,
   NoDataForYears,
+  TypicalYearFailed,
   CacheEntriesRemoved,
   NotAnEpwFile,
   NoDateGiven,
@@ -197,6 +199,8 @@ enum class TMsg {
   CliCoordinateOutOfRange,
   CliInputNotRegular,
   CliInputTooLarge,
+  CliOutputIsInput,
+  CliSettingsFileLabel,
   CliDateShape,
   CliProjectOption,
   CliDatabaseOption,

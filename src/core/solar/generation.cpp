@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -193,29 +194,50 @@ TErrorSummary EvaluatePlanes(std::vector<TPlane>& planes, const TPlaneModel& mod
 void MinimalCorrection(std::vector<TPlane>& planes, TPlaneModel& model, float valueFactor) {
   const auto objective = [&] { return EvaluatePlanes(planes, model, valueFactor).Sum; };
   float best = objective();
-  std::vector<double*> values;
-  for (double& v : model.DirectValues) values.push_back(&v);
-  values.push_back(&model.DiffuseSky);
-  values.push_back(&model.DiffuseTilt);
+  // The smoothest fit promises values at 0 or above and direct values at most MaxDirectValue;
+  // a step is cut short at those bounds so the correction keeps that promise. The regular
+  // least-squares fit promises none, and its steps stay as they were.
+  constexpr double Unbounded = std::numeric_limits<double>::infinity();
+  const double lowest = model.Smoothest ? 0 : -Unbounded;
+  struct TBoundedValue {
+    double* Value;
+    double Highest;
+  };
+  std::vector<TBoundedValue> values;
+  for (double& v : model.DirectValues)
+    values.push_back({&v, model.Smoothest ? MaxDirectValue : Unbounded});
+  values.push_back({&model.DiffuseSky, Unbounded});
+  values.push_back({&model.DiffuseTilt, Unbounded});
   constexpr double Step = 1;
+  // Moves the value by `step` within the bounds; false when the bound leaves no room.
+  const auto tryStep = [lowest](const TBoundedValue& v, double step) {
+    const double moved = std::clamp(*v.Value + step, lowest, v.Highest);
+    if (moved == *v.Value) return false;
+    *v.Value = moved;
+    return true;
+  };
   for (int pass = 0; pass < 20; ++pass) {
     int improved = 0;
-    for (double* value : values) {
-      *value += Step;
-      float e = objective();
-      if (e < best) {
-        best = e;
-        ++improved;
-        continue;
+    for (const TBoundedValue& v : values) {
+      const double start = *v.Value;
+      if (tryStep(v, Step)) {
+        const float e = objective();
+        if (e < best) {
+          best = e;
+          ++improved;
+          continue;
+        }
+        *v.Value = start;
       }
-      *value -= 2 * Step;
-      e = objective();
-      if (e < best) {
-        best = e;
-        ++improved;
-        continue;
+      if (tryStep(v, -Step)) {
+        const float e = objective();
+        if (e < best) {
+          best = e;
+          ++improved;
+          continue;
+        }
+        *v.Value = start;
       }
-      *value += Step;
     }
     if (improved == 0) break;
   }

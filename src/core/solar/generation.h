@@ -74,7 +74,9 @@ TErrorSummary EvaluatePlanes(std::vector<TPlane>& planes, const TPlaneModel& mod
                              float valueFactor, std::vector<TPlaneError>* errors = nullptr);
 
 // The coordinate search with steps of 1: at most 20 passes over the direct values and the two
-// coefficients, a change kept only when it strictly lowers the sum of |P|.
+// coefficients, a change kept only when it strictly lowers the sum of |P|. Starting from the
+// smoothest fit (Smoothest set) it keeps that fit's bounds: no value below 0, no direct value
+// above MaxDirectValue (a step is cut short there).
 void MinimalCorrection(std::vector<TPlane>& planes, TPlaneModel& model, float valueFactor);
 
 }  // namespace orvex

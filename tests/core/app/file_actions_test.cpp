@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "app/main_form.h"
 #include "base/error.h"
 #include "data/project_file.h"
@@ -110,6 +113,80 @@ TEST_F(FileActionsTest, SaveAndExportWriteTheChosenFiles) {
   Form.Approximation().ExportForTermoplanClick();
   EXPECT_NE(ReadWholeFile(Dir.File("result.xml")).find("<MetDay Date=\"2007.1.1\">"),
             std::string::npos);
+}
+
+// No export of the window replaces a project file it loaded or saved, by whatever name the
+// dialog gives: the message names the file, nothing is written and nothing downloaded. Saving the
+// project there is an ordinary save, and every export still writes under another name.
+TEST_F(FileActionsTest, NoExportReplacesAProjectFile) {
+  const std::string typicalYear =
+      ReadWholeFile(std::string(ORVEX_FIXTURES_DIR) + "/pvgis/tmy/tmy_45.000_8.000_2005_2023.csv");
+  Client.Answer = [&typicalYear](const std::string& url) {
+    return OkBody(url.find("outputformat=epw") != std::string::npos
+                      ? "LOCATION,x\n" + std::string(8767, '\n')
+                      : typicalYear);
+  };
+  const std::string loaded = Dir.File("loaded.xml"), saved = Dir.File("saved.xml");
+  SaveProjectFile(loaded, DailySet("PVGIS-SARAH3"));
+  View.NextOpenFileName = loaded;
+  Form.Source().LoadProjectClick();
+  View.NextSaveFileName = saved;
+  Form.Source().SaveProjectClick();
+  std::filesystem::create_symlink(loaded, Dir.File("link.xml"));
+  View.Choose(TControl::Year, "2007");
+  View.Choose(TControl::Month, "1");
+  View.Choose(TControl::Day, "1");
+  View.SetItemIndex(TControl::WeatherSource, TWeatherController::TypicalYearSource);
+  Form.Weather().GetHorisontalDataButtonClick();
+  ASSERT_EQ(View.ItemCount(TControl::DateList2), 365);
+  View.SetText(TControl::DataName, "x");
+  View.SetText(TControl::TimeCorrection, "0");
+  const size_t requests = Client.Requests.size();
+
+  const struct {
+    const char* Name;
+    std::function<void()> Export;
+  } exports[] = {
+      {"Termoplan day", [this] { Form.Approximation().ExportForTermoplanClick(); }},
+      {"meteorology", [this] { Form.Weather().MetXMLSaveButtonClick(); }},
+      {"EPW", [this] { Form.Weather().EpwSaveButtonClick(); }},
+      {"CSV", [this] { Form.Weather().CsvSaveButtonClick(); }},
+      // The chart pictures of the window ask the model the same way before they save.
+      {"chart picture",
+       [this] {
+         if (Form.ExportTargetAllowed(*View.NextSaveFileName))
+           WriteWholeFile(*View.NextSaveFileName, "picture");
+       }},
+  };
+  const std::string before = ReadWholeFile(loaded), beforeSaved = ReadWholeFile(saved);
+  for (const auto& e : exports) {
+    SCOPED_TRACE(e.Name);
+    for (const std::string& target : {loaded, Dir.File("link.xml"), saved}) {
+      View.Messages.clear();
+      View.NextSaveFileName = target;
+      e.Export();
+      ASSERT_EQ(View.Messages.size(), 1u) << target;
+      EXPECT_EQ(View.Messages[0].Text,
+                "Az export nem írhatja felül a projektfájlt, amelyet ez az ablak betöltött vagy "
+                "mentett: " +
+                    target + ". Válasszon másik fájlnevet.");
+    }
+    EXPECT_EQ(ReadWholeFile(loaded), before);
+    EXPECT_EQ(ReadWholeFile(saved), beforeSaved);
+    EXPECT_TRUE(std::filesystem::is_symlink(Dir.File("link.xml")));
+
+    View.Messages.clear();
+    View.NextSaveFileName = Dir.File(std::string(e.Name) + ".out");
+    e.Export();
+    EXPECT_TRUE(View.Messages.empty()) << View.Messages[0].Text;
+    EXPECT_TRUE(std::filesystem::exists(*View.NextSaveFileName));
+  }
+  EXPECT_EQ(Client.Requests.size(), requests + 1) << "only the EPW written downloads";
+
+  View.NextSaveFileName = loaded;
+  Form.Source().SaveProjectClick();
+  EXPECT_TRUE(View.Messages.empty()) << View.Messages[0].Text;
+  EXPECT_EQ(View.StatusTexts.back(), "Mentve: " + loaded);
 }
 
 TEST_F(FileActionsTest, ASetWithoutDaysIsNotSaved) {

@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "app/version.h"
 #include "base/error.h"
+#include "base/parse.h"
 #include "support/fake_http_client.h"
 #include "support/fake_view.h"
 #include "support/gtest_extra.h"
@@ -119,6 +120,42 @@ TEST_F(GenerationTest, AnUnderDeterminedDayIsSaidAndStaysPhysical) {
       EXPECT_LE(v, 1400) << planes;
     }
   }
+}
+
+// The page's correction starts from the smoothest fit of an under-determined day and keeps its
+// bounds: typed values off the clear day's by turns would drive the search below zero.
+TEST_F(GenerationTest, TheCorrectionOfAnUnderDeterminedDayKeepsItsBounds) {
+  View.Choose(TControl::Month2, "6");
+  const TSunPositions sun = Sun(6);
+  TPlaneModel clear{{}, 2100, 150};
+  for (const float height : sun.Heights)
+    clear.DirectValues.push_back(850 * std::exp(-0.12 / std::sin(height * 0.0174533)));
+  std::string table;
+  for (int i = 0; i < 13; ++i) {
+    TPlane plane;
+    plane.Tilt = i == 0 ? 0.0f : 90.0f;
+    plane.Orientation = static_cast<float>(i == 0 ? 0 : (i - 1) * 30);
+    CalcPlaneFactors(plane, sun.Azimuths, sun.Heights);
+    CalcPlaneValue(plane, clear.DirectValues, clear.DiffuseSky, clear.DiffuseTilt);
+    table += fmt::format("{}\t{}\t{}\n", plane.Orientation, plane.Tilt,
+                         plane.Computed / 24.0 * (i % 2 ? 1.15 : 0.85));
+  }
+  Paste(table);
+  Form.Generation().GenerateData2ButtonClick();
+  ASSERT_TRUE(View.Messages.empty()) << View.Messages[0].Text;
+  const std::string note = View.Text(TControl::GenerationNote);
+  ASSERT_FALSE(note.empty());
+
+  Form.Generation().MinimalCorrectionButtonClick();
+  ASSERT_EQ(View.RowCount(TControl::GeneratedData), static_cast<int>(sun.Heights.size()) + 1);
+  for (int row = 1; row < View.RowCount(TControl::GeneratedData); ++row) {
+    const float direct = ParseNumber(View.Cell(TControl::GeneratedData, 2, row));
+    EXPECT_GE(direct, 0) << row;
+    EXPECT_LE(direct, 1400) << row;
+  }
+  EXPECT_GE(ParseNumber(View.Cell(TControl::GeneratedData, 3, 1)), 0);
+  EXPECT_GE(ParseNumber(View.Cell(TControl::GeneratedData, 3, 2)), 0);
+  EXPECT_EQ(View.Text(TControl::GenerationNote), note);
 }
 
 TEST_F(GenerationTest, RefusalsAndMessages) {

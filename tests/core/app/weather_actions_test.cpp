@@ -151,6 +151,42 @@ TEST_F(WeatherActionsTest, EveryYearOfThePeriodWithItsMeanTheTypicalYearAndTheMi
   EXPECT_TRUE(View.State(TControl::Series12).Points.empty());
 }
 
+// The years of the period stay in the table whatever becomes of the typical year: failed, the
+// message names it; cancelled, it is only missing from its row.
+TEST_F(WeatherActionsTest, TheYearsStayWhenTheTypicalYearFailsOrIsCancelled) {
+  const struct {
+    const char* Name;
+    THttpResult TypicalYear;
+    const char* Message;  // the beginning of the one message; nullptr: none
+  } cases[] = {
+      {"failed", Failure("HTTP 500"), "A típusév (TMY) lekérése nem sikerült: "},
+      {"cancelled", {false, true, 0, "", "Megszakítva"}, nullptr},
+  };
+  View.Choose(TControl::ToYear, "2006");
+  View.SetText(TControl::RoomTemp, "20");
+  View.SetText(TControl::LimitTemp, "12");
+  View.SetItemIndex(TControl::LimitType, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    View.Messages.clear();
+    Client.Answer = [&c](const std::string& url) {
+      return url.find("/tmy?") != std::string::npos ? c.TypicalYear : Service(url);
+    };
+    Form.Weather().CalcAllYearsButtonClick();
+    Form.Weather().CopyYearDegreeHoursButtonClick();
+    EXPECT_EQ(View.Clipboard,
+              "Év\thK\th\n2005\t175200 hK\t8760 h\n2006\t87600 hK\t8760 h\n"
+              "átlag\t131400 hK\t8760 h\nTMY\tnincs adat\t\n");
+    EXPECT_EQ(View.State(TControl::Series11).Points.size(), 2u);
+    if (c.Message) {
+      ASSERT_EQ(View.Messages.size(), 1u);
+      EXPECT_TRUE(View.Messages[0].Text.starts_with(c.Message)) << View.Messages[0].Text;
+    } else {
+      EXPECT_TRUE(View.Messages.empty()) << View.Messages[0].Text;
+    }
+  }
+}
+
 TEST_F(WeatherActionsTest, RepliesComeFromTheDiskCacheUntilItIsCleared) {
   View.SetItemIndex(TControl::WeatherSource, TWeatherController::TypicalYearSource);
   Form.Weather().GetHorisontalDataButtonClick();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "solar/sun_position.h"
 
@@ -176,6 +179,90 @@ TEST(MinimalCorrection, StepsOfOneAndNoChangeWhenNothingHelps) {
   MinimalCorrection(planes, off, 24);
   EXPECT_LT(EvaluatePlanes(planes, off, 24).Sum, before);
   for (double v : off.DirectValues) EXPECT_EQ(v, std::round(v));  // whole steps only
+}
+
+// Under-determined days with values no sky gives exactly (typed values are never exact): the
+// correction starts from the smoothest fit and keeps its bounds, no direct value below 0 or above
+// MaxDirectValue and no coefficient below 0, while it still lowers the error.
+TEST(MinimalCorrection, KeepsTheBoundsOfTheSmoothestFit) {
+  using TOrientationTilt = std::pair<float, float>;
+  std::vector<TOrientationTilt> walls{{0, 0}}, oneTilt, twoTilts;
+  for (int i = 0; i < 12; ++i) {
+    walls.push_back({i * 30.0f, 90});
+    oneTilt.push_back({i * 30.0f, 45});
+  }
+  for (int i = 0; i < 6; ++i) {
+    twoTilts.push_back({i * 60.0f, 30});
+    twoTilts.push_back({i * 60.0f + 30, 70});
+  }
+  // Typed values: off the clear day's by turns, or every third one far above.
+  const auto byTurns = [](int i) { return i % 2 ? 1.15f : 0.85f; };
+  const auto everyThird = [](int i) { return i % 3 ? 0.9f : 1.3f; };
+  const auto exact = [](int) { return 1.0f; };
+  const struct {
+    int Month;
+    float Latitude;
+    const std::vector<TOrientationTilt>* Planes;
+    float (*Typed)(int);
+  } cases[] = {
+      {6, 47.5f, &walls, exact},         {6, 47.5f, &walls, byTurns},
+      {6, 47.5f, &walls, everyThird},    {3, 35, &oneTilt, byTurns},
+      {12, 47.5f, &oneTilt, everyThird}, {9, 60, &twoTilts, byTurns},
+      {9, 47.5f, &twoTilts, everyThird}, {12, 60, &walls, everyThird},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.Month << ". month, " << c.Latitude << " N, "
+                                      << c.Planes->size() << " planes");
+    const TSunPositions sun = GenerationSunPositions(c.Month, 15, c.Latitude);
+    const int positions = static_cast<int>(sun.Heights.size());
+    TPlaneModel clear{{}, 2100, 150};
+    for (float h : sun.Heights)
+      clear.DirectValues.push_back(850 * std::exp(-0.12 / std::sin(h * DegToRad)));
+    std::vector<TPlane> planes;
+    for (const auto& [orientation, tilt] : *c.Planes) {
+      TPlane& plane = planes.emplace_back();
+      plane.Orientation = orientation;
+      plane.Tilt = tilt;
+      CalcPlaneFactors(plane, sun.Azimuths, sun.Heights);
+      CalcPlaneValue(plane, clear.DirectValues, clear.DiffuseSky, clear.DiffuseTilt);
+      plane.Value = plane.Computed * c.Typed(static_cast<int>(planes.size()) - 1);
+    }
+    std::optional<TPlaneModel> model = SolvePlaneModel(planes, positions);
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(model->Smoothest);
+    const float before = EvaluatePlanes(planes, *model, 24).Sum;
+    MinimalCorrection(planes, *model, 24);
+    for (double v : model->DirectValues) {
+      EXPECT_GE(v, 0);
+      EXPECT_LE(v, MaxDirectValue);
+    }
+    EXPECT_GE(model->DiffuseSky, 0);
+    EXPECT_GE(model->DiffuseTilt, 0);
+    EXPECT_LE(EvaluatePlanes(planes, *model, 24).Sum, before);
+  }
+}
+
+// A day the planes determine: the regular fit has no bounds to keep, and its correction gives
+// what it gave before the smoothest fit's bounds were kept (values recorded from that version).
+TEST(MinimalCorrection, ADeterminedDayIsCorrectedAsBefore) {
+  const std::vector<float> azimuths{-30, 0, 30};
+  const std::vector<float> heights{30, 40, 30};
+  std::vector<TPlane> planes = ModelPlanes(azimuths, heights, {{500, 700, 500}, 1200, 100});
+  for (size_t i = 0; i < planes.size(); ++i) planes[i].Value *= i % 2 ? 1.04f : 0.97f;
+  std::optional<TPlaneModel> model = SolvePlaneModel(planes, 3);
+  ASSERT_TRUE(model);
+  ASSERT_FALSE(model->Smoothest);
+  // As the tables show them, where both front ends start the correction.
+  for (double& v : model->DirectValues) v = std::round(v * 10) / 10;
+  model->DiffuseSky = std::round(model->DiffuseSky * 100) / 100;
+  model->DiffuseTilt = std::round(model->DiffuseTilt * 100) / 100;
+  MinimalCorrection(planes, *model, 24);
+  ASSERT_EQ(model->DirectValues.size(), 3u);
+  EXPECT_DOUBLE_EQ(model->DirectValues[0], 447.8);
+  EXPECT_DOUBLE_EQ(model->DirectValues[1], 760.9);
+  EXPECT_DOUBLE_EQ(model->DirectValues[2], 447.8);
+  EXPECT_DOUBLE_EQ(model->DiffuseSky, 1179.09);
+  EXPECT_DOUBLE_EQ(model->DiffuseTilt, 105.53);
 }
 
 }  // namespace
