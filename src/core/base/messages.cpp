@@ -22,6 +22,29 @@ constexpr TEntry Table[] = {
      "The value “{}” is outside the permitted range (-32768 … 32767)."},
     {TMsg::SettingsNotSaved, "A beállítások nem menthetők ide: {}",
      "The settings cannot be saved to {}"},
+    {TMsg::SettingsFileNotRegular,
+     "A beállítások fájlja nem közönséges fájl, ezért a program nem olvasta be; az "
+     "alapbeállításokkal fut: {}",
+     "The settings file is not a regular file, so it was not read; the program runs with the "
+     "defaults: {}"},
+    {TMsg::SettingsFileUnreadable,
+     "A beállítások fájlja nem olvasható ({}); a program az alapbeállításokkal fut: {}",
+     "The settings file cannot be read ({}); the program runs with the defaults: {}"},
+    {TMsg::SettingsFileNarrowed,
+     "A beállítások fájlja a címkereső hozzáférési kulcsát tartalmazza, de mások is olvashatták; "
+     "mostantól csak a tulajdonosa olvashatja: {}",
+     "The settings file holds the access key of the address search but others could read it; "
+     "from now on only its owner can: {}"},
+    {TMsg::SettingsTimeoutOutOfRange,
+     "A(z) {} beállítás értéke („{}”) nem {} és {} közötti egész szám (másodperc); helyette az "
+     "alapérték ({}) érvényes.",
+     "The setting {} (“{}”) is not a whole number from {} to {} (seconds); the default ({}) "
+     "applies instead."},
+    {TMsg::SettingsPathNotAbsolute,
+     "A(z) {} beállítás értéke („{}”) nem abszolút útvonal; ebben a futásban a program nem tárol "
+     "letöltéseket a lemezen.",
+     "The setting {} (“{}”) is not an absolute path; in this run no downloads are kept on "
+     "disk."},
 
     // Files
     {TMsg::InvalidDateText, "„{}” nem érvényes dátum.", "“{}” is not a valid date."},

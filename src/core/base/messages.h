@@ -16,6 +16,11 @@ enum class TMsg {
   InvalidValue,
   IntegerOutOfRange,
   SettingsNotSaved,
+  SettingsFileNotRegular,
+  SettingsFileUnreadable,
+  SettingsFileNarrowed,
+  SettingsTimeoutOutOfRange,
+  SettingsPathNotAbsolute,
 
   // Files
   InvalidDateText,
