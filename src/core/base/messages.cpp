@@ -122,6 +122,9 @@ constexpr TEntry Table[] = {
     {TMsg::TimedOut, "Időtúllépés", "Timed out"},
     {TMsg::ConnectionLost, "A kapcsolat megszakadt", "The connection was lost"},
     {TMsg::TooManyRedirects, "Túl sok átirányítás", "Too many redirects"},
+    {TMsg::InsecureRedirect,
+     "A szerver titkosítatlan (nem HTTPS) címre irányított át; a program ezt nem követte",
+     "The server redirected to an unencrypted (non-HTTPS) address, which was not followed"},
     {TMsg::Cancelled, "Megszakítva", "Cancelled"},
     {TMsg::StoppedAfterOtherFailure, "Leállítva, mert egy másik letöltés nem sikerült.",
      "Stopped because another download failed."},
@@ -138,6 +141,9 @@ constexpr TEntry Table[] = {
      "The address search failed: {}"},
     {TMsg::NoGeocodeHits, "A pozíció lekérés a cím alapján nem sikerült.",
      "No position could be found for the address."},
+    {TMsg::TooManyGeocodeHits,
+     "A címkeresés több mint {} találatot adott; adja meg pontosabban a címet.",
+     "The address search gave more than {} hits; please give the address more precisely."},
 
     // PVGIS replies
     {TMsg::ErrorCaption, "Hiba", "Error"},

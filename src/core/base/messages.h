@@ -62,6 +62,7 @@ enum class TMsg {
   TimedOut,
   ConnectionLost,
   TooManyRedirects,
+  InsecureRedirect,
   Cancelled,
   StoppedAfterOtherFailure,
   NetworkLibraryFailed,
@@ -70,6 +71,7 @@ enum class TMsg {
   GeocodingKeyMissing,
   GeocodingFailed,
   NoGeocodeHits,
+  TooManyGeocodeHits,
 
   // PVGIS replies
   ErrorCaption,
