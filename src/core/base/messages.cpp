@@ -23,13 +23,13 @@ constexpr TEntry Table[] = {
     {TMsg::SettingsNotSaved, "A beállítások nem menthetők ide: {}",
      "The settings cannot be saved to {}"},
     {TMsg::SettingsFileNotRegular,
-     "A beállítások fájlja nem közönséges fájl, ezért a program nem olvasta be; az "
-     "alapbeállításokkal fut: {}",
-     "The settings file is not a regular file, so it was not read; the program runs with the "
-     "defaults: {}"},
+     "A beállítások fájlja nem közönséges fájl, ezért a program nem olvasta be, és minden "
+     "beállítás az alapértékét kapta: {}",
+     "The settings file is not a regular file, so it was not read and every setting has its "
+     "default: {}"},
     {TMsg::SettingsFileUnreadable,
-     "A beállítások fájlja nem olvasható ({}); a program az alapbeállításokkal fut: {}",
-     "The settings file cannot be read ({}); the program runs with the defaults: {}"},
+     "A beállítások fájlja nem olvasható ({}), ezért minden beállítás az alapértékét kapta: {}",
+     "The settings file cannot be read ({}), so every setting has its default: {}"},
     {TMsg::SettingsFileNarrowed,
      "A beállítások fájlja a címkereső hozzáférési kulcsát tartalmazza, de mások is olvashatták; "
      "mostantól csak a tulajdonosa olvashatja: {}",
