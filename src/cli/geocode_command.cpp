@@ -20,10 +20,10 @@ void AddGeocodeCommand(CLI::App& app, TCliContext& context) {
     const TAddressSearch search{base->empty() ? settings.GeocodingBaseAddress : *base,
                                 settings.GeocodingAccessKey, settings.SettingsFilePath, *address};
     const std::optional<std::vector<TGPSResult>> hits =
-        SearchAddress(search, [&context](const std::string& url) {
+        SearchAddress(search, [&context](const std::string& url, std::size_t maxBytes) {
           if (!context.Client)
             context.Client = MakeCurlHttpClient(HttpOptionsFrom(context.Settings, UserAgentText()));
-          return context.Client->PostEmptyForm(url);
+          return context.Client->PostEmptyForm(url, maxBytes, nullptr);
         });
     if (!hits || hits->empty()) throw TOrvexError(Msg(TMsg::NoGeocodeHits));
     for (const TGPSResult& hit : *hits)

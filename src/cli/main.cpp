@@ -20,6 +20,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   orvex::SetLanguage(orvex::ChosenLanguage(context.Settings));
+  for (const std::string& notice : context.Settings.Notices)
+    std::cerr << "orvex-cli: " << notice << "\n";
+  // A refused setting stands in with its default: a script would get other answers than it
+  // asked for, so nothing runs until the file is put right.
+  for (const std::string& problem : context.Settings.Problems)
+    std::cerr << "orvex-cli: " << problem << "\n";
+  if (!context.Settings.Problems.empty()) return 1;
 
   CLI::App app{Msg(TMsg::CliDescription, orvex::VersionText())};
   app.require_subcommand(1);

@@ -25,6 +25,7 @@
 #include "charts.h"
 #include "grids.h"
 #include "handler_guard.h"
+#include "load_settings.h"
 #include "qt_main_view.h"
 #include "save_settings.h"
 #include "settings_dialog.h"
@@ -134,11 +135,7 @@ TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
 TMainWindow::~TMainWindow() = default;
 
 std::unique_ptr<QSettings> TMainWindow::WindowStateFile() const {
-  auto file = Settings_.SettingsFilePath.empty()
-                  ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                QStringLiteral("orvex"), QStringLiteral("orvex"))
-                  : std::make_unique<QSettings>(QString::fromStdString(Settings_.SettingsFilePath),
-                                                QSettings::IniFormat);
+  auto file = std::make_unique<QSettings>(WindowStatePath(), QSettings::IniFormat);
   file->beginGroup(QStringLiteral("Window"));
   return file;
 }
@@ -158,6 +155,11 @@ void TMainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (FittedToScreen_) return;
   FittedToScreen_ = true;
+  // What the settings file made the program do on its own, said once where the user looks.
+  std::string said;
+  for (const auto* lines : {&Settings_.Problems, &Settings_.Notices})
+    for (const std::string& line : *lines) said += (said.empty() ? "" : "  ") + line;
+  if (!said.empty()) statusBar()->showMessage(QString::fromStdString(said));
   // A netbook screen of 1024×600 is smaller than the design: the window shrinks to it and
   // the pages scroll. The frame is only known once the window is shown.
   if (const QScreen* screen = this->screen()) {

@@ -40,8 +40,8 @@ class TMainWindow : public QMainWindow {
 
   void ConnectHandlers();
   void EditSettings();
-  // Size, position and the chosen page come back on the next start, from [Window] of the
-  // same INI file.
+  // Size, position and the chosen page come back on the next start, from a state file of their
+  // own: closing the window leaves the user's orvex.ini alone.
   std::unique_ptr<QSettings> WindowStateFile() const;
   void RestoreWindowState();
 

@@ -137,6 +137,9 @@ TSettings TSettingsDialog::Settings() const {
   result.TransferTimeoutSeconds = TransferTimeout_->value();
   result.ParallelTransfers = ParallelTransfers_->value();
   result.CacheSizeLimitMB = CacheSizeLimitMB_->value();
+  // A size the user sets here is saved, even while the file's cache folder stands refused.
+  if (result.CacheSizeLimitMB != Current_.CacheSizeLimitMB)
+    std::erase(result.KeptInFile, std::string("CacheSizeLimitMB"));
   result.CAFile = Core(CAFile_->text());
   result.Language = Core(Language_->currentData().toString());
   return result;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +34,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedBarSeries>
+#include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -115,7 +117,7 @@ class TMainWindowTest : public QObject {
  private slots:
   void init() {
     // Each test starts as a first start: no size or page remembered by an earlier one.
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "orvex", "orvex").remove("Window");
+    QSettings(orvex::WindowStatePath(), QSettings::IniFormat).remove("Window");
     Window = std::make_unique<TMainWindow>(HungarianLocale(), TSettings{});
     OpenedUrls.clear();
   }
@@ -180,6 +182,40 @@ class TMainWindowTest : public QObject {
     ShowWindow();
     QCOMPARE(Window->geometry().size(), before.size());
     QCOMPARE(Find<QTabWidget>("PageControl1").currentIndex(), 4);
+  }
+
+  // Closing the window stores its size, position and page in a state file of its own and
+  // leaves the user's orvex.ini as it was, comments and all (it used to be rewritten). What the
+  // settings file made the program do is said in the status bar.
+  void closingLeavesTheSettingsFileAloneAndTheStatusBarTellsOfTheFile() {
+    const QString ini = UserSettingsPath();
+    const QString state = WindowStatePath();
+    QVERIFY(state.startsWith(QFile::decodeName(qgetenv("XDG_STATE_HOME")) + "/orvex/"));
+    QVERIFY(QDir().mkpath(QFileInfo(ini).absolutePath()));
+    const QByteArray text =
+        "; the user's own notes\n[General]\nGeocodingAccessKey=k\nTransferTimeout=2147484\n"
+        "CacheDirectory = cache\n\n[Window]\nPage=1\n";
+    {
+      QFile file(ini);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(text);
+    }
+    QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner));
+    const auto removeIni = qScopeGuard([&] { QFile::remove(ini); });
+    Window = std::make_unique<TMainWindow>(HungarianLocale(), LoadSettings());
+    ShowWindow();
+    const QString status = Window->statusBar()->currentMessage();
+    QVERIFY2(status.contains("TransferTimeout") && status.contains("CacheDirectory"),
+             qPrintable(status));
+    Find<QTabWidget>("PageControl1").setCurrentIndex(2);
+    Window->close();
+
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text);
+    QCOMPARE(QSettings(state, QSettings::IniFormat).value("Window/Page").toInt(), 2);
+    QVERIFY(
+        !QSettings(state, QSettings::IniFormat).value("Window/Geometry").toByteArray().isEmpty());
   }
 
   void menusHoldTheirActionsAndDropDownsOnlyLetPick() {

@@ -1,7 +1,7 @@
 // The window keeps PVGIS replies on disk: a GUI test program runs with XDG_CACHE_HOME in a
 // fresh folder of its own, so it neither reads the user's cache nor leaves its replies there
 // (nor finds those of an earlier run). Its settings and window state go to a config folder
-// inside it, for the same reasons.
+// and state folder inside it, for the same reasons.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -22,6 +22,7 @@ class TOwnCacheHome {
     Path_ = pattern;
     setenv("XDG_CACHE_HOME", Path_.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (Path_ + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (Path_ + "/state").c_str(), 1);
   }
   ~TOwnCacheHome() {
     std::error_code ignored;

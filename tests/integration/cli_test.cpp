@@ -1,5 +1,6 @@
 // orvex-cli as a whole program: against the stand-in, and on a saved PVGIS answer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,40 @@ TEST_F(Cli, BadOptionValuesAndInputsAreRefusedBeforeAnyRequest) {
 
 // Messages and help speak the Language setting ("hu", "en"), else the locale of LC_ALL,
 // LC_MESSAGES and LANG; the data printed stays the same.
+// A refused setting, or a settings file that cannot be read (a FIFO hung the start), stops
+// orvex-cli before any request with a message naming it: the run would otherwise go on with
+// values the user did not write.
+TEST_F(Cli, ASettingsProblemStopsBeforeAnyRequest) {
+  TStandin standin;
+  const std::filesystem::path ini = Dir.Path() / "config" / "orvex" / "orvex.ini";
+  const struct {
+    const char* Line;  // nullptr: a FIFO in the file's place
+    std::string Named;
+  } cases[] = {
+      {"TransferTimeout=2147484", "TransferTimeout"},
+      {"ConnectTimeout=0", "ConnectTimeout"},
+      {"CacheDirectory=relative/cache", "CacheDirectory"},
+      {nullptr, ini.string()},
+  };
+  const std::string project = (Dir.Path() / "p.xml").string();
+  for (const auto& c : cases) {
+    std::filesystem::create_directories(ini.parent_path());
+    std::filesystem::remove(ini);
+    if (c.Line)
+      std::ofstream(ini) << "[General]\n" << c.Line << "\n";
+    else
+      ASSERT_EQ(mkfifo(ini.c_str(), 0600), 0);
+    const TCommandResult fetch =
+        Run({"--pvgis", standin.Url(""), "fetch", "--lat", "46.25", "--lon", "20.14", "--from",
+             "2015", "--to", "2015", "--output", project});
+    EXPECT_NE(fetch.ExitCode, 0) << c.Named;
+    EXPECT_NE(fetch.Errors.find(c.Named), std::string::npos) << fetch.Errors;
+    EXPECT_EQ(fetch.Output, "") << c.Named;
+  }
+  EXPECT_TRUE(standin.RequestLog().empty());
+  EXPECT_FALSE(std::filesystem::exists(project));
+}
+
 TEST_F(Cli, SpeaksTheLanguageOfTheSettingOrElseOfTheLocale) {
   const std::filesystem::path settings = Dir.Path() / "config" / "orvex" / "orvex.ini";
   std::filesystem::create_directories(settings.parent_path());

@@ -390,6 +390,34 @@ TEST_F(CurlHttpClientTls, RefusesAnUnknownAuthorityOrAnotherHostsCertificate) {
   }
 }
 
+// A request that went out over TLS never continues in the clear: the stand-in's redirect to
+// plain http is refused before anything is sent there, while redirects within https go on.
+TEST_F(CurlHttpClientTls, ARedirectFromHttpsToHttpIsRefused) {
+  const std::vector<std::string> tls = {"--cert", Pki.ServerCert.string(), "--key",
+                                        Pki.ServerKey.string()};
+  THttpOptions options = FastOptions();
+  options.CAFile = Pki.CAFile.string();
+  const auto client = MakeCurlHttpClient(options);
+
+  TStandin https(tls, true);
+  const THttpResult within = client->Get(https.Url("/redirect/2"));
+  ASSERT_TRUE(within.Ok) << within.Error;
+  EXPECT_EQ(EchoField(within.Body, "target"), "/echo");
+
+  std::vector<std::string> arguments = tls;
+  for (const char* argument : {"--fail-path", "seriescalc", "--fail-mode", "tohttp"})
+    arguments.emplace_back(argument);
+  TStandin redirecting(arguments, true);
+  const std::string url = redirecting.Url(SeriesTarget(2015, 2015));
+  const THttpResult result = client->Get(url);
+  EXPECT_FALSE(result.Ok);
+  EXPECT_TRUE(result.Error.starts_with(
+      "A szerver titkosítatlan (nem HTTPS) címre irányított át; a program ezt nem követte"))
+      << result.Error;
+  EXPECT_FALSE(Contains(result.Error, url.substr(url.find('?')))) << result.Error;
+  EXPECT_EQ(redirecting.RequestLog().size(), 1u);
+}
+
 // libcurl's own certificate folder and bundle (/etc/ssl/certs on Debian) stand for the system
 // store. To put an authority there without touching the machine, the test runs itself again in
 // a private mount namespace with a folder of ours mounted over it; where namespaces are not

@@ -2,6 +2,8 @@
 // stand-in's geocoding service, read back through the fake view.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "base/locale_info.h"
 #include "standin_process.h"
 #include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 namespace orvex {
 namespace {
@@ -120,6 +123,61 @@ TEST_F(GeocodingModel, ARefusedKeyIsReportedWithoutTheKeyOrTheRequest) {
   // It did reach the service and was refused there.
   ASSERT_EQ(Standin.RequestLog().size(), 1u);
   EXPECT_TRUE(Contains(Standin.RequestLog()[0], "key=" + wrongKey));
+}
+
+// A reply far beyond what the service sends is cut off while it arrives, and a reply with more
+// hits than anyone picks from is refused: either way one message, no hit list, no new position.
+TEST(GeocodingLimits, AnOversizedReplyOrTooManyHitsIsRefused) {
+  test::KeepLocalRequestsOffProxies();
+  TTempDir replies;
+  std::string many = "<response><results><result><locations>";
+  for (int i = 0; i < 150; ++i)
+    many +=
+        "<location><adminArea5>Szeged</adminArea5><displayLatLng><latLng><lat>46.25</lat>"
+        "<lng>20.15</lng></latLng></displayLatLng></location>";
+  many += "</locations></result></results></response>";
+  // The stand-in's name for the recording of a request: its target, "/" dropped and every
+  // character but letters, digits, "." and "-" turned into "_".
+  std::string name = std::string("geocoding/v1/address?key=") + StandinKey +
+                     "&inFormat=kpv&outFormat=xml&location=Sok&thumbMaps=false";
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') c = '_';
+  std::ofstream(replies.Path() / (name + ".txt")) << many;
+
+  const struct {
+    const char* Case;
+    std::vector<std::string> StandinArguments;
+    const char* Message;
+  } cases[] = {
+      // 400 MiB, chunked: no length warns the client.
+      {"oversized",
+       {"--fail-nth", "1", "--fail-mode", "bigchunked"},
+       "A cím alapján keresés nem sikerült: A válasz túl nagy (több mint 4 MiB)."},
+      {"too many hits",
+       {"--replay", replies.Path().string()},
+       "A címkeresés több mint 100 találatot adott; adja meg pontosabban a címet."},
+  };
+  for (const auto& c : cases) {
+    TStandin standin(c.StandinArguments);
+    TFakeView view;
+    TSettings settings;
+    settings.GeocodingBaseAddress = standin.Url("");
+    settings.GeocodingAccessKey = StandinKey;
+    TMainForm form{view, HungarianLocale(), settings};
+    const std::string latitude = view.State(TControl::Latitude).Text;
+    view.SetText(TControl::Address, "Sok");
+    std::string message;
+    try {
+      form.Source().SearchByAddressButtonClick();
+    } catch (const TOrvexError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, c.Message) << c.Case;
+    EXPECT_TRUE(view.HitDialogs.empty()) << c.Case;
+    EXPECT_TRUE(form.Data().GeocodeHits.empty()) << c.Case;
+    EXPECT_EQ(view.State(TControl::Latitude).Text, latitude) << c.Case;
+    EXPECT_EQ(standin.RequestLog().size(), 1u) << c.Case;
+  }
 }
 
 // A geocoding service that never answers: "Mégse" ends the search at once, with no message

@@ -28,6 +28,14 @@ class TFakeHttpClient : public THttpClient {
     return result;
   }
   THttpResult PostEmptyForm(const std::string& url) override { return Get(url); }
+  // The cap as the real client holds it: a longer answer fails.
+  THttpResult PostEmptyForm(const std::string& url, std::size_t maxBytes,
+                            const TTransferProgress&) override {
+    THttpResult result = Get(url);
+    if (result.Ok && result.Body.size() > maxBytes)
+      return {false, false, result.Status, "", "too large"};
+    return result;
+  }
   std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
                                   const TTransferProgress& progress) override {
     ParallelAsked.push_back(parallel);

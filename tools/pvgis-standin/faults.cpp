@@ -170,6 +170,10 @@ void TFaults::Fail(const httplib::Request& req, httplib::Response& res) const {
     case TFailMode::RedirectLoop:
       res.set_redirect(req.target);
       break;
+    case TFailMode::RedirectToHttp:
+      // The same address and target without TLS, as a misconfigured front server would send.
+      res.set_redirect("http://" + req.get_header_value("Host") + req.target);
+      break;
   }
 }
 

@@ -35,7 +35,7 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
                  "(an HTML page), json200 (a JSON error with status 200), empty200, escape500 "
                  "(terminal escape sequences in the body) or drip (one byte a second)")
       ->check(CLI::IsMember({"500", "429", "close", "html200", "json200", "empty200", "escape500",
-                             "drip", "bigchunked", "gzipbomb", "redirectloop"}))
+                             "drip", "bigchunked", "gzipbomb", "redirectloop", "tohttp"}))
       ->capture_default_str();
   app.add_option("--truncate-bytes", options.TruncateBytes, "cut every body to N bytes");
   app.add_flag("--garbage", options.Garbage, "answer random binary bytes");
@@ -65,6 +65,7 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
                      : failMode == "bigchunked"   ? TFailMode::BigChunked
                      : failMode == "gzipbomb"     ? TFailMode::GzipBomb
                      : failMode == "redirectloop" ? TFailMode::RedirectLoop
+                     : failMode == "tohttp"       ? TFailMode::RedirectToHttp
                                                   : TFailMode::Status500;
   return options;
 }

@@ -16,7 +16,8 @@ enum class TFailMode {
   Drip,
   BigChunked,
   GzipBomb,
-  RedirectLoop
+  RedirectLoop,
+  RedirectToHttp
 };
 
 struct TStandinOptions {

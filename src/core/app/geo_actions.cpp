@@ -17,12 +17,12 @@ void TSourceController::SearchByAddressButtonClick() {
                               Context_.Settings.SettingsFilePath, View_.Text(TControl::Address)};
   std::optional<std::vector<TGPSResult>> hits;
   try {
-    hits = SearchAddress(search, [this](const std::string& url) {
+    hits = SearchAddress(search, [this](const std::string& url, std::size_t maxBytes) {
       THttpResult result;
       THttpClient& client = Context_.Client();
       // Under the same dialog and "Mégse" as the downloads: a silent service can be left.
       View_.RunWithProgress(Text(TMsg::SearchingAddress), 1, [&](TProgress& progress) {
-        result = client.PostEmptyForm(url, [&progress](int finished) {
+        result = client.PostEmptyForm(url, maxBytes, [&progress](int finished) {
           progress.Report(finished);
           return !progress.Cancelled();
         });

@@ -22,6 +22,29 @@ constexpr TEntry Table[] = {
      "The value “{}” is outside the permitted range (-32768 … 32767)."},
     {TMsg::SettingsNotSaved, "A beállítások nem menthetők ide: {}",
      "The settings cannot be saved to {}"},
+    {TMsg::SettingsFileNotRegular,
+     "A beállítások fájlja nem közönséges fájl, ezért a program nem olvasta be, és minden "
+     "beállítás az alapértékét kapta: {}",
+     "The settings file is not a regular file, so it was not read and every setting has its "
+     "default: {}"},
+    {TMsg::SettingsFileUnreadable,
+     "A beállítások fájlja nem olvasható ({}), ezért minden beállítás az alapértékét kapta: {}",
+     "The settings file cannot be read ({}), so every setting has its default: {}"},
+    {TMsg::SettingsFileNarrowed,
+     "A beállítások fájlja a címkereső hozzáférési kulcsát tartalmazza, de mások is olvashatták; "
+     "mostantól csak a tulajdonosa olvashatja: {}",
+     "The settings file holds the access key of the address search but others could read it; "
+     "from now on only its owner can: {}"},
+    {TMsg::SettingsTimeoutOutOfRange,
+     "A(z) {} beállítás értéke („{}”) nem {} és {} közötti egész szám (másodperc); helyette az "
+     "alapérték ({}) érvényes.",
+     "The setting {} (“{}”) is not a whole number from {} to {} (seconds); the default ({}) "
+     "applies instead."},
+    {TMsg::SettingsPathNotAbsolute,
+     "A(z) {} beállítás értéke („{}”) nem abszolút útvonal; ebben a futásban a program nem tárol "
+     "letöltéseket a lemezen.",
+     "The setting {} (“{}”) is not an absolute path; in this run no downloads are kept on "
+     "disk."},
 
     // Files
     {TMsg::InvalidDateText, "„{}” nem érvényes dátum.", "“{}” is not a valid date."},
@@ -104,6 +127,9 @@ constexpr TEntry Table[] = {
     {TMsg::TimedOut, "Időtúllépés", "Timed out"},
     {TMsg::ConnectionLost, "A kapcsolat megszakadt", "The connection was lost"},
     {TMsg::TooManyRedirects, "Túl sok átirányítás", "Too many redirects"},
+    {TMsg::InsecureRedirect,
+     "A szerver titkosítatlan (nem HTTPS) címre irányított át; a program ezt nem követte",
+     "The server redirected to an unencrypted (non-HTTPS) address, which was not followed"},
     {TMsg::Cancelled, "Megszakítva", "Cancelled"},
     {TMsg::StoppedAfterOtherFailure, "Leállítva, mert egy másik letöltés nem sikerült.",
      "Stopped because another download failed."},
@@ -120,6 +146,9 @@ constexpr TEntry Table[] = {
      "The address search failed: {}"},
     {TMsg::NoGeocodeHits, "A pozíció lekérés a cím alapján nem sikerült.",
      "No position could be found for the address."},
+    {TMsg::TooManyGeocodeHits,
+     "A címkeresés több mint {} találatot adott; adja meg pontosabban a címet.",
+     "The address search gave more than {} hits; please give the address more precisely."},
 
     // PVGIS replies
     {TMsg::ErrorCaption, "Hiba", "Error"},

@@ -16,6 +16,11 @@ enum class TMsg {
   InvalidValue,
   IntegerOutOfRange,
   SettingsNotSaved,
+  SettingsFileNotRegular,
+  SettingsFileUnreadable,
+  SettingsFileNarrowed,
+  SettingsTimeoutOutOfRange,
+  SettingsPathNotAbsolute,
 
   // Files
   InvalidDateText,
@@ -58,6 +63,7 @@ enum class TMsg {
   TimedOut,
   ConnectionLost,
   TooManyRedirects,
+  InsecureRedirect,
   Cancelled,
   StoppedAfterOtherFailure,
   NetworkLibraryFailed,
@@ -66,6 +72,7 @@ enum class TMsg {
   GeocodingKeyMissing,
   GeocodingFailed,
   NoGeocodeHits,
+  TooManyGeocodeHits,
 
   // PVGIS replies
   ErrorCaption,

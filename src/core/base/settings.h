@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace orvex {
 
@@ -23,6 +24,15 @@ struct TSettings {
   // "hu" or "en"; empty (or anything else): the front end follows LC_ALL, LC_MESSAGES, LANG.
   std::string Language;
   std::string SettingsFilePath;  // where the front end read the settings from, for messages
+
+  // What the front end found wrong while reading the file, as the user reads it; a value named
+  // here was refused and its default stands in. The window shows them, orvex-cli stops on them.
+  std::vector<std::string> Problems;
+  // Worth telling once but not wrong (the file's permissions were narrowed).
+  std::vector<std::string> Notices;
+  // Keys whose text in the file was refused and has a stand-in for this run only: a save leaves
+  // their text in the file as the user wrote it.
+  std::vector<std::string> KeptInFile;
 };
 
 }  // namespace orvex

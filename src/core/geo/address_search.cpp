@@ -22,7 +22,8 @@ std::optional<std::vector<TGPSResult>> SearchAddress(const TAddressSearch& searc
                                                                   ? std::string("orvex.ini")
                                                                   : search.SettingsFilePath));
   const THttpResult result =
-      post(GeocodingRequestUrl(search.BaseAddress, search.AccessKey, search.Address));
+      post(GeocodingRequestUrl(search.BaseAddress, search.AccessKey, search.Address),
+           MaxGeocodeReplyBytes);
   if (!result.Ok) {
     if (result.Cancelled) return std::nullopt;
     throw TOrvexError(WithoutKey(Msg(TMsg::GeocodingFailed, result.Error), search.AccessKey));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,12 +25,14 @@ class TGeocodingKeyMissing : public TOrvexError {
   using TOrvexError::TOrvexError;
 };
 
-// Sends the request (an empty form POST) and returns its result.
-using TPostForm = std::function<THttpResult(const std::string& url)>;
+// Sends the request (an empty form POST) and returns its result; a reply longer than
+// `maxBytes` fails as too large while it arrives.
+using TPostForm = std::function<THttpResult(const std::string& url, std::size_t maxBytes)>;
 
 // The hits for the address, possibly none (TMsg::NoGeocodeHits tells the user so); nullopt when the
-// user cancelled the transfer. A failed transfer throws TOrvexError; whatever it reports, the
-// access key never reaches the message.
+// user cancelled the transfer. A failed transfer, a reply beyond MaxGeocodeReplyBytes and more
+// than MaxGeocodeHits hits throw TOrvexError; whatever it reports, the access key never reaches
+// the message.
 std::optional<std::vector<TGPSResult>> SearchAddress(const TAddressSearch& search,
                                                      const TPostForm& post);
 

@@ -3,6 +3,8 @@
 #include <libxml/parser.h>
 #include <memory>
 
+#include "base/error.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "base/percent_encode.h"
 #include "data/xml_io.h"
@@ -125,10 +127,15 @@ std::vector<TGPSResult> GeocodeReplyHits(std::string_view reply) {
   const xmlNodePtr locations =
       FindNode(xmlDocGetRootElement(doc.get()), "results;result;locations");
   if (!locations) return hits;
+  bool tooMany = false;
   try {
     for (xmlNodePtr c = locations->children; c; c = c->next) {
       if (c->type != XML_ELEMENT_NODE) continue;
       if (NodeText(c, "geocodeQuality") == "COUNTRY") continue;
+      if (hits.size() == MaxGeocodeHits) {
+        tooMany = true;
+        break;
+      }
       const std::string description = NodeText(c, "adminArea1") + " " + NodeText(c, "postalCode") +
                                       " " + NodeText(c, "adminArea5") + " " +
                                       NodeText(c, "adminArea6") + " " + NodeText(c, "street");
@@ -138,6 +145,7 @@ std::vector<TGPSResult> GeocodeReplyHits(std::string_view reply) {
   } catch (const std::exception&) {
     // A bad coordinate ends the walk; the hits before it stay.
   }
+  if (tooMany) throw TOrvexError(Msg(TMsg::TooManyGeocodeHits, MaxGeocodeHits));
   return hits;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,14 @@ xmlNodePtr FindNode(xmlNodePtr element, std::string path);
 // The text of the element at the path when it holds only text; otherwise "".
 std::string NodeText(xmlNodePtr element, const std::string& path);
 
+// The service answers a few kB; a longer reply, or more hits than anyone picks from, is refused
+// rather than held in memory and listed.
+inline constexpr std::size_t MaxGeocodeReplyBytes = std::size_t{4} << 20;
+inline constexpr std::size_t MaxGeocodeHits = 100;
+
 // The hits of a reply along "results;result;locations", COUNTRY-quality ones dropped. A reply
 // that is not XML, lacks the path or holds a bad coordinate ends the walk quietly with the
-// hits found so far.
+// hits found so far. More than MaxGeocodeHits hits throw TOrvexError.
 std::vector<TGPSResult> GeocodeReplyHits(std::string_view reply);
 
 }  // namespace orvex

@@ -32,7 +32,9 @@ struct TRequest {
   bool EmptyForm = false;
 };
 
-TTransferFailure FailureKind(CURLcode code) {
+TTransferFailure FailureKind(CURLcode code, bool https) {
+  // The request itself was https, which is allowed: only a redirect can lead to a refused scheme.
+  if (https && code == CURLE_UNSUPPORTED_PROTOCOL) return TTransferFailure::InsecureRedirect;
   switch (code) {
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -142,10 +144,18 @@ class TTransfer {
     } else {
       const std::string_view detail =
           ErrorBuffer[0] != '\0' ? ErrorBuffer.data() : curl_easy_strerror(code);
-      result.Error = TransferFailureMessage(FailureKind(code), detail);
+      result.Error = TransferFailureMessage(FailureKind(code, IsHttps()), detail);
     }
     result.Error = WithoutUrl(std::move(result.Error), Url);
     return result;
+  }
+
+  bool IsHttps() const {
+    constexpr std::string_view scheme = "https://";
+    return Url.size() >= scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), Url.begin(), [](char a, char b) {
+             return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+           });
   }
 
   THttpResult SetupFailure() const {
@@ -165,7 +175,9 @@ class TTransfer {
     // No signals: transfers run on worker threads.
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A request that went out encrypted stays encrypted: a redirect to plain http would carry
+    // the query (and a geocoding key in it) in the clear.
+    set(CURLOPT_REDIR_PROTOCOLS_STR, IsHttps() ? "https" : "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, MaxRedirects);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -465,8 +477,11 @@ class TCurlHttpClient final : public THttpClient {
     return TBatch({TRequest{url, true}}, 1, Options, nullptr).Run().front();
   }
 
-  THttpResult PostEmptyForm(const std::string& url, const TTransferProgress& progress) override {
-    return TBatch({TRequest{url, true}}, 1, Options, progress ? &progress : nullptr).Run().front();
+  THttpResult PostEmptyForm(const std::string& url, std::size_t maxBytes,
+                            const TTransferProgress& progress) override {
+    THttpOptions options = Options;
+    options.MaxResponseBytes = std::min(options.MaxResponseBytes, maxBytes);
+    return TBatch({TRequest{url, true}}, 1, options, progress ? &progress : nullptr).Run().front();
   }
 
   std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,

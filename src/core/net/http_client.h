@@ -40,11 +40,11 @@ class THttpClient {
   virtual THttpResult Get(const std::string& url) = 0;
   // POST of an empty multipart form.
   virtual THttpResult PostEmptyForm(const std::string& url) = 0;
-  // The same, reporting to `progress` so that the caller can cancel it while it waits.
-  virtual THttpResult PostEmptyForm(const std::string& url, const TTransferProgress& progress) {
-    (void)progress;
-    return PostEmptyForm(url);
-  }
+  // The same with a reply of at most `maxBytes` (a transfer going beyond it ends as too large,
+  // below the client's own cap), reporting to `progress` so that the caller can cancel it while
+  // it waits.
+  virtual THttpResult PostEmptyForm(const std::string& url, std::size_t maxBytes,
+                                    const TTransferProgress& progress) = 0;
   // All URLs, at most `parallel` at once; results in the order of `urls`. The first failure ends
   // the transfers still running or waiting (they come back StoppedBySibling): the callers need
   // all or nothing, and waiting on the rest would only delay the message.

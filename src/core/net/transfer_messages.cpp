@@ -53,6 +53,9 @@ std::string TransferFailureMessage(TTransferFailure failure, std::string_view de
     case TTransferFailure::Redirects:
       frame = TMsg::TooManyRedirects;
       break;
+    case TTransferFailure::InsecureRedirect:
+      frame = TMsg::InsecureRedirect;
+      break;
     case TTransferFailure::Other:
       break;
   }

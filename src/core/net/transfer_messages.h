@@ -13,6 +13,7 @@ enum class TTransferFailure {
   Timeout,
   ConnectionLost,  // the peer went away before the answer was complete
   Redirects,
+  InsecureRedirect,  // an https request sent elsewhere than https
   Other,
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 
+#include "base/error.h"
 #include "base/percent_encode.h"
 #include "geo/map_link.h"
 
@@ -64,6 +65,24 @@ TEST(Geocoding, HitsOfAReply) {
       "<r><results><result><locations><location/></locations></result></results></r>");
   ASSERT_EQ(noCoordinates.size(), 1u);
   EXPECT_EQ(noCoordinates[0].Position.Latitude().ToDecimal(), 0);
+}
+
+// A hundred hits are listed; one more refuses the whole reply with a message rather than
+// holding and listing a flood of them.
+TEST(Geocoding, MoreHitsThanTheLimitAreRefused) {
+  const auto reply = [](std::size_t count) {
+    std::string xml = "<response><results><result><locations>";
+    for (std::size_t i = 0; i < count; ++i) xml += Location("CITY", "Szeged", "", "46.25", "20.15");
+    return xml + "</locations></result></results></response>";
+  };
+  EXPECT_EQ(GeocodeReplyHits(reply(MaxGeocodeHits)).size(), MaxGeocodeHits);
+  try {
+    GeocodeReplyHits(reply(MaxGeocodeHits + 1));
+    ADD_FAILURE() << "no error for " << MaxGeocodeHits + 1 << " hits";
+  } catch (const TOrvexError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "A címkeresés több mint 100 találatot adott; adja meg pontosabban a címet.");
+  }
 }
 
 TEST(MapLink, DefaultAndSouthernPositions) {
