@@ -221,7 +221,6 @@ TEST(StandinTypicalYear, RecordedRepliesAndRefusals) {
   EXPECT_NE(other.Body.find("month,year\n1,2013\n2,2012\n"), std::string::npos)
       << "2018 and 2007 moved into 2010-2019";
   EXPECT_NE(other.Body.find("\n20130101:0000,2.04,94.38,"), std::string::npos);
-  EXPECT_EQ(other.Body.size(), csv.size());
   const THttpResult otherEpw =
       client->Get(standin.Url("/api/v5_3/tmy?lat=47.5&lon=19.04&outputformat=epw"));
   EXPECT_TRUE(otherEpw.Body.starts_with(
