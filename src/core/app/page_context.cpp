@@ -98,6 +98,14 @@ std::optional<TMsg> FieldName(TControl edit) {
 
 }  // namespace
 
+void RefuseEditText(TMainView& view, TControl edit) {
+  const std::string text = view.Text(edit);
+  view.Focus(edit);
+  const std::optional<TMsg> field = FieldName(edit);
+  throw TOrvexError(field ? Msg(TMsg::InvalidFieldValue, Text(*field), text)
+                          : Msg(TMsg::InvalidValue, text));
+}
+
 float ParseEditNumber(TMainView& view, TControl edit) {
   const std::string text = view.Text(edit);
   try {

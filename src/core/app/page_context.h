@@ -55,5 +55,7 @@ std::vector<std::string> NumberItems(int from, int to);
 
 // Reads a number from an edit; on failure the focus goes to the edit and the error goes on.
 float ParseEditNumber(TMainView& view, TControl edit);
+// The same message for an edit whose text holds more than its number ("12x").
+[[noreturn]] void RefuseEditText(TMainView& view, TControl edit);
 
 }  // namespace orvex

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +43,51 @@ std::string FieldName(TControl field) {
     if (field == axis.Decimal) return std::string(Text(axis.DecimalName));
   }
   return std::string(ControlName(field));
+}
+
+// The text of a position field without blanks and a trailing degree sign.
+std::string_view NumberText(std::string_view text) {
+  text = TrimBlanks(text);
+  constexpr std::string_view Degree = "\u00b0";
+  if (text.ends_with(Degree)) text = TrimBlanks(text.substr(0, text.size() - Degree.size()));
+  return text;
+}
+
+// A decimal number that is the whole text (comma or point), as typed positions must be: "12x"
+// or "47.5x" is no latitude of 12 or 47.5.
+std::optional<float> WholeNumber(std::string_view text) {
+  std::string number(NumberText(text));
+  std::replace(number.begin(), number.end(), ',', '.');
+  if (number.starts_with('+')) number.erase(0, 1);
+  float value = 0;
+  const char* end = number.data() + number.size();
+  const auto [stop, error] = std::from_chars(number.data(), end, value);
+  if (number.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+// The value of one field of a coordinate: degrees and minutes whole, minutes and seconds below
+// 60, each the whole text (an empty second or decimal field is 0, as ParseNumber reads it);
+// nullopt otherwise.
+std::optional<float> FieldValue(const TAxisFields& axis, TControl field, std::string_view text) {
+  if (field == axis.Degree || field == axis.Minute) {
+    const std::optional<long long> whole = TryParseInteger(NumberText(text));
+    if (!whole || *whole < INT16_MIN || *whole > INT16_MAX) return std::nullopt;
+    if (field == axis.Minute && (*whole < 0 || *whole >= 60)) return std::nullopt;
+    return static_cast<float>(*whole);
+  }
+  const std::optional<float> value = NumberText(text).empty() ? 0.0f : WholeNumber(text);
+  if (value && field == axis.Second && (*value < 0 || *value >= 60)) return std::nullopt;
+  return value;
+}
+
+const TAxisFields* AxisOf(TControl field) {
+  for (const TAxisFields& axis : AxisFields)
+    if (field == axis.Degree || field == axis.Minute || field == axis.Second ||
+        field == axis.Decimal)
+      return &axis;
+  return nullptr;
 }
 
 constexpr TControl DegreeControls[] = {TControl::LatitudeType,    TControl::LatitudeDegree,
@@ -83,18 +132,48 @@ void TSourceController::GPSModeChange() {
 void TSourceController::ShowComponent(const TGPSPosComponent& component, TControl type,
                                       TControl degree, TControl minute, TControl second) {
   View_.SetItemIndex(type, component.Type);
-  View_.SetText(degree, std::to_string(component.Degree));
-  View_.SetText(minute, std::to_string(component.Minute));
-  View_.SetText(second, FormatFixed(component.Second, 2, Context_.Locale.DecimalSeparator, 6));
+  // Seconds are shown with two decimals: 59.9995 would read "60,00", which no field takes back;
+  // it is shown as the next minute instead.
+  int degrees = component.Degree, minutes = component.Minute;
+  float seconds = component.Second;
+  if (seconds >= 59.995f) {
+    seconds = 0;
+    if (++minutes == 60) minutes = 0, ++degrees;
+  }
+  View_.SetText(degree, std::to_string(degrees));
+  View_.SetText(minute, std::to_string(minutes));
+  View_.SetText(second, FormatFixed(seconds, 2, Context_.Locale.DecimalSeparator, 6));
 }
 
 void TSourceController::ReadComponent(TGPSPosComponent& component, TControl type, TControl degree,
                                       TControl minute, TControl second) {
   // Each field is stored as soon as it is read: a later failure keeps the earlier ones.
   component.Type = static_cast<int16_t>(View_.ItemIndex(type));
-  component.Degree = ParseInt16(View_.Text(degree));
-  component.Minute = ParseInt16(View_.Text(minute));
-  component.Second = ParseEditNumber(View_, second);
+  component.Degree = static_cast<int16_t>(ReadField(degree));
+  component.Minute = static_cast<int16_t>(ReadField(minute));
+  component.Second = ReadField(second);
+}
+
+float TSourceController::ReadField(TControl field) {
+  const std::string text = View_.Text(field);
+  const TAxisFields& axis = *AxisOf(field);
+  if (const std::optional<float> value = FieldValue(axis, field, text)) return *value;
+  View_.Focus(field);
+  if (field == axis.Degree || field == axis.Minute) {
+    ParseInt16(NumberText(text));  // the message of a text that is no whole number
+  } else if (!WholeNumber(text)) {
+    ParseEditNumber(View_, field);  // the message of a text that begins with no number
+    RefuseEditText(View_, field);   // a number followed by something else
+  }
+  throw TOrvexError(FieldProblem(field, text));
+}
+
+std::string TSourceController::FieldProblem(TControl field, const std::string& text) const {
+  const TAxisFields& axis = *AxisOf(field);
+  const bool sexagesimal = field == axis.Minute || field == axis.Second;
+  if (sexagesimal && (WholeNumber(text) || TryParseInteger(NumberText(text))))
+    return Msg(TMsg::FieldNotBelowSixty, FieldName(field), text);
+  return Msg(TMsg::FieldNotNumber, FieldName(field), text);
 }
 
 void TSourceController::ShowPositionDegrees() {
@@ -113,30 +192,22 @@ void TSourceController::ShowPosition() {
 bool TSourceController::TryReadAxis(int axis, bool byDegree, TGPSPosComponent& component,
                                     TControl& failed) const {
   const TAxisFields& fields = AxisFields[axis];
-  const auto number = [this, &failed](TControl field) -> std::optional<float> {
-    try {
-      return ParseNumber(View_.Text(field));
-    } catch (const TOrvexError&) {
-      failed = field;
-      return std::nullopt;
-    }
+  const auto number = [this, &fields, &failed](TControl field) -> std::optional<float> {
+    const std::optional<float> value = FieldValue(fields, field, View_.Text(field));
+    if (!value) failed = field;
+    return value;
   };
   if (!byDegree) {
     const std::optional<float> value = number(fields.Decimal);
     if (value) component.FromDecimal(*value);
     return value.has_value();
   }
-  for (TControl field : {fields.Degree, fields.Minute}) {
-    try {
-      (field == fields.Degree ? component.Degree : component.Minute) =
-          ParseInt16(View_.Text(field));
-    } catch (const TOrvexError&) {
-      failed = field;
-      return false;
-    }
-  }
-  const std::optional<float> second = number(fields.Second);
+  const std::optional<float> degree = number(fields.Degree);
+  const std::optional<float> minute = degree ? number(fields.Minute) : std::nullopt;
+  const std::optional<float> second = minute ? number(fields.Second) : std::nullopt;
   if (!second) return false;
+  component.Degree = static_cast<int16_t>(*degree);
+  component.Minute = static_cast<int16_t>(*minute);
   component.Second = *second;
   component.Type = static_cast<int16_t>(View_.ItemIndex(fields.Type));
   return true;
@@ -199,7 +270,7 @@ void TSourceController::RefuseInvalidField() {
     for (TControl field : {fields.Degree, fields.Minute, fields.Second, fields.Decimal}) {
       if ((field == fields.Decimal) == byDegree || !InvalidFields_.contains(field)) continue;
       View_.Focus(field);
-      throw TOrvexError(Msg(TMsg::FieldNotNumber, FieldName(field), View_.Text(field)));
+      throw TOrvexError(FieldProblem(field, View_.Text(field)));
     }
 }
 
@@ -213,8 +284,8 @@ const TGPSPos& TSourceController::ReadPosition() {
     View_.SetText(TControl::Latitude, Position_.Latitude().DecimalText());
     View_.SetText(TControl::Longitude, Position_.Longitude().DecimalText());
   } else {
-    Position_.Latitude().FromDecimal(ParseEditNumber(View_, TControl::Latitude));
-    Position_.Longitude().FromDecimal(ParseEditNumber(View_, TControl::Longitude));
+    Position_.Latitude().FromDecimal(ReadField(TControl::Latitude));
+    Position_.Longitude().FromDecimal(ReadField(TControl::Longitude));
     ShowPositionDegrees();
   }
   return Position_;

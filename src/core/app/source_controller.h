@@ -52,6 +52,10 @@ class TSourceController {
   void RefuseInvalidField();
   // Reads one coordinate from the notation in use without storing anything; the first field
   // that does not read is returned in `failed`.
+  // A position field read whole; a text that is not one number (or a minute or second of 60
+  // or more) focuses the field and throws a message naming it.
+  float ReadField(TControl field);
+  std::string FieldProblem(TControl field, const std::string& text) const;
   bool TryReadAxis(int axis, bool byDegree, TGPSPosComponent& component, TControl& failed) const;
   void ShowAxis(int axis);
   void MarkAxis(int axis, bool byDegree, TControl failed);

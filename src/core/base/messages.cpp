@@ -275,6 +275,8 @@ constexpr TEntry Table[] = {
     {TMsg::LongitudeDecimal, "A földrajzi hosszúság (tizedes fok)",
      "The longitude (decimal degrees)"},
     {TMsg::FieldNotNumber, "{} nem olvasható szám: „{}”", "{} is not a readable number: “{}”"},
+    {TMsg::FieldNotBelowSixty, "{} („{}”) 0 vagy annál nagyobb, de 60-nál kisebb szám lehet.",
+     "{} (“{}”) must be at least 0 and less than 60."},
     {TMsg::DatabaseSarah3, "Európa, Afrika, Ázsia", "Europe, Africa, Asia"},
     {TMsg::DatabaseEra5, "az egész Föld, újraanalízis", "the whole globe, reanalysis"},
     {TMsg::DatabaseSarah2,

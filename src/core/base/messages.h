@@ -142,6 +142,7 @@ enum class TMsg {
   LongitudeSeconds,
   LongitudeDecimal,
   FieldNotNumber,
+  FieldNotBelowSixty,
   DatabaseSarah3,
   DatabaseEra5,
   DatabaseSarah2,

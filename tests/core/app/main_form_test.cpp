@@ -18,14 +18,14 @@ class MainFormTest : public ::testing::Test {
 
 TEST_F(MainFormTest, InitialState) {
   EXPECT_EQ(View.Text(TControl::MainForm), "Orvex " + VersionText());
-  // Position in both notations; 59.9968 seconds shown rounded, no carry.
+  // Position in both notations; 59.9968 seconds round to the next minute (no field takes 60).
   EXPECT_EQ(View.ItemIndex(TControl::LatitudeType), 0);
   EXPECT_EQ(View.Text(TControl::LatitudeDegree), "47");
   EXPECT_EQ(View.Text(TControl::LatitudeMinute), "26");
   EXPECT_EQ(View.Text(TControl::LatitudeSecond), "0,00");
   EXPECT_EQ(View.Text(TControl::LongitudeDegree), "19");
-  EXPECT_EQ(View.Text(TControl::LongitudeMinute), "10");
-  EXPECT_EQ(View.Text(TControl::LongitudeSecond), "60,00");
+  EXPECT_EQ(View.Text(TControl::LongitudeMinute), "11");
+  EXPECT_EQ(View.Text(TControl::LongitudeSecond), "0,00");
   EXPECT_EQ(View.Text(TControl::Latitude), "47.433334");
   EXPECT_EQ(View.Text(TControl::Longitude), "19.183332");
   EXPECT_TRUE(View.State(TControl::LatitudeDegree).Enabled);
@@ -72,7 +72,7 @@ TEST_F(MainFormTest, InitialState) {
 TEST(MainFormLocale, EnglishLocaleShowsPoint) {
   TFakeView view;
   TMainForm form(view, EnglishLocale(), TSettings{});
-  EXPECT_EQ(view.Text(TControl::LongitudeSecond), "60.00");
+  EXPECT_EQ(view.Text(TControl::LongitudeSecond), "0.00");
   EXPECT_EQ(view.Text(TControl::FromMonth), "January");
 }
 
@@ -161,8 +161,8 @@ TEST_F(MainFormTest, ReadPositionFromDegreeNotationRewritesDecimals) {
   View.SetText(TControl::LatitudeDegree, "47");
   View.SetText(TControl::LatitudeMinute, "26");
   View.SetText(TControl::LatitudeSecond, "0");
-  View.SetText(TControl::LongitudeDegree, "10");
-  View.SetText(TControl::LongitudeMinute, "75");
+  View.SetText(TControl::LongitudeDegree, "11°");
+  View.SetText(TControl::LongitudeMinute, "15");
   View.SetText(TControl::LongitudeSecond, "0");
   View.SetItemIndex(TControl::LongitudeType, 1);
   Form.Source().ReadPosition();
@@ -207,6 +207,48 @@ TEST_F(MainFormTest, BadPositionStopsAtTheFirstBadField) {
   EXPECT_EQ(View.FocusHistory.back(), TControl::Longitude);
   EXPECT_EQ(Form.Source().Position().Latitude().ToDecimal(), 0.0f);  // stored before the failure
   EXPECT_EQ(View.Text(TControl::LatitudeDegree), "50");              // not rewritten
+}
+
+TEST_F(MainFormTest, APositionIsReadWholeAndItsMinutesAndSecondsBelowSixty) {
+  const struct {
+    bool ByDegree;
+    TControl Field;
+    const char* Text;
+    const char* Message;  // nullptr: read
+  } cases[] = {
+      {false, TControl::Latitude, "12x",
+       "A földrajzi szélesség (tizedes fok) nem olvasható szám: „12x”"},
+      {false, TControl::Latitude, "47.5x",
+       "A földrajzi szélesség (tizedes fok) nem olvasható szám: „47.5x”"},
+      {false, TControl::Latitude, "47,5 °", nullptr},
+      {false, TControl::Longitude, " 19.04 ", nullptr},
+      {true, TControl::LatitudeMinute, "75",
+       "A földrajzi szélesség perce („75”) 0 vagy annál nagyobb, de 60-nál kisebb szám lehet."},
+      {true, TControl::LatitudeMinute, "-1",
+       "A földrajzi szélesség perce („-1”) 0 vagy annál nagyobb, de 60-nál kisebb szám lehet."},
+      {true, TControl::LongitudeSecond, "60",
+       "A földrajzi hosszúság másodperce („60”) 0 vagy annál nagyobb, de 60-nál kisebb szám "
+       "lehet."},
+      {true, TControl::LongitudeSecond, "12,5x",
+       "A földrajzi hosszúság másodperce nem olvasható szám: „12,5x”"},
+      {true, TControl::LongitudeSecond, "59,99", nullptr},
+  };
+  for (const auto& c : cases) {
+    TFakeView view;
+    TMainForm form(view, HungarianLocale(), TSettings{});
+    view.SetChecked(TControl::GPSByNumber, !c.ByDegree);
+    view.SetChecked(TControl::GPSByDegree, c.ByDegree);
+    form.Source().GPSModeChange();
+    view.SetText(c.Field, c.Text);
+    form.Source().PositionEdited(c.Field);
+    EXPECT_EQ(view.State(c.Field).Invalid, c.Message != nullptr) << c.Text;
+    if (c.Message) {
+      EXPECT_THROW_MSG(form.Source().ReadPosition(), TOrvexError, c.Message);
+      EXPECT_EQ(view.FocusHistory.back(), c.Field) << c.Text;
+    } else {
+      EXPECT_NO_THROW(form.Source().ReadPosition()) << c.Text;
+    }
+  }
 }
 
 }  // namespace
