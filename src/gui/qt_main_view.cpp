@@ -319,11 +319,25 @@ void TQtMainView::ShowMessage(std::string_view text, std::string_view caption) {
   box.exec();
 }
 
-std::optional<std::string> TQtMainView::AskFileName(bool save) {
+std::optional<std::string> TQtMainView::AskFileName(bool save, TFileKind kind,
+                                                    std::string_view suggestedName) {
   QFileDialog dialog(&Window_);
-  dialog.setNameFilters({QCoreApplication::translate("Orvex", "XML fájlok (*.xml)"),
-                         QCoreApplication::translate("Orvex", "Minden fájl (*)")});
-  dialog.setDefaultSuffix(QStringLiteral("xml"));
+  const QString all = QCoreApplication::translate("Orvex", "Minden fájl (*)");
+  switch (kind) {
+    case TFileKind::Epw:
+      dialog.setNameFilters({QCoreApplication::translate("Orvex", "EPW fájlok (*.epw)"), all});
+      dialog.setDefaultSuffix(QStringLiteral("epw"));
+      break;
+    case TFileKind::Csv:
+      dialog.setNameFilters({QCoreApplication::translate("Orvex", "CSV fájlok (*.csv)"), all});
+      dialog.setDefaultSuffix(QStringLiteral("csv"));
+      break;
+    case TFileKind::Xml:
+      dialog.setNameFilters({QCoreApplication::translate("Orvex", "XML fájlok (*.xml)"), all});
+      dialog.setDefaultSuffix(QStringLiteral("xml"));
+      break;
+  }
+  if (!suggestedName.empty()) dialog.selectFile(ToQt(suggestedName));
   // The save dialog asks before overwriting by default; the open one wants an existing file.
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -331,7 +345,10 @@ std::optional<std::string> TQtMainView::AskFileName(bool save) {
   return ToCore(dialog.selectedFiles().constFirst());
 }
 
-std::optional<std::string> TQtMainView::AskSaveFileName() { return AskFileName(true); }
+std::optional<std::string> TQtMainView::AskSaveFileName(TFileKind kind,
+                                                        std::string_view suggestedName) {
+  return AskFileName(true, kind, suggestedName);
+}
 
 std::optional<std::string> TQtMainView::AskOpenFileName() { return AskFileName(false); }
 

@@ -39,7 +39,8 @@ class TQtMainView final : public TMainView {
   void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) override;
   void SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) override;
   void ShowMessage(std::string_view text, std::string_view caption) override;
-  std::optional<std::string> AskSaveFileName() override;
+  std::optional<std::string> AskSaveFileName(TFileKind kind,
+                                             std::string_view suggestedName) override;
   std::optional<std::string> AskOpenFileName() override;
   void ClipboardPutText(std::string_view text) override;
   std::string ClipboardGetText() override;
@@ -54,7 +55,8 @@ class TQtMainView final : public TMainView {
   QMainWindow& Window_;
   std::array<QObject*, ControlCount> Controls_{};
 
-  std::optional<std::string> AskFileName(bool save);
+  std::optional<std::string> AskFileName(bool save, TFileKind kind = TFileKind::Xml,
+                                         std::string_view suggestedName = {});
 };
 
 }  // namespace orvex

@@ -1087,11 +1087,28 @@ class TMainWindowTest : public QObject {
 
     TSeen save;
     answer(save, dir.filePath("uj"));
-    QCOMPARE(S(View().AskSaveFileName().value_or("")), dir.filePath("uj.xml"));
+    QCOMPARE(S(View().AskSaveFileName(orvex::TFileKind::Xml, "").value_or("")),
+             dir.filePath("uj.xml"));
     QCOMPARE(save.Filters, filters);
     QCOMPARE(save.Suffix, "xml");
     QCOMPARE(save.Mode, QFileDialog::AcceptSave);
     QVERIFY(save.ConfirmsOverwrite);
+
+    // Each kind its own filter and extension: "tmy" typed for an EPW file is saved as tmy.epw.
+    const struct {
+      orvex::TFileKind Kind;
+      const char* Filter;
+      const char* Suffix;
+    } kinds[] = {{orvex::TFileKind::Epw, "EPW fájlok (*.epw)", "epw"},
+                 {orvex::TFileKind::Csv, "CSV fájlok (*.csv)", "csv"}};
+    for (const auto& kind : kinds) {
+      TSeen seen;
+      answer(seen, dir.filePath("tmy"));
+      QCOMPARE(S(View().AskSaveFileName(kind.Kind, "Budapest_TMY.x").value_or("")),
+               dir.filePath(QString("tmy.") + kind.Suffix));
+      QCOMPARE(seen.Filters, QStringList({kind.Filter, "Minden fájl (*)"}));
+      QCOMPARE(seen.Suffix, kind.Suffix);
+    }
 
     TSeen open;
     answer(open, existing);

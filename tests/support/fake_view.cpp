@@ -90,7 +90,12 @@ void TFakeView::SetSeriesPoints(TControl series, std::vector<TChartPoint> points
 void TFakeView::ShowMessage(std::string_view text, std::string_view caption) {
   Messages.push_back({std::string(text), std::string(caption)});
 }
-std::optional<std::string> TFakeView::AskSaveFileName() { return NextSaveFileName; }
+std::optional<std::string> TFakeView::AskSaveFileName(TFileKind kind,
+                                                      std::string_view suggestedName) {
+  LastSaveKind = kind;
+  LastSuggestedName = suggestedName;
+  return NextSaveFileName;
+}
 std::optional<std::string> TFakeView::AskOpenFileName() { return NextOpenFileName; }
 void TFakeView::ClipboardPutText(std::string_view text) { Clipboard = text; }
 std::string TFakeView::ClipboardGetText() { return Clipboard; }

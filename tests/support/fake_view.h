@@ -49,7 +49,8 @@ class TFakeView : public TMainView {
   void SetRowCount(TControl grid, int rows) override;
   void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) override;
   void ShowMessage(std::string_view text, std::string_view caption) override;
-  std::optional<std::string> AskSaveFileName() override;
+  std::optional<std::string> AskSaveFileName(TFileKind kind,
+                                             std::string_view suggestedName) override;
   std::optional<std::string> AskOpenFileName() override;
   void ClipboardPutText(std::string_view text) override;
   std::string ClipboardGetText() override;
@@ -71,6 +72,9 @@ class TFakeView : public TMainView {
   std::vector<TMessage> Messages;
   std::vector<TControl> FocusHistory;
   std::optional<std::string> NextSaveFileName;
+  // What the last save dialog was asked for.
+  TFileKind LastSaveKind = TFileKind::Xml;
+  std::string LastSuggestedName;
   std::optional<std::string> NextOpenFileName;
   std::string Clipboard;
   std::vector<std::string> OpenedUrls;

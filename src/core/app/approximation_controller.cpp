@@ -1,5 +1,7 @@
 #include "app/approximation_controller.h"
 
+#include "app/file_names.h"
+
 #include "app/day_selection.h"
 #include "data/termoplan_files.h"
 #include "solar/approximation.h"
@@ -44,7 +46,9 @@ void TApproximationController::CopyTableButtonClick() {
 void TApproximationController::ExportForTermoplanClick() {
   TPVGISMetDay* day = SelectedMetDay(View_, Data_.MetData);
   if (!day) return;
-  const std::optional<std::string> path = View_.AskSaveFileName();
+  const std::optional<std::string> path = View_.AskSaveFileName(
+      TFileKind::Xml,
+      SuggestedFileName("", Data_.MetData.Latitude, Data_.MetData.Longitude, day->Date, "xml"));
   if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
   FitSunPath(Context_, Data_.MetData, *day);
   WriteApproximatedDataFile(*path, Data_.MetData, ApproximateDay(*day), Context_.Separator());

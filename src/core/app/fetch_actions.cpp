@@ -4,6 +4,7 @@
 #include "app/databases.h"
 #include "app/day_selection.h"
 #include "app/source_controller.h"
+#include "base/error.h"
 #include "base/messages.h"
 #include "base/text_forms.h"
 #include "pvgis/query.h"
@@ -11,6 +12,16 @@
 namespace orvex {
 
 void TSourceController::GetMetDataButtonClick() {
+  // The status bar never goes on showing an earlier success after this click failed.
+  try {
+    FetchCurrentDataSet();
+  } catch (const TOrvexError&) {
+    View_.ShowStatus(Text(TMsg::FetchFailedStatus));
+    throw;
+  }
+}
+
+void TSourceController::FetchCurrentDataSet() {
   ReadPosition();
   const TFetchRequest request{Position_.Latitude().ToDecimal(),
                               Position_.Longitude().ToDecimal(),
@@ -28,9 +39,12 @@ void TSourceController::GetMetDataButtonClick() {
     const TTransferAll transfer =
         Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingFromPvgis)));
     if (FetchDataSet(request, Data_.DataSetCache, transfer, Data_.MetData) !=
-        TTransferOutcome::Complete)
+        TTransferOutcome::Complete) {
+      View_.ShowStatus(Text(TMsg::FetchCancelledStatus));
       return;
+    }
   } catch (const TTransferError& failed) {
+    View_.ShowStatus(Text(TMsg::FetchFailedStatus));
     View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
     return;
   }

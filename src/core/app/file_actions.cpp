@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include "app/databases.h"
+#include "app/file_names.h"
 #include "app/source_controller.h"
 #include "base/messages.h"
 #include "data/project_file.h"
@@ -32,7 +34,12 @@ void TSourceController::SaveProjectClick() {
     Context_.ShowMessage(Text(TMsg::NothingToSave));
     return;
   }
-  const std::optional<std::string> path = View_.AskSaveFileName();
+  const TPVGISMetData& data = Data_.MetData;
+  const std::string what = data.DataType == DataTypeDaily
+                               ? fmt::format("{}-{}", data.FromYear, data.ToYear)
+                               : std::string(Text(TMsg::MonthlyFileNamePart));
+  const std::optional<std::string> path = View_.AskSaveFileName(
+      TFileKind::Xml, SuggestedFileName("", data.Latitude, data.Longitude, what, "xml"));
   if (!path) return;
   SaveProjectFile(*path, Data_.MetData);
   RememberProjectFile(Data_, *path);

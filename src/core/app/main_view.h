@@ -30,6 +30,9 @@ class TProgress {
 
 // What the main-window model needs of a window. The Qt front end implements it over real
 // widgets; tests use TFakeView. Writes made through it never fire the window's own events.
+// What a save dialog saves.
+enum class TFileKind { Xml, Epw, Csv };
+
 class TMainView {
  public:
   virtual ~TMainView() = default;
@@ -71,9 +74,12 @@ class TMainView {
   // The program's own messages: a modal warning box with an OK button.
   virtual void ShowMessage(std::string_view text, std::string_view caption) = 0;
 
-  // File dialogs (filter "XML fájlok (*.xml)", "Minden fájl (*)", default suffix xml).
-  // The save dialog asks before overwriting; the open dialog wants an existing file.
-  virtual std::optional<std::string> AskSaveFileName() = 0;
+  // File dialogs. The save dialog shows the files of its kind ("XML fájlok (*.xml)", "EPW
+  // fájlok (*.epw)", "CSV fájlok (*.csv)", and "Minden fájl (*)"), adds the kind's extension
+  // when the user typed none, offers `suggestedName` and asks before overwriting; the open
+  // dialog (XML) wants an existing file.
+  virtual std::optional<std::string> AskSaveFileName(TFileKind kind,
+                                                     std::string_view suggestedName) = 0;
   virtual std::optional<std::string> AskOpenFileName() = 0;
 
   // Plain-text clipboard and the desktop's handler for web and mail addresses.

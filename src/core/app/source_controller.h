@@ -55,6 +55,7 @@ class TSourceController {
   // A position field read whole; a text that is not one number (or a minute or second of 60
   // or more) focuses the field and throws a message naming it.
   float ReadField(TControl field);
+  void FetchCurrentDataSet();
   std::string FieldProblem(TControl field, const std::string& text) const;
   bool TryReadAxis(int axis, bool byDegree, TGPSPosComponent& component, TControl& failed) const;
   void ShowAxis(int axis);

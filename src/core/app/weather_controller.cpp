@@ -1,5 +1,7 @@
 #include "app/weather_controller.h"
 
+#include "app/file_names.h"
+
 #include <fmt/format.h>
 
 #include "app/databases.h"
@@ -249,7 +251,8 @@ void TWeatherController::ClearCacheButtonClick() {
 
 void TWeatherController::MetXMLSaveButtonClick() {
   if (View_.ItemCount(TControl::DateList2) == 0) return;
-  const std::optional<std::string> path = View_.AskSaveFileName();
+  const std::optional<std::string> path =
+      View_.AskSaveFileName(TFileKind::Xml, SuggestedName(ShownSeriesName(), "xml"));
   if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
   WriteMeteorologyFile(*path, Data_.PlaneDays, View_.Text(TControl::DataName),
                        ShownTypicalYear_ ? *ShownTypicalYear_ : View_.Text(TControl::FromYear),
@@ -261,7 +264,10 @@ void TWeatherController::MetXMLSaveButtonClick() {
 void TWeatherController::EpwSaveButtonClick() {
   Source_.ReadPosition();
   const TTypicalYearQuery query = TypicalYearRequest();
-  const std::optional<std::string> path = View_.AskSaveFileName();
+  const std::string what =
+      SendsPeriod(query) ? TypicalYearName(*query.FirstYear, *query.LastYear) : std::string("TMY");
+  const std::optional<std::string> path =
+      View_.AskSaveFileName(TFileKind::Epw, SuggestedName(what, "epw"));
   if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
   std::optional<std::string> epw;
   try {
@@ -280,9 +286,21 @@ void TWeatherController::EpwSaveButtonClick() {
 
 void TWeatherController::CsvSaveButtonClick() {
   if (View_.ItemCount(TControl::DateList2) == 0) return;
-  const std::optional<std::string> path = View_.AskSaveFileName();
+  const std::optional<std::string> path =
+      View_.AskSaveFileName(TFileKind::Csv, SuggestedName(ShownSeriesName(), "csv"));
   if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
   WriteTextFileAtomically(*path, WeatherCsvText(Data_.PlaneDays));
+}
+
+std::string TWeatherController::ShownSeriesName() const {
+  return ShownTypicalYear_ ? *ShownTypicalYear_ : View_.Text(TControl::FromYear);
+}
+
+std::string TWeatherController::SuggestedName(std::string_view what,
+                                              std::string_view extension) const {
+  const TGPSPos& position = Source_.Position();
+  return SuggestedFileName(View_.Text(TControl::DataName), position.Latitude().ToDecimal(),
+                           position.Longitude().ToDecimal(), what, extension);
 }
 
 }  // namespace orvex

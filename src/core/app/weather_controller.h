@@ -39,6 +39,9 @@ class TWeatherController {
   const std::optional<std::string>& ShownTypicalYear() const { return ShownTypicalYear_; }
 
  private:
+  // The name of the series on the page: its typical year, else its year.
+  std::string ShownSeriesName() const;
+  std::string SuggestedName(std::string_view what, std::string_view extension) const;
   TPageContext& Context_;
   TMainView& View_;
   TDataSetState& Data_;

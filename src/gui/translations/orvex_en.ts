@@ -417,6 +417,14 @@
         <translation>XML files (*.xml)</translation>
     </message>
     <message>
+        <source>EPW fájlok (*.epw)</source>
+        <translation>EPW files (*.epw)</translation>
+    </message>
+    <message>
+        <source>CSV fájlok (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
         <source>Minden fájl (*)</source>
         <translation>All files (*)</translation>
     </message>

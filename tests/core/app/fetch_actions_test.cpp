@@ -143,16 +143,24 @@ TEST_F(FetchTest, StatusBarTellsWhatTheDownloadGave) {
   EXPECT_TRUE(View.StatusTexts.back().starts_with("13 sík letöltve: havi átlagok, 12 hónap, "))
       << View.StatusTexts.back();
 
-  // A failed or cancelled download says nothing in the status bar.
-  const size_t notes = View.StatusTexts.size();
+  // A cancelled or failed download replaces the earlier success: it no longer shows.
   View.SetChecked(TControl::DailyData, true);
   View.Choose(TControl::ToYear, "2011");
   View.CancelAfterReports = 1;
   Click();
+  EXPECT_EQ(View.StatusTexts.back(), "Az adatlekérés megszakítva; a korábbi adatok változatlanok.");
   Client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
   View.CancelAfterReports = -1;
   Click();
-  EXPECT_EQ(View.StatusTexts.size(), notes);
+  EXPECT_EQ(View.StatusTexts.back(),
+            "Az adatlekérés nem sikerült; a korábbi adatok változatlanok.");
+  // So does a request refused before any transfer.
+  View.SetChecked(TControl::GPSByNumber, true);
+  Form.Source().GPSModeChange();
+  View.SetText(TControl::Latitude, "95");
+  EXPECT_THROW(Form.Source().GetMetDataButtonClick(), TOrvexError);
+  EXPECT_EQ(View.StatusTexts.back(),
+            "Az adatlekérés nem sikerült; a korábbi adatok változatlanok.");
 }
 
 TEST_F(FetchTest, MonthlyAveragesIgnoreYearsAndHideDailyControls) {
