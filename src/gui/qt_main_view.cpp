@@ -319,6 +319,11 @@ void TQtMainView::ShowMessage(std::string_view text, std::string_view caption) {
   box.exec();
 }
 
+void TQtMainView::ShowInformation(std::string_view text, std::string_view caption) {
+  QMessageBox box(QMessageBox::Information, ToQt(caption), ToQt(text), QMessageBox::Ok, &Window_);
+  box.exec();
+}
+
 std::optional<std::string> TQtMainView::AskFileName(bool save, TFileKind kind,
                                                     std::string_view suggestedName) {
   QFileDialog dialog(&Window_);

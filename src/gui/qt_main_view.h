@@ -39,6 +39,7 @@ class TQtMainView final : public TMainView {
   void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) override;
   void SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) override;
   void ShowMessage(std::string_view text, std::string_view caption) override;
+  void ShowInformation(std::string_view text, std::string_view caption) override;
   std::optional<std::string> AskSaveFileName(TFileKind kind,
                                              std::string_view suggestedName) override;
   std::optional<std::string> AskOpenFileName() override;

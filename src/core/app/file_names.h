@@ -2,7 +2,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace orvex {
 
 // A file name a save dialog suggests: what the file holds and for where, e.g.

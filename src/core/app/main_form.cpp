@@ -25,6 +25,7 @@ TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings, TH
       Weather_(Context_, Data_, Source_, PlaneDayQuery_),
       Generation_(Context_, Source_) {
   Source_.DataSetShown = [this] { Approximation_.ShowDataButtonClick(); };
+  Month_.DayChosen = [this] { Approximation_.ShowDataButtonClick(); };
   if (const std::optional<std::string> problem = Context_.ReplyCacheProblem())
     Context_.View.ShowStatus(*problem);
 }

@@ -73,6 +73,10 @@ class TMainView {
 
   // The program's own messages: a modal warning box with an OK button.
   virtual void ShowMessage(std::string_view text, std::string_view caption) = 0;
+  // The same for news that is no warning (the information icon).
+  virtual void ShowInformation(std::string_view text, std::string_view caption) {
+    ShowMessage(text, caption);
+  }
 
   // File dialogs. The save dialog shows the files of its kind ("XML fájlok (*.xml)", "EPW
   // fájlok (*.epw)", "CSV fájlok (*.csv)", and "Minden fájl (*)"), adds the kind's extension

@@ -45,9 +45,13 @@ void TMonthController::Chart1ClickSeries(int pointIndex) {
   if (pointIndex < 0 || pointIndex >= static_cast<int>(MonthChartDays_.size())) return;
   const int dayNumber = static_cast<int>(MonthChartDays_[static_cast<size_t>(pointIndex)]);
   if (dayNumber < 0) return;
-  // Only the selection: the approximation is not run again.
   View_.SetItemIndex(TControl::Day, dayNumber - 1);
   if (View_.ItemIndex(TControl::Year) < 0 || View_.ItemIndex(TControl::Month) < 0) return;
+  // The day page and the approximation follow the chosen day, never keeping an earlier one.
+  if (DayChosen) {
+    DayChosen();
+    return;
+  }
   const TPVGISMetDay* day =
       Data_.MetData.FindDay(static_cast<int>(ParseInteger(View_.Text(TControl::Year))),
                             View_.ItemIndex(TControl::Month) + 1, dayNumber);

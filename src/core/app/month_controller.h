@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "app/data_set_state.h"
@@ -18,6 +19,9 @@ class TMonthController {
 
   // Draws the month chosen in the time strip.
   void ShowMonth();
+
+  // Runs when a click on the chart chose another day, so every page shows that day.
+  std::function<void()> DayChosen;
 
  private:
   TPageContext& Context_;

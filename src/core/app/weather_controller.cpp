@@ -246,7 +246,7 @@ void TWeatherController::ClearCacheButtonClick() {
   }
   const TReplyCache* cache = Context_.ReplyCache();
   const int removed = cache ? cache->Clear() : 0;
-  Context_.ShowMessage(Msg(TMsg::CacheEntriesRemoved, removed));
+  View_.ShowInformation(Msg(TMsg::CacheEntriesRemoved, removed), View_.Text(TControl::MainForm));
 }
 
 void TWeatherController::MetXMLSaveButtonClick() {

@@ -119,10 +119,17 @@ TEST_F(DayActionsTest, HoverAndClickOnTheMonthChart) {
   Form.Month().Chart1MouseMove(-1);
   EXPECT_EQ(View.Text(TControl::SelectedDay), "2016.7.9");
 
+  const std::string firstDay = View.Cell(TControl::DayData, 4, 13);
   Form.Month().Chart1ClickSeries(30);
   EXPECT_EQ(View.Text(TControl::Day), "31");
   EXPECT_EQ(View.State(TControl::Series4).Points[12].Y, 131);
-  EXPECT_EQ(View.Cell(TControl::DayData, 0, 1), "0,17");  // the table is not refreshed
+  // The approximation follows the clicked day: the same table as choosing it in the strip.
+  std::vector<std::string> clicked;
+  for (int row = 0; row < 25; ++row) clicked.push_back(View.Cell(TControl::DayData, 4, row));
+  EXPECT_NE(clicked[13], firstDay);
+  Select("2016", "7", "31");
+  for (int row = 0; row < 25; ++row)
+    EXPECT_EQ(clicked[static_cast<size_t>(row)], View.Cell(TControl::DayData, 4, row)) << row;
 }
 
 }  // namespace
