@@ -30,7 +30,7 @@ namespace orvex {
   X(ChartValue) X(GenerationNote)                                                               \
   X(WeatherSource) X(WeatherSourceNote) X(CalcAllYearsButton) X(YearDegreeHours)                 \
   X(CopyYearDegreeHoursButton) X(ClearCacheButton) X(EpwSaveButton) X(CsvSaveButton)          \
-  X(Chart5) X(Series11) X(Series12)
+  X(Chart5) X(Series11) X(Series12) X(YearDegreeHoursCaption)
 
 // clang-format on
 

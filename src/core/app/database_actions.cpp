@@ -13,6 +13,7 @@ void TSourceController::DatabaseNameChange() {
   const std::string last = View_.ItemIndex(TControl::ToYear) >= 0 ? View_.Text(TControl::ToYear)
                                                                   : std::string(DefaultYear);
   FillDatabaseYears(first, last);
+  if (QuestionChanged) QuestionChanged();
 }
 
 void TSourceController::FillDatabaseYears(std::string_view firstYear, std::string_view lastYear) {

@@ -24,7 +24,11 @@ TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings, TH
       Plane_(Context_, Data_, Source_, PlaneDayQuery_),
       Weather_(Context_, Data_, Source_, PlaneDayQuery_),
       Generation_(Context_, Source_) {
-  Source_.DataSetShown = [this] { Approximation_.ShowDataButtonClick(); };
+  Source_.DataSetShown = [this] {
+    Approximation_.ShowDataButtonClick();
+    Weather_.QuestionChanged();
+  };
+  Source_.QuestionChanged = [this] { Weather_.QuestionChanged(); };
   Month_.DayChosen = [this] { Approximation_.ShowDataButtonClick(); };
   if (const std::optional<std::string> problem = Context_.ReplyCacheProblem())
     Context_.View.ShowStatus(*problem);

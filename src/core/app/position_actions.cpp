@@ -260,6 +260,7 @@ void TSourceController::PositionEdited(TControl field) {
     } else {
       ShowComponent(component, fields.Type, fields.Degree, fields.Minute, fields.Second);
     }
+    if (QuestionChanged) QuestionChanged();
     return;
   }
 }

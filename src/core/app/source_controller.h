@@ -36,6 +36,8 @@ class TSourceController {
 
   // Draws the pages of the day chosen in the time strip; run whenever a new data set arrives.
   std::function<void()> DataSetShown;
+  // Runs when the position or the database changed.
+  std::function<void()> QuestionChanged;
 
   // The default position of a new window.
   static constexpr float DefaultLatitude = 47.433334f;

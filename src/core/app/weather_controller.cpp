@@ -139,10 +139,34 @@ void TWeatherController::CalcTempGradButtonClick() {
   }
 }
 
-void TWeatherController::CalcAllYearsButtonClick() {
+std::string TWeatherController::SeasonText(const TDegreeHourOptions& options) const {
+  return Msg(TMsg::YearTableSeason, View_.Text(TControl::FromMonth), View_.Text(TControl::FromDay),
+             View_.Text(TControl::ToMonth), View_.Text(TControl::ToDay),
+             FormatFixed(options.RoomTemp, 1, Context_.Separator()),
+             FormatFixed(options.LimitTemp, 1, Context_.Separator()));
+}
+
+std::string TWeatherController::CurrentQuestion() const {
+  const TGPSPos& position = Source_.Position();
+  return fmt::format("{}|{}|{}|{}|{}", position.Latitude().DecimalText(),
+                     position.Longitude().DecimalText(), View_.Text(TControl::DatabaseName),
+                     View_.Text(TControl::FromYear), View_.Text(TControl::ToYear));
+}
+
+void TWeatherController::ClearYearTable() {
   View_.SetRowCount(TControl::YearDegreeHours, 1);
   View_.SetSeriesPoints(TControl::Series11, {});
   View_.SetSeriesPoints(TControl::Series12, {});
+  View_.SetText(TControl::YearDegreeHoursCaption, "");
+  YearTableQuestion_.clear();
+}
+
+void TWeatherController::QuestionChanged() {
+  if (!YearTableQuestion_.empty() && YearTableQuestion_ != CurrentQuestion()) ClearYearTable();
+}
+
+void TWeatherController::CalcAllYearsButtonClick() {
+  ClearYearTable();
   std::optional<TDegreeHourOptions> options;
   try {
     options = ReadDegreeHourOptions();
@@ -217,6 +241,12 @@ void TWeatherController::CalcAllYearsButtonClick() {
   const auto rows = DegreeHourTableRows(
       period, typical, Context_.Separator(),
       {std::string(Text(TMsg::MeanRow)), std::string(Text(TMsg::StatusNoData))});
+  YearTableQuestion_ = CurrentQuestion();
+  const TGPSPos& position = Source_.Position();
+  View_.SetText(TControl::YearDegreeHoursCaption,
+                Msg(TMsg::YearTableCaption, position.Latitude().DecimalText(),
+                    position.Longitude().DecimalText(), series.DatabaseName, first, last,
+                    SeasonText(*options)));
   View_.SetRowCount(TControl::YearDegreeHours, static_cast<int>(rows.size()) + 1);
   for (size_t row = 0; row < rows.size(); ++row)
     for (size_t column = 0; column < rows[row].size(); ++column)
@@ -236,6 +266,8 @@ void TWeatherController::CopyYearDegreeHoursButtonClick() {
                     View_.Cell(TControl::YearDegreeHours, 1, row),
                     View_.Cell(TControl::YearDegreeHours, 2, row)});
   if (rows.size() <= 1) return;  // the header alone is nothing to copy
+  // The copy says what it answers, as the page does.
+  rows.insert(rows.begin(), {View_.Text(TControl::YearDegreeHoursCaption)});
   View_.ClipboardPutText(GridText(rows));
 }
 

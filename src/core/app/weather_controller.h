@@ -35,6 +35,10 @@ class TWeatherController {
   void EpwSaveButtonClick();
   void CsvSaveButtonClick();
 
+  // The position, database or period of the window changed: a per-year table of another
+  // question is cleared, never shown as the current one.
+  void QuestionChanged();
+
   // The name of the typical year on the page; nullopt while a year of the period is shown.
   const std::optional<std::string>& ShownTypicalYear() const { return ShownTypicalYear_; }
 
@@ -48,6 +52,13 @@ class TWeatherController {
   TSourceController& Source_;
   TPlaneDayQuery& Query_;
   std::optional<std::string> ShownTypicalYear_;
+  // What the per-year table answers: position, database and period; empty while it is empty.
+  std::string YearTableQuestion_;
+
+  // The question of the window now, in the form YearTableQuestion_ keeps.
+  std::string CurrentQuestion() const;
+  void ClearYearTable();
+  std::string SeasonText(const TDegreeHourOptions& options) const;
 
   void FillSeasonDays(TControl month, TControl day);
   void GetTypicalYear();

@@ -119,6 +119,8 @@ enum class TMsg {
   FetchFailedStatus,
   FetchCancelledStatus,
   MonthlyFileNamePart,
+  YearTableCaption,
+  YearTableSeason,
   StatusNoData,
   StatusMonthlyMeans,
   StatusDays,

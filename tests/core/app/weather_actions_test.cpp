@@ -126,6 +126,8 @@ TEST_F(WeatherActionsTest, EveryYearOfThePeriodWithItsMeanTheTypicalYearAndTheMi
   TDegreeHourOptions options;
   const TDegreeHours typical = CalcDegreeHours(ReadTypicalYear(TypicalYearCsv).Days, options);
   const std::string expected = fmt::format(
+      "Szélesség 47.433334, hosszúság 19.183332; PVGIS-SARAH3, 2005–2007; idény: január 1. – "
+      "december 31.; szobahőmérséklet 20,0 °C, határ 12,0 °C\n"
       "Év\thK\th\n2005\t175200 hK\t8760 h\n2006\t87600 hK\t8760 h\n2007\tnincs adat\t\n"
       "átlag\t131400 hK\t8760 h\nTMY 2006–2020\t{} hK\t{} h\n",
       FormatFixed(typical.DegreeHours, 0, ','), typical.Hours);
@@ -174,9 +176,10 @@ TEST_F(WeatherActionsTest, TheYearsStayWhenTheTypicalYearFailsOrIsCancelled) {
     };
     Form.Weather().CalcAllYearsButtonClick();
     Form.Weather().CopyYearDegreeHoursButtonClick();
-    EXPECT_EQ(View.Clipboard,
-              "Év\thK\th\n2005\t175200 hK\t8760 h\n2006\t87600 hK\t8760 h\n"
-              "átlag\t131400 hK\t8760 h\nTMY\tnincs adat\t\n");
+    EXPECT_TRUE(
+        View.Clipboard.ends_with("\nÉv\thK\th\n2005\t175200 hK\t8760 h\n2006\t87600 hK\t8760 h\n"
+                                 "átlag\t131400 hK\t8760 h\nTMY\tnincs adat\t\n"))
+        << View.Clipboard;
     EXPECT_EQ(View.State(TControl::Series11).Points.size(), 2u);
     if (c.Message) {
       ASSERT_EQ(View.Messages.size(), 1u);
@@ -254,6 +257,46 @@ TEST_F(WeatherActionsTest, TheTypicalYearSavedAsEpwAndAsCsv) {
       csv.starts_with("time,T2m,G(h),Gb(h),Gd(h),H_sun\n20180101:0000,2.04,0.00,0.00,0.00,"))
       << csv.substr(0, 120);
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 8761);
+}
+
+// The per-year table says what it answers, and goes when the window asks another question.
+TEST_F(WeatherActionsTest, TheYearTableBelongsToItsPositionAndPeriod) {
+  View.Choose(TControl::ToYear, "2006");
+  Form.Weather().CalcAllYearsButtonClick();
+  EXPECT_TRUE(
+      View.Text(TControl::YearDegreeHoursCaption)
+          .starts_with("Szélesség 47.433334, hosszúság 19.183332; PVGIS-SARAH3, 2005–2006; "))
+      << View.Text(TControl::YearDegreeHoursCaption);
+  const int rows = View.RowCount(TControl::YearDegreeHours);
+  ASSERT_GT(rows, 1);
+
+  // The same question again (a database chosen anew, a download of the same place) keeps it.
+  Form.Source().DatabaseNameChange();
+  EXPECT_EQ(View.RowCount(TControl::YearDegreeHours), rows);
+
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+  } changes[] = {
+      {"another position",
+       [this] {
+         View.SetText(TControl::LatitudeDegree, "46");
+         Form.Source().PositionEdited(TControl::LatitudeDegree);
+       }},
+      {"another database",
+       [this] {
+         View.Choose(TControl::DatabaseName, "PVGIS-ERA5");
+         Form.Source().DatabaseNameChange();
+       }},
+  };
+  for (const auto& change : changes) {
+    Form.Weather().CalcAllYearsButtonClick();
+    ASSERT_GT(View.RowCount(TControl::YearDegreeHours), 1) << change.Name;
+    change.Change();
+    EXPECT_EQ(View.RowCount(TControl::YearDegreeHours), 1) << change.Name;
+    EXPECT_TRUE(View.State(TControl::Series11).Points.empty()) << change.Name;
+    EXPECT_EQ(View.Text(TControl::YearDegreeHoursCaption), "") << change.Name;
+  }
 }
 
 }  // namespace
