@@ -32,6 +32,7 @@ void TApproximationController::ShowDataButtonClick() {
   FitSunPath(Context_, Data_.MetData, *day);
   Day_.ShowDay(*day);
   ShowDayData(*day);
+  Context_.ShowWarnings();
 }
 
 void TApproximationController::CopyTableButtonClick() {
@@ -52,6 +53,7 @@ void TApproximationController::ExportForTermoplanClick() {
   if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
   FitSunPath(Context_, Data_.MetData, *day);
   WriteApproximatedDataFile(*path, Data_.MetData, ApproximateDay(*day), Context_.Separator());
+  Context_.ShowWarnings();
 }
 
 }  // namespace orvex

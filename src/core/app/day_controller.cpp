@@ -18,6 +18,7 @@ void TDayController::CopySrcDataButtonClick() {
   if (!day) return;
   FitSunPath(Context_, Data_.MetData, *day);
   PutTableOnClipboard(Context_.View, DaySourceText(*day, Context_.Separator()));
+  Context_.ShowWarnings();
 }
 
 }  // namespace orvex

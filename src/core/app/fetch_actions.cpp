@@ -48,12 +48,13 @@ void TSourceController::FetchCurrentDataSet() {
     View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
     return;
   }
+  // The time of the download alone: drawing the set, and a warning the user reads, come after.
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   RefreshDataSetControls();
-  ShowFetchStatus(Data_.DataSetCache.Size() == cachedSets, started);
+  ShowFetchStatus(Data_.DataSetCache.Size() == cachedSets, took.count());
 }
 
-void TSourceController::ShowFetchStatus(bool fromCache,
-                                        std::chrono::steady_clock::time_point started) {
+void TSourceController::ShowFetchStatus(bool fromCache, double seconds) {
   const TPVGISMetData& data = Data_.MetData;
   const int days = data.DayCount();
   std::string text(Text(fromCache ? TMsg::FetchedFromCache : TMsg::Fetched));
@@ -65,10 +66,7 @@ void TSourceController::ShowFetchStatus(bool fromCache,
     text += Msg(TMsg::StatusDays, DateYear(data.DayAt(0).Date), DateYear(data.DayAt(days - 1).Date),
                 days);
   }
-  if (!fromCache) {
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    text += ", " + FormatFixed(took.count(), 1, Context_.Separator()) + " s";
-  }
+  if (!fromCache) text += ", " + FormatFixed(seconds, 1, Context_.Separator()) + " s";
   View_.ShowStatus(text);
 }
 

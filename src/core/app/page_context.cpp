@@ -1,6 +1,7 @@
 #include "app/page_context.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <optional>
 
 #include "app/version.h"
@@ -60,8 +61,17 @@ void TPageContext::ShowMessage(std::string_view text) {
 }
 
 TMessageFn TPageContext::MessageBox() {
-  return
-      [this](std::string_view text, std::string_view caption) { View.ShowMessage(text, caption); };
+  return [this](std::string_view text, std::string_view caption) {
+    const std::pair<std::string, std::string> warning{text, caption};
+    if (std::find(Warnings_.begin(), Warnings_.end(), warning) == Warnings_.end())
+      Warnings_.push_back(warning);
+  };
+}
+
+void TPageContext::ShowWarnings() {
+  std::vector<std::pair<std::string, std::string>> warnings;
+  warnings.swap(Warnings_);
+  for (const auto& [text, caption] : warnings) View.ShowMessage(text, caption);
 }
 
 std::vector<std::string> NumberItems(int from, int to) {

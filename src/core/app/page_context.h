@@ -41,13 +41,16 @@ class TPageContext {
   std::optional<std::string> ReplyCacheProblem() const;
   // The program's own message box, captioned with the window's caption.
   void ShowMessage(std::string_view text);
-  // For the lower floors that warn on their own (CalcSunPath).
+  // For the lower floors that warn on their own (CalcSunPath): the warnings wait until
+  // ShowWarnings(), so that they come after the results are drawn and never twice.
   TMessageFn MessageBox();
+  void ShowWarnings();
 
  private:
   THttpClient* Client_;
   std::unique_ptr<THttpClient> OwnClient_;
   std::shared_ptr<const TReplyCache> ReplyCache_;
+  std::vector<std::pair<std::string, std::string>> Warnings_;  // text, caption
 };
 
 // "from" to "to" as drop-down items.

@@ -71,7 +71,7 @@ class TSourceController {
   void ShowPositionDegrees();
   void ShowPosition();
   // The status bar note of a finished download or cache hit.
-  void ShowFetchStatus(bool fromCache, std::chrono::steady_clock::time_point started);
+  void ShowFetchStatus(bool fromCache, double seconds);
   void FillDatabaseYears(std::string_view firstYear, std::string_view lastYear);
   // Puts a loaded data set into the window: position, database, years, data type.
   void ShowLoadedDataSet();

@@ -102,7 +102,13 @@ constexpr TEntry Table[] = {
      "egymástól jobban eltérő tájolású és dőlésszögű síkot.",
      "The given planes do not determine the hourly values uniquely. Give more planes, or planes "
      "that differ more in orientation and tilt."},
-    {TMsg::ApproximationPoor, "Közelítés nem megfelelő {} {}", "Approximation not adequate {} {}"},
+    {TMsg::ApproximationPoor,
+     "Közelítés nem megfelelő {} {}: a nap útja erre a napra csak pontatlanul illeszthető az "
+     "adatokra, ezért a nap közelítő óraértékei kevésbé megbízhatók. Ha lehet, válasszon egy "
+     "szomszédos napot.",
+     "Approximation not adequate {} {}: the sun's path fits the data of this day only roughly, so "
+     "the approximated hours of the day are less reliable. If you can, choose a neighbouring "
+     "day."},
     {TMsg::DateNotIn2021, "A megadott dátum ({}. {}.) 2021-ben nem létezik.",
      "The given date (month {}, day {}) does not exist in 2021."},
     {TMsg::UnderDetermined,

@@ -151,9 +151,10 @@ TEST(CalcSunPath, WarnsForHeightsNoSunPathGives) {
   EXPECT_EQ(shown[0].second, "CalcSunPath");
   const std::string prefix = "Közelítés nem megfelelő 20100621 ";
   ASSERT_EQ(shown[0].first.substr(0, prefix.size()), prefix);
-  const std::string rms = shown[0].first.substr(prefix.size());
-  EXPECT_EQ(rms.size(), 6u) << rms;  // d,dddd
+  const std::string rms = shown[0].first.substr(prefix.size(), 7);
+  EXPECT_EQ(rms[6], ':') << rms;  // d,dddd and what it means
   EXPECT_EQ(rms[1], ',');
+  EXPECT_NE(shown[0].first.find("kevésbé megbízhatók"), std::string::npos);
 }
 
 TEST(CalcSunPath, FlatCasesStayFinite) {
