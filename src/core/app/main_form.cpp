@@ -23,8 +23,12 @@ TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings, TH
       PlaneDayQuery_(Context_, Data_, Source_),
       Plane_(Context_, Data_, Source_, PlaneDayQuery_),
       Weather_(Context_, Data_, Source_, PlaneDayQuery_),
-      Generation_(Context_, Source_) {
-  Source_.DataSetShown = [this] { Approximation_.ShowDataButtonClick(); };
+      Generation_(Context_, Source_),
+      Climate_(Context_, Data_) {
+  Source_.DataSetShown = [this] {
+    Approximation_.ShowDataButtonClick();
+    Climate_.DataSetChanged();
+  };
   if (const std::optional<std::string> problem = Context_.ReplyCacheProblem())
     Context_.View.ShowStatus(*problem);
 }

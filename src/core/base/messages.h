@@ -158,6 +158,10 @@ enum class TMsg {
   PeriodTooShortForTmy,
   NoDataForYears,
   TypicalYearFailed,
+  TypicalYearNoMonthTable,
+  TypicalYearOutsideDatabase,
+  TypicalYearMonthIncomplete,
+  TypicalYearMonthDisagrees,
   CacheEntriesRemoved,
   NotAnEpwFile,
   NoDateGiven,
@@ -251,6 +255,11 @@ enum class TMsg {
   CliNameOption,
   CliTimeCorrectionOption,
   CliOutputXmlOption,
+  CliClimateCommand,
+  CliClimateTmyOption,
+  CliFetchTmyOption,
+  ClimateNoDays,
+  ClimateNeedsDataSet,
 
   // Charts and their pictures
   CliDayDateRequired,
@@ -284,6 +293,13 @@ enum class TMsg {
   ChartYearAxis,
   ChartDayTip,
   MeanRow,
+  ClimateMonthHeader,
+  ClimateHorizontalHeader,
+  ClimateYearRow,
+  ChartClimateTitle,
+  ChartClimateAxis,
+  ChartMonthAxis,
+  ChartHorizontal,
 
   Count  // not a message: the number of ids
 };
