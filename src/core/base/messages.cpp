@@ -547,8 +547,6 @@ constexpr TEntry Table[] = {
     {TMsg::ClimateMonthHeader, "hónap", "month"},
     {TMsg::ClimateHorizontalHeader, "vízszintes", "horizontal"},
     {TMsg::ClimateYearRow, "év", "year"},
-    {TMsg::ChartClimateTitle, "Havi besugárzás tájolásonként",
-     "Monthly irradiation by orientation"},
     {TMsg::ChartClimateAxis, "Besugárzás, kWh/m²", "Irradiation, kWh/m²"},
     {TMsg::ChartMonthAxis, "Hónap", "Month"},
     {TMsg::ChartHorizontal, "Vízszintes", "Horizontal"},

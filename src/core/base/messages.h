@@ -296,7 +296,6 @@ enum class TMsg {
   ClimateMonthHeader,
   ClimateHorizontalHeader,
   ClimateYearRow,
-  ChartClimateTitle,
   ChartClimateAxis,
   ChartMonthAxis,
   ChartHorizontal,
