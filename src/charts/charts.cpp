@@ -39,6 +39,7 @@ struct TSeriesDesign {
   std::optional<TMsg> Title;
   QColor Marks;  // background of the value marks; no colour: marks hidden
   QColor Colour = {};
+  const char* Label = nullptr;  // a title that needs no translation ("30°"), when Title is none
 };
 
 // A title of the design in the language of the interface; none is empty.
@@ -61,6 +62,7 @@ struct TAxisDesign {
   bool Grid = true;
   bool DashedGrid = false;
   const char* LabelFormat = nullptr;  // Qt's own when not given
+  int TickCount = 0;                  // Qt's own when not given
 };
 
 struct TChartDesign {
@@ -73,6 +75,30 @@ struct TChartDesign {
   int CategoryLabels = 16;  // at most this many labels under the bars
   bool HourAxis = false;    // bars are the hours of a day: labelled 0 to 24 at their real time
 };
+
+// The climate page: a line per plane over the months, the horizontal one black and the twelve
+// bearings round the colour circle (hue = bearing), so neighbouring facades look alike.
+TChartDesign ClimateChartDesign() {
+  static const char* const Names[] = {"Series13", "Series14", "Series15", "Series16", "Series17",
+                                      "Series18", "Series19", "Series20", "Series21", "Series22",
+                                      "Series23", "Series24", "Series25"};
+  static const char* const Bearings[] = {"0°",   "30°",  "60°",  "90°",  "120°", "150°",
+                                         "180°", "210°", "240°", "270°", "300°", "330°"};
+  TChartDesign design{"Chart6", true,
+                      {},       {TMsg::ChartClimateAxis, 0.0, {}, true, false, "%.0f"},
+                      {},       {TMsg::ChartMonthAxis, 1.0, 12.0, true, false, "%.0f", 12}};
+  design.Series.push_back(
+      {Names[0], TSeriesKind::Line, TAxisSide::Left, TMsg::ChartHorizontal, {}, TemperatureColour});
+  for (int p = 0; p < 12; ++p)
+    design.Series.push_back({Names[p + 1],
+                             TSeriesKind::Line,
+                             TAxisSide::Left,
+                             std::nullopt,
+                             {},
+                             QColor::fromHsv(p * 30, 220, 210),
+                             Bearings[p]});
+  return design;
+}
 
 const std::vector<TChartDesign>& ChartDesigns() {
   static const std::vector<TChartDesign> designs = {
@@ -139,6 +165,7 @@ const std::vector<TChartDesign>& ChartDesigns() {
        {TMsg::ChartDegreeHoursAxis, 0.0, {}, true, false, "%.0f"},
        {},
        {TMsg::ChartYearAxis, {}, {}, true, false}},
+      ClimateChartDesign(),
   };
   return designs;
 }
@@ -256,6 +283,7 @@ QValueAxis* MakeValueAxis(const TAxisDesign& design) {
   axis->setTitleText(TitleText(design.Title));
   axis->setGridLineVisible(design.Grid);
   if (design.LabelFormat) axis->setLabelFormat(QString::fromLatin1(design.LabelFormat));
+  if (design.TickCount > 0) axis->setTickCount(design.TickCount);
   if (design.DashedGrid) {
     QPen pen(QColor(255, 128, 128));
     pen.setStyle(Qt::DashLine);
@@ -334,7 +362,7 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
   QAbstractBarSeries* bars = nullptr;
   for (const TSeriesDesign& s : design.Series) {
     const QString name = QString::fromLatin1(s.Name);
-    const QString title = TitleText(s.Title);
+    const QString title = s.Title || !s.Label ? TitleText(s.Title) : QString::fromUtf8(s.Label);
     QValueAxis& side = s.Side == TAxisSide::Right ? *right : *left;
     switch (s.Kind) {
       case TSeriesKind::Bar:

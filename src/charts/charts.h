@@ -17,8 +17,8 @@ class QXYSeries;
 
 namespace orvex {
 
-// Gives each chart view of the window (Chart1 .. Chart4) its chart, axes and named series
-// (Series1 .. Series10). Bar series of the design are bar sets here: a stacked pair of bar
+// Gives each chart view of the window (Chart1 .. Chart6) its chart, axes and named series
+// (Series1 .. Series25). Bar series of the design are bar sets here: a stacked pair of bar
 // series is one stacked Qt series with two sets.
 void BuildCharts(QWidget& window);
 

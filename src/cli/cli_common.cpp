@@ -22,6 +22,7 @@
 #include "pvgis/cached_transfer.h"
 #include "pvgis/query.h"
 #include "pvgis/readers.h"
+#include "pvgis/typical_year_set.h"
 
 namespace orvex::cli {
 
@@ -128,7 +129,36 @@ void TDataSetSource::AddOptions(CLI::App& command, bool withProject) {
   command.add_flag("--monthly", Monthly, Msg(TMsg::CliMonthlyOption));
 }
 
+namespace {
+
+TPVGISMetData LoadTypicalYearSet(const TDataSetSource& source, TCliContext& context) {
+  if (source.Latitude.empty() || source.Longitude.empty())
+    throw TOrvexError(Msg(TMsg::CliTmyNeedsLatLon));
+  const int index = FindDatabase(source.Database);
+  if (index < 0) throw TOrvexError(Msg(TMsg::CliUnknownDatabase, source.Database));
+  const TDatabaseInfo& database = Databases[static_cast<size_t>(index)];
+  const TTypicalYearSetRequest request{
+      TypicalYearQueryFor(ReadCoordinate("--lat", source.Latitude),
+                          ReadCoordinate("--lon", source.Longitude), database.FromYear,
+                          database.ToYear, context.PVGISServiceRoot()),
+      source.Database, database.FromYear, database.ToYear};
+  std::optional<TTypicalYearSet> set = QueryTypicalYearSet(request, context.Transfer());
+  if (!set) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
+  for (const TTypicalMonthDisagreement& month : set->Disagreements)
+    std::cerr << "orvex-cli: "
+              << Msg(TMsg::TypicalYearMonthDisagrees, month.Month, month.Year,
+                     FormatFixed(month.TypicalKWh, 1, context.Separator()),
+                     FormatFixed(month.SetKWh, 1, context.Separator()),
+                     FormatFixed(100 * (month.SetKWh - month.TypicalKWh) / month.TypicalKWh, 1,
+                                 context.Separator()))
+              << "\n";
+  return std::move(set->Data);
+}
+
+}  // namespace
+
 TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
+  if (Typical) return LoadTypicalYearSet(*this, context);
   if (!Project.empty()) {
     std::optional<TPVGISMetData> loaded = LoadProjectFile(Project);
     if (!loaded) throw TOrvexError(Msg(TMsg::CliProjectHasNoData, Project));

@@ -64,9 +64,12 @@ struct TDate {
 TDate ParseDateOption(const std::string& text);
 
 // The 13-plane set: from a project file, or downloaded.
+// With Typical (--tmy, added by the commands that offer it): the typical year of --database's
+// whole period on all 13 planes; a month whose horizontal plane disagrees with the TMY's G(h) is
+// told on stderr.
 struct TDataSetSource {
   std::string Project, Latitude, Longitude, Database = "PVGIS-SARAH3", From = "2010", To = "2010";
-  bool Monthly = false;
+  bool Monthly = false, Typical = false;
   void AddOptions(CLI::App& command, bool withProject);
   TPVGISMetData Load(TCliContext& context) const;
 };
@@ -85,5 +88,6 @@ void AddWeatherCommands(CLI::App& app, TCliContext& context);
 void AddGenerateCommand(CLI::App& app, TCliContext& context);
 void AddGeocodeCommand(CLI::App& app, TCliContext& context);
 void AddCacheCommand(CLI::App& app, TCliContext& context);
+void AddClimateCommand(CLI::App& app, TCliContext& context);
 
 }  // namespace orvex::cli

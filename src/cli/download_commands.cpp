@@ -61,6 +61,10 @@ void AddDownloadCommands(CLI::App& app, TCliContext& context) {
   auto fetch = std::make_shared<TFetchOptions>();
   CLI::App* f = app.add_subcommand("fetch", Msg(TMsg::CliFetchCommand));
   fetch->Source.AddOptions(*f, false);
+  f->add_flag("--tmy", fetch->Source.Typical, Msg(TMsg::CliFetchTmyOption))
+      ->excludes("--monthly")
+      ->excludes("--from")
+      ->excludes("--to");
   f->get_option("--lat")->required();
   f->get_option("--lon")->required();
   f->add_option("--output", fetch->Output, Msg(TMsg::CliProjectOutputOption));

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   orvex::cli::AddGenerateCommand(app, context);
   orvex::cli::AddGeocodeCommand(app, context);
   orvex::cli::AddCacheCommand(app, context);
+  orvex::cli::AddClimateCommand(app, context);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -96,6 +96,10 @@ constexpr THandlerLink HandlerLinks[] = {
     {TControl::ChartValue, [](TMainForm& form) { form.Generation().ChartValueChange(); }},
     {TControl::ExportGeneratedData,
      [](TMainForm& form) { form.Generation().ExportGeneratedDataClick(); }},
+    {TControl::CalcClimateButton, [](TMainForm& form) { form.Climate().CalcClimateButtonClick(); }},
+    {TControl::CopyClimateButton, [](TMainForm& form) { form.Climate().CopyClimateButtonClick(); }},
+    {TControl::ClimateCsvSaveButton,
+     [](TMainForm& form) { form.Climate().ClimateCsvSaveButtonClick(); }},
 };
 
 // The position fields of both notations: each keystroke reaches the model, which keeps the

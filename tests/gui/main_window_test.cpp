@@ -125,11 +125,11 @@ class TMainWindowTest : public QObject {
 
   void captionAndPagesInOrder() {
     QCOMPARE(Window->windowTitle(), S("Orvex " + VersionText()));
-    const char* pages[] = {"TabSheet1", "TabSheet3", "TabSheet2",
-                           "TabSheet5", "TabSheet6", "TabSheet4"};
+    const char* pages[] = {"TabSheet1", "TabSheet3", "TabSheet2", "TabSheet5",
+                           "TabSheet6", "TabSheet4", "TabSheet7"};
     auto& tabs = Find<QTabWidget>("PageControl1");
-    QCOMPARE(tabs.count(), 6);
-    for (int i = 0; i < 6; ++i) QCOMPARE(tabs.widget(i)->objectName(), pages[i]);
+    QCOMPARE(tabs.count(), 7);
+    for (int i = 0; i < 7; ++i) QCOMPARE(tabs.widget(i)->objectName(), pages[i]);
     QCOMPARE(tabs.currentIndex(), 0);
   }
 
@@ -343,6 +343,13 @@ class TMainWindowTest : public QObject {
         {"Series7", "Chart3", StackedBars}, {"Series8", "Chart3", Line},
         {"Series9", "Chart4", Line},        {"Series10", "Chart4", Points},
         {"Series11", "Chart5", Bars},       {"Series12", "Chart5", Line},
+        {"Series13", "Chart6", Line},       {"Series14", "Chart6", Line},
+        {"Series15", "Chart6", Line},       {"Series16", "Chart6", Line},
+        {"Series17", "Chart6", Line},       {"Series18", "Chart6", Line},
+        {"Series19", "Chart6", Line},       {"Series20", "Chart6", Line},
+        {"Series21", "Chart6", Line},       {"Series22", "Chart6", Line},
+        {"Series23", "Chart6", Line},       {"Series24", "Chart6", Line},
+        {"Series25", "Chart6", Line},
     };
     for (const auto& [name, chartName, kind] : series) {
       QObject* object = FindChartSeries(*Window, QString::fromLatin1(name));

@@ -75,7 +75,10 @@ class TPvgisService {
         throw TBadRequest("startyear: must not be after endyear");
       if (series.EndYear - series.StartYear >= MaxYears)
         throw TBadRequest("endyear: Incorrect value");
-      return SeriesText(series);
+      // Where the recorded typical year was taken, its years tell what it tells.
+      const bool recorded = IsRecordedPlace(series.Latitude, series.Longitude) &&
+                            series.Database == DefaultDatabase(VersionOfPath(req.path));
+      return SeriesText(series, recorded ? &RecordedHours() : nullptr);
     });
   }
 
@@ -130,6 +133,12 @@ class TPvgisService {
   }
 
  private:
+  static const TRecordedTypicalHours& RecordedHours() {
+    static const TRecordedTypicalHours hours =
+        RecordedTypicalHours(RecordedFile("tmy_45.000_8.000_2005_2023.csv"));
+    return hours;
+  }
+
   static std::string RecordedFile(const char* name) {
     const std::string path = std::string(STANDIN_TMY_DIR) + "/" + name;
     std::ifstream in(path, std::ios::binary);

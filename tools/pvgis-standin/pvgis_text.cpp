@@ -55,11 +55,18 @@ void AppendPlaceLines(std::string& text, const TPlaneQuery& query, bool withElev
   fmt::format_to(out, "Radiation database:\t{}\r\n", query.Database);
 }
 
-void AppendSeriesLine(std::string& text, const TPlaneQuery& query, const TDate& date, int hour) {
+void AppendSeriesLine(std::string& text, const TPlaneQuery& query, const TDate& date, int hour,
+                      const TRecordedMonth* recorded) {
   // The service stamps each hour at minute 10 (UTC) and gives the sun at that instant.
   const double utcHours = hour + 10.0 / 60.0;
-  const TSky sky = SkyAt(query.Latitude, query.Longitude, date, utcHours);
-  const TIrradiance on = OnPlane(sky, query.Angle, query.Aspect);
+  TSky sky = SkyAt(query.Latitude, query.Longitude, date, utcHours);
+  TIrradiance on = OnPlane(sky, query.Angle, query.Aspect);
+  const auto index = static_cast<std::size_t>((date.Day - 1) * 24 + hour);
+  if (recorded && index < recorded->Hours.size()) {
+    const auto& [global, diffuse, temperature] = recorded->Hours[index];
+    sky.AirTemperature = temperature;
+    if (query.Angle == 0) on = {global - diffuse, diffuse, 0.0};
+  }
   fmt::format_to(std::back_inserter(text), "{:04}{:02}{:02}:{:02}10,{},{},{},{},{},{},0.0\r\n",
                  date.Year, date.Month, date.Day, hour, PvgisNumber(on.Beam),
                  PvgisNumber(on.Diffuse), PvgisNumber(on.Reflected),
@@ -171,7 +178,7 @@ void AppendProfileBlock(std::string& text, const TPlaneQuery& query, int month) 
 
 std::string PvgisNumber(double value) { return CentsText(Cents(value)); }
 
-std::string SeriesText(const TPlaneQuery& query) {
+std::string SeriesText(const TPlaneQuery& query, const TRecordedTypicalHours* typical) {
   std::string text;
   const int years = query.EndYear - query.StartYear + 1;
   text.reserve(static_cast<std::size_t>(std::max(years, 0)) * 366 * 24 * 48 + 1024);
@@ -180,10 +187,15 @@ std::string SeriesText(const TPlaneQuery& query) {
   AppendPlaneLines(text, query);
   text += "time,Gb(i),Gd(i),Gr(i),H_sun,T2m,WS10m,Int\r\n";
   for (int year = query.StartYear; year <= query.EndYear; ++year)
-    for (int month = 1; month <= 12; ++month)
+    for (int month = 1; month <= 12; ++month) {
+      const TRecordedMonth* recorded =
+          typical && (*typical)[static_cast<std::size_t>(month - 1)].Year == year
+              ? &(*typical)[static_cast<std::size_t>(month - 1)]
+              : nullptr;
       for (int day = 1; day <= DaysInMonth(year, month); ++day)
         for (int hour = 0; hour < 24; ++hour)
-          AppendSeriesLine(text, query, TDate{year, month, day}, hour);
+          AppendSeriesLine(text, query, TDate{year, month, day}, hour, recorded);
+    }
   text +=
       "\r\n"
       "Gb(i): Beam (direct) irradiance on the inclined plane (plane of the array) (W/m2)\r\n"

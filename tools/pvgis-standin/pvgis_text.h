@@ -1,7 +1,9 @@
 #pragma once
 // The two text answers of the PVGIS API that Orvex reads, laid out as the real service lays
 // them out: CR LF line ends, no line end after the closing notice.
+#include <array>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -28,8 +30,19 @@ struct TPlaneQuery {
   bool LocalTime = false;  // daily profiles: hours of the local zone instead of UTC
 };
 
-// "seriescalc" with components=1: one line per hour of every day of the years.
-std::string SeriesText(const TPlaneQuery& query);
+// Hours of the recorded typical year, by month: the year its table names and, hour by hour from
+// the month's first, G(h), Gd(h) and T2m.
+struct TRecordedMonth {
+  int Year = 0;
+  std::vector<std::array<double, 3>> Hours;
+};
+using TRecordedTypicalHours = std::array<TRecordedMonth, 12>;
+
+// "seriescalc" with components=1: one line per hour of every day of the years. Where `typical`
+// has a month of that year, its hours are served instead of the model's: T2m on every plane, and
+// on the horizontal plane G(h) - Gd(h) as the beam and Gd(h) as the diffuse part, so that the
+// typical year and the planes of its years tell the same.
+std::string SeriesText(const TPlaneQuery& query, const TRecordedTypicalHours* typical = nullptr);
 // "DRcalc": per month its name, slope, azimuth, the column line and 24 lines "HH:00" of hourly
 // means; recorded replies of the real service give the numbers where they match the query.
 std::string ProfileText(const TPlaneQuery& query);

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace standin {
 
@@ -88,6 +90,43 @@ std::string TypicalYearEpw(std::string recorded, const TTypicalYearPlace& place)
                          line.substr(4));
     return std::string(line);
   });
+}
+
+TRecordedTypicalHours RecordedTypicalHours(const std::string& recorded) {
+  TRecordedTypicalHours months;
+  int global = -1, diffuse = -1, temperature = -1;
+  EachLine(recorded, [&](std::string_view line) -> std::string {
+    std::vector<std::string_view> fields;
+    for (size_t at = 0; at <= line.size();) {
+      const size_t comma = std::min(line.find(',', at), line.size());
+      fields.push_back(line.substr(at, comma - at));
+      at = comma + 1;
+    }
+    if (line.starts_with("time(UTC),")) {
+      for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i] == "G(h)") global = static_cast<int>(i);
+        if (fields[i] == "Gd(h)") diffuse = static_cast<int>(i);
+        if (fields[i] == "T2m") temperature = static_cast<int>(i);
+      }
+    } else if (fields.size() == 2 && fields[0].size() <= 2 && AllDigits(fields[0]) &&
+               AllDigits(fields[1])) {
+      const int month = std::stoi(std::string(fields[0]));
+      if (month >= 1 && month <= 12)
+        months[static_cast<size_t>(month - 1)].Year = std::stoi(std::string(fields[1]));
+    } else if (global >= 0 && diffuse >= 0 && temperature >= 0 && line.size() > 13 &&
+               line[8] == ':' && AllDigits(line.substr(0, 8))) {
+      const auto value = [&](int i) { return std::stod(std::string(fields.at(size_t(i)))); };
+      const int month = std::stoi(std::string(line.substr(4, 2)));
+      months.at(static_cast<size_t>(month - 1))
+          .Hours.push_back({value(global), value(diffuse), value(temperature)});
+    }
+    return {};
+  });
+  return months;
+}
+
+bool IsRecordedPlace(double latitude, double longitude) {
+  return fmt::format("{:.3f} {:.3f}", latitude, longitude) == "45.000 8.000";
 }
 
 }  // namespace standin

@@ -5,6 +5,8 @@
 // numbers stay as recorded.
 #include <string>
 
+#include "pvgis_text.h"
+
 namespace standin {
 
 inline constexpr int RecordedFirstYear = 2005;
@@ -19,5 +21,11 @@ struct TTypicalYearPlace {
 
 std::string TypicalYearCsv(std::string recorded, const TTypicalYearPlace& place);
 std::string TypicalYearEpw(std::string recorded, const TTypicalYearPlace& place);
+
+// The hours of the recorded CSV by month, for seriescalc to serve at the recorded place (45 N
+// 8 E, the default database) in the years the month table names.
+TRecordedTypicalHours RecordedTypicalHours(const std::string& recorded);
+// The place the recorded typical year was taken at, as the service prints it (3 decimals).
+bool IsRecordedPlace(double latitude, double longitude);
 
 }  // namespace standin

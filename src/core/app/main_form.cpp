@@ -23,10 +23,12 @@ TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings, TH
       PlaneDayQuery_(Context_, Data_, Source_),
       Plane_(Context_, Data_, Source_, PlaneDayQuery_),
       Weather_(Context_, Data_, Source_, PlaneDayQuery_),
-      Generation_(Context_, Source_) {
+      Generation_(Context_, Source_),
+      Climate_(Context_, Data_) {
   Source_.DataSetShown = [this] {
     Approximation_.ShowDataButtonClick();
     Weather_.QuestionChanged();
+    Climate_.DataSetChanged();
   };
   Source_.QuestionChanged = [this] { Weather_.QuestionChanged(); };
   Month_.DayChosen = [this] { Approximation_.ShowDataButtonClick(); };

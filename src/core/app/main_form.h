@@ -1,5 +1,6 @@
 #pragma once
 #include "app/approximation_controller.h"
+#include "app/climate_controller.h"
 #include "app/data_set_state.h"
 #include "app/day_controller.h"
 #include "app/generation_controller.h"
@@ -34,6 +35,7 @@ class TMainForm {
   TPlaneController& Plane() { return Plane_; }
   TWeatherController& Weather() { return Weather_; }
   TGenerationController& Generation() { return Generation_; }
+  TClimateController& Climate() { return Climate_; }
 
   // The menu's About item belongs to no page.
   void AboutMenuItemClick();
@@ -53,6 +55,7 @@ class TMainForm {
   TPlaneController Plane_;
   TWeatherController Weather_;
   TGenerationController Generation_;
+  TClimateController Climate_;
 };
 
 }  // namespace orvex

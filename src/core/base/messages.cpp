@@ -327,6 +327,25 @@ constexpr TEntry Table[] = {
      "The response has no data for these years: {}"},
     {TMsg::TypicalYearFailed, "A típusév (TMY) lekérése nem sikerült: {}",
      "Fetching the typical year (TMY) failed: {}"},
+    {TMsg::TypicalYearNoMonthTable,
+     "A típusév (TMY) válaszának hónap/év táblázatában nincs meg a(z) {}. hónap; a típusév nem "
+     "használható.",
+     "The month/year table of the typical year (TMY) reply lacks month {}; the typical year "
+     "cannot be used."},
+    {TMsg::TypicalYearOutsideDatabase,
+     "A típusév (TMY) {}. hónapja a(z) {}. évből való, de a(z) {} adatbázis csak a(z) {}–{} "
+     "éveket kínálja; a típusév nem használható.",
+     "Month {} of the typical year (TMY) is taken from {}, but the database {} offers only "
+     "{}–{}; the typical year cannot be used."},
+    {TMsg::TypicalYearMonthIncomplete,
+     "A(z) {}. évi válaszban a(z) {}. hónap nem teljes: {} nap érkezett {} helyett.",
+     "In the reply for {}, month {} is not complete: {} days came instead of {}."},
+    {TMsg::TypicalYearMonthDisagrees,
+     "A típusév {}. hónapja ({}): a TMY vízszintes besugárzása {} kWh/m², a letöltött órás "
+     "adatoké {} kWh/m² (eltérés: {} %). A szolgáltatás valószínűleg más adatbázisból válaszolt.",
+     "Month {} of the typical year ({}): the TMY's horizontal irradiation is {} kWh/m², that of "
+     "the downloaded hourly data {} kWh/m² (a difference of {} %). The service probably answered "
+     "from another database."},
     {TMsg::CacheEntriesRemoved, "{} bejegyzés törölve a gyorsítótárból.",
      "{} entries removed from the cache."},
     {TMsg::NotAnEpwFile, "A szolgáltatás válasza nem EPW fájl (nem LOCATION sorral kezdődik).",
@@ -478,6 +497,21 @@ constexpr TEntry Table[] = {
     {TMsg::CliTimeCorrectionOption, "Időkorrekció, óra (-2 … 2)",
      "Time correction, hours (-2 … 2)"},
     {TMsg::CliOutputXmlOption, "A kimeneti XML fájl", "The output XML file"},
+    {TMsg::CliClimateCommand,
+     "Havi klímaadatok: középhőmérséklet, fűtési hőfokóra, sugárzás a vízszintes és a 12 "
+     "függőleges síkon",
+     "Monthly climate data: mean temperature, heating degree-hours, irradiation on the "
+     "horizontal and the 12 vertical planes"},
+    {TMsg::CliClimateTmyOption, "A típusév (TMY) mind a 13 síkon",
+     "The typical year (TMY) on all 13 planes"},
+    {TMsg::CliFetchTmyOption,
+     "A típusév (TMY) mind a 13 síkon: a hónapok a TMY táblázatában megnevezett évekből",
+     "The typical year (TMY) on all 13 planes: each month from the year the TMY's table names"},
+    {TMsg::ClimateNoDays, "Az adatsorban nincs egyetlen nap sem: {}",
+     "The data set has no days: {}"},
+    {TMsg::ClimateNeedsDataSet,
+     "Nincs adatsor: előbb töltse le a 13 sík adatait, vagy nyisson meg egy projektfájlt.",
+     "There is no data set: download the 13 planes first, or open a project file."},
     {TMsg::CliDayDateRequired, "Hiányzik a nap: --date ÉÉÉÉHHNN (vagy --month a --plot mellett).",
      "The day is missing: --date YYYYMMDD (or --month with --plot)."},
     {TMsg::CliDayPlotOption,
@@ -527,6 +561,12 @@ constexpr TEntry Table[] = {
     {TMsg::ChartYearAxis, "Év", "Year"},
     {TMsg::ChartDayTip, "{}. nap", "Day {}"},
     {TMsg::MeanRow, "átlag", "mean"},
+    {TMsg::ClimateMonthHeader, "hónap", "month"},
+    {TMsg::ClimateHorizontalHeader, "vízszintes", "horizontal"},
+    {TMsg::ClimateYearRow, "év", "year"},
+    {TMsg::ChartClimateAxis, "Besugárzás, kWh/m²", "Irradiation, kWh/m²"},
+    {TMsg::ChartMonthAxis, "Hónap", "Month"},
+    {TMsg::ChartHorizontal, "Vízszintes", "Horizontal"},
 };
 
 constexpr bool InOrder() {

@@ -164,6 +164,10 @@ enum class TMsg {
   PeriodTooShortForTmy,
   NoDataForYears,
   TypicalYearFailed,
+  TypicalYearNoMonthTable,
+  TypicalYearOutsideDatabase,
+  TypicalYearMonthIncomplete,
+  TypicalYearMonthDisagrees,
   CacheEntriesRemoved,
   NotAnEpwFile,
   NoDateGiven,
@@ -257,6 +261,11 @@ enum class TMsg {
   CliNameOption,
   CliTimeCorrectionOption,
   CliOutputXmlOption,
+  CliClimateCommand,
+  CliClimateTmyOption,
+  CliFetchTmyOption,
+  ClimateNoDays,
+  ClimateNeedsDataSet,
 
   // Charts and their pictures
   CliDayDateRequired,
@@ -290,6 +299,12 @@ enum class TMsg {
   ChartYearAxis,
   ChartDayTip,
   MeanRow,
+  ClimateMonthHeader,
+  ClimateHorizontalHeader,
+  ClimateYearRow,
+  ChartClimateAxis,
+  ChartMonthAxis,
+  ChartHorizontal,
 
   Count  // not a message: the number of ids
 };

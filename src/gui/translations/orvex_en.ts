@@ -330,6 +330,18 @@
         <translation>Copy</translation>
     </message>
     <message>
+        <source>Havi klímaadatok</source>
+        <translation>Monthly climate data</translation>
+    </message>
+    <message>
+        <source>Az adatsor havi középhőmérséklete, fűtési hőfokórái (a meteorológia lap helyiség- és határhőmérsékletével) és havi besugárzása (kWh/m²) a vízszintes síkon és a 12 tájolású függőleges síkon, az adatsor éveinek átlaga</source>
+        <translation>The data set's monthly mean temperature, heating degree-hours (with the room and limit temperatures of the weather page) and monthly irradiation (kWh/m²) on the horizontal plane and on the 12 vertical planes of each orientation, averaged over the years of the set</translation>
+    </message>
+    <message>
+        <source>Számítás</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
         <source>Egyedi adatgenerálás</source>
         <translation>Generation</translation>
     </message>
