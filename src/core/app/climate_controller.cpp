@@ -1,5 +1,9 @@
 #include "app/climate_controller.h"
 
+#include <fmt/format.h>
+
+#include "app/file_names.h"
+
 #include "base/error.h"
 #include "base/messages.h"
 #include "base/parse.h"
@@ -106,7 +110,12 @@ void TClimateController::ClimateCsvSaveButtonClick() {
     Context_.ShowMessage(Text(TMsg::ClimateNeedsDataSet));
     return;
   }
-  const std::optional<std::string> path = View_.AskSaveFileName();
+  const TPVGISMetData& data = Data_.MetData;
+  const std::string what = data.DataType == DataTypeDaily
+                               ? fmt::format("havi_klima_{}-{}", data.FromYear, data.ToYear)
+                               : std::string("havi_klima");
+  const std::optional<std::string> path = View_.AskSaveFileName(
+      TFileKind::Csv, SuggestedFileName("", data.Latitude, data.Longitude, what, "csv"));
   if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
   try {
     WriteTextFileAtomically(*path, ClimateCsvText(*Shown_));
