@@ -184,8 +184,8 @@ TEST(StandinTypicalYear, RecordedRepliesAndRefusals) {
     const std::string* Body;  // of a 200 answer
     const char* Message;      // of a 400 answer
   } cases[] = {
-      {"/api/v5_3/tmy?lat=45&lon=8&usehorizon=1&startyear=2005&endyear=2023&outputformat=csv",
-       200, &csv, nullptr},
+      {"/api/v5_3/tmy?lat=45&lon=8&usehorizon=1&startyear=2005&endyear=2023&outputformat=csv", 200,
+       &csv, nullptr},
       {"/api/v5_2/tmy?lat=45&lon=8&usehorizon=1&outputformat=csv", 200, &csv, nullptr},
       {"/api/tmy?lat=45&lon=8&outputformat=epw", 200, &epw, nullptr},
       {"/api/v5_3/tmy?lat=47.5&lon=19.04&startyear=2015&endyear=2023&outputformat=csv", 400,
@@ -213,8 +213,8 @@ TEST(StandinTypicalYear, RecordedRepliesAndRefusals) {
   }
 
   // Another place and period: the recorded numbers, told for the question asked.
-  const THttpResult other = client->Get(standin.Url(
-      "/api/v5_3/tmy?lat=47.5&lon=19.04&startyear=2010&endyear=2019&outputformat=csv"));
+  const THttpResult other = client->Get(
+      standin.Url("/api/v5_3/tmy?lat=47.5&lon=19.04&startyear=2010&endyear=2019&outputformat=csv"));
   ASSERT_EQ(other.Status, 200);
   EXPECT_TRUE(other.Body.starts_with(
       "Latitude (decimal degrees): 47.500\nLongitude (decimal degrees): 19.040\n"));

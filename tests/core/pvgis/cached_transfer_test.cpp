@@ -91,8 +91,7 @@ TEST_F(TCachedFetch, ASetThatFailsAsAWholeIsNotReplayed) {
          return text.replace(text.find("47.500"), 6, "45.000");
        },
        "45.000"},
-      {"another year", [](const std::string&) { return SeriesResponse(2016, 365, Hours); },
-       "2016"},
+      {"another year", [](const std::string&) { return SeriesResponse(2016, 365, Hours); }, "2016"},
   };
   for (const auto& c : cases) {
     Service.Reply = c.Reply;
