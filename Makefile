@@ -1,73 +1,102 @@
-# The two commands that matter: `make run` and `make test`. Both install what is missing first.
-BUILD_DIR ?= build
-ASAN_DIR ?= build-asan
+# The commands that matter: `make run`, `make check` and `make test`. Each installs what is
+# missing first, and each build lives in a folder of its own, so that running one never
+# rebuilds another's:
+#   build/        make run, make demo, make package: the programs, no tests (warnings allowed)
+#   build-check/  make check and make test: everything but the benchmarks, warnings as errors
+#   build-san/    make test-asan, make fuzz (and so make test): clang, ASan + UBSan, libFuzzer
+#   build-bench/  make bench: an optimized build of the benchmarks
+# ccache, when installed (install-deps installs it), keeps a second build of a file cheap.
+RUN_DIR ?= build
+CHECK_DIR ?= build-check
+SAN_DIR ?= build-san
 BENCH_DIR ?= build-bench
-FUZZ_DIR ?= build-fuzz
+# The folder `make package` builds the .deb in; `make test` packages its own build.
+PACKAGE_DIR ?= $(RUN_DIR)
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
-# Warnings as errors: on for `make test` (and so CI), off for a user's `make run`.
-WERROR ?= OFF
 
-.PHONY: deps configure build run test test-asan bench demo package package-check fuzz fuzz-build format clean
+RUN_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_WERROR=OFF -DBUILD_TESTING=OFF \
+  -DORVEX_BUILD_BENCH=OFF
+CHECK_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_WERROR=ON -DBUILD_TESTING=ON \
+  -DORVEX_BUILD_BENCH=OFF
+# One clang build serves the sanitized tests and the fuzz targets: the sources are compiled with
+# libFuzzer's coverage hooks and the sanitizers, and only tests/fuzz links libFuzzer's main.
+SAN_FLAGS = -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON \
+  -DORVEX_FUZZ=ON -DORVEX_WERROR=ON -DBUILD_TESTING=ON -DORVEX_BUILD_GUI=ON \
+  -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_TOOLS=OFF
+# The tests of the core and gui labels that run under the sanitizers.
+SAN_TESTS = orvex_core_tests orvex_gui_tests orvex_settings_tests orvex_start_stop_tests \
+  orvex_language_tests
+
+.PHONY: deps format-check run check test test-asan san-build fuzz bench demo package \
+  package-check format clean
 
 deps:
 	scripts/install-deps
 
-configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_WERROR=$(WERROR)
-
-build: configure
-	cmake --build $(BUILD_DIR) -j$(JOBS)
-
-run: build
-	$(BUILD_DIR)/src/gui/orvex
-
-test:
-	$(MAKE) build WERROR=ON
+format-check: deps
 	scripts/check-format
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+# Only the two programs: no tests, no benchmarks, no stand-in.
+run: deps
+	cmake -S . -B $(RUN_DIR) $(RUN_FLAGS)
+	cmake --build $(RUN_DIR) -j$(JOBS) --target orvex orvex-cli
+	$(RUN_DIR)/src/gui/orvex
+
+# The quick loop: the programs, the core tests and the integration tests.
+check: deps
+	cmake -S . -B $(CHECK_DIR) $(CHECK_FLAGS)
+	cmake --build $(CHECK_DIR) -j$(JOBS) --target orvex orvex-cli orvex_core_tests \
+	  orvex_integration_tests
+	ctest --test-dir $(CHECK_DIR) -L "core|integration" --output-on-failure -j$(JOBS)
+
+# What CI runs (.ci/run): the formatting before anything is compiled, every test of the main
+# build, the package made from that build, then the sanitized tests and the fuzz targets.
+test: format-check
+	cmake -S . -B $(CHECK_DIR) $(CHECK_FLAGS)
+	cmake --build $(CHECK_DIR) -j$(JOBS)
+	ctest --test-dir $(CHECK_DIR) --output-on-failure -j$(JOBS)
+	$(MAKE) package-check PACKAGE_DIR=$(CHECK_DIR)
 	$(MAKE) test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=15
-	$(MAKE) package-check WERROR=ON
+
+san-build: deps
+	cmake -S . -B $(SAN_DIR) $(SAN_FLAGS)
+	cmake --build $(SAN_DIR) -j$(JOBS) --target $(SAN_TESTS) orvex_fuzzers
 
 # The core and window tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
-	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON -DORVEX_WERROR=ON \
-	  -DORVEX_BUILD_GUI=ON -DORVEX_BUILD_BENCH=OFF -DORVEX_BUILD_TOOLS=OFF
-	cmake --build $(ASAN_DIR) -j$(JOBS) --target orvex_core_tests orvex_gui_tests \
-	  orvex_settings_tests orvex_start_stop_tests orvex_language_tests
-	ctest --test-dir $(ASAN_DIR) -L "core|gui" --output-on-failure -j$(JOBS)
-
-# The libFuzzer targets (clang, with the address and undefined-behaviour sanitizers).
-fuzz-build: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DORVEX_FUZZ=ON -DBUILD_TESTING=OFF -DORVEX_BUILD_GUI=OFF -DORVEX_BUILD_BENCH=OFF \
-	  -DORVEX_BUILD_TOOLS=OFF
-	cmake --build $(FUZZ_DIR) -j$(JOBS) --target orvex_fuzzers
+test-asan: san-build
+	ctest --test-dir $(SAN_DIR) -L "core|gui" --output-on-failure -j$(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS on a copy of its seed corpus.
-fuzz: fuzz-build
-	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+fuzz: san-build
+	scripts/run-fuzzers $(SAN_DIR) $(FUZZ_SECONDS)
 
 bench: deps
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_DIR) -j$(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do [ -x "$$b" ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; done
 
-# The Debian package build/orvex_<version>_amd64.deb.
-package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# The Debian package $(PACKAGE_DIR)/orvex_<version>_amd64.deb; in a folder already built, only
+# what is missing is built.
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) $(if $(filter $(CHECK_DIR),$(PACKAGE_DIR)),$(CHECK_FLAGS),$(RUN_FLAGS))
+	cmake --build $(PACKAGE_DIR) -j$(JOBS) --target orvex orvex-cli orvex_package_files
+	cd $(PACKAGE_DIR) && cpack -G DEB
 
 # Installs the package, runs both programs from it and removes it again (root only).
 package-check: package
-	scripts/package-check $(BUILD_DIR)
+	scripts/package-check $(PACKAGE_DIR)
 
-demo: build
-	scripts/demo $(BUILD_DIR)
+# The window against the local PVGIS stand-in, in the folder of `make run`.
+demo: deps
+	cmake -S . -B $(RUN_DIR) $(RUN_FLAGS)
+	cmake --build $(RUN_DIR) -j$(JOBS) --target orvex pvgis-standin
+	scripts/demo $(RUN_DIR)
 
 # Rewrites the C++ files as .clang-format says.
-format:
+format: deps
 	scripts/check-format --fix
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(FUZZ_DIR)
+	rm -rf $(RUN_DIR) $(CHECK_DIR) $(SAN_DIR) $(BENCH_DIR)
