@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "pvgis/readers.h"
+#include "pvgis/reply_check.h"
+
 namespace orvex {
 
 TTransferAll CachingTransfer(TTransferAll transfer, std::shared_ptr<const TReplyCache> cache) {
@@ -50,6 +53,28 @@ std::shared_ptr<const TReplyCache> ReplyCacheFor(const TSettings& settings) {
   return std::make_shared<const TReplyCache>(
       settings.CacheDirectory.empty() ? DefaultReplyCacheDirectory() : settings.CacheDirectory,
       static_cast<std::uintmax_t>(settings.CacheSizeLimitMB) << 20);
+}
+
+std::optional<TReplyVerdicts> ReadDataSetReplies(TPVGISMetData& data,
+                                                 std::vector<THttpResult>& results) {
+  results.resize(PlaneCount);  // a short answer counts as failed transfers
+  for (THttpResult& result : results)
+    if (!result.Ok && !result.Cancelled && !result.StoppedBySibling)
+      TransferText(std::move(result));
+  TReplyVerdicts verdicts(results);
+  for (int i = 0; i < PlaneCount; ++i) {
+    const std::optional<std::string> text =
+        TransferText(std::move(results[static_cast<size_t>(i)]));
+    if (!text) return std::nullopt;
+    try {
+      CheckReplyPlace(*text, data.Latitude, data.Longitude);
+      ReadPlaneLines(data, *text, i == 0 ? HorizontalPlane : i - 1);
+    } catch (const TOrvexError&) {
+      verdicts.Refuse(static_cast<size_t>(i));
+      throw;
+    }
+  }
+  return verdicts;
 }
 
 TReplyVerdicts::TReplyVerdicts(std::vector<THttpResult>& results) {

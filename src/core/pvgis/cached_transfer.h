@@ -44,6 +44,14 @@ class TReplyVerdicts {
   std::vector<std::function<void(TReplyVerdict)>> Settles_;
 };
 
+// The 13 replies of a data-set request (DataSetRequestUrls) read into `data` in the order of the
+// sequential download, horizontal first, each checked against the place of `data`. The failure
+// that ended the download is reported, not the transfers it stopped; a reply its reader refuses
+// is refused (dropped from the disk cache) and the error goes on. Returns the verdicts still owed
+// for the replies, nullopt when the user cancelled.
+std::optional<TReplyVerdicts> ReadDataSetReplies(TPVGISMetData& data,
+                                                 std::vector<THttpResult>& results);
+
 // Runs `read` (which returns an optional: nullopt when the user cancelled) over the replies of
 // one call and settles them: accepted when it returned a value, refused when it threw a
 // TOrvexError other than a failed transfer's, untold otherwise.

@@ -67,37 +67,18 @@ TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache
   }
 
   std::vector<THttpResult> results = transfer(DataSetRequestUrls(request.BaseAddress, fresh));
-  results.resize(PlaneCount);  // a short answer counts as failed transfers
-  // The failure that ended the download is reported, not the transfers it stopped.
-  for (THttpResult& result : results)
-    if (!result.Ok && !result.Cancelled && !result.StoppedBySibling)
-      TransferText(std::move(result));
-  // Read in the order of the sequential download: horizontal first, then planes 0..11. A reply
-  // the reader refuses is dropped from the disk cache; the set is kept there only when whole.
-  TReplyVerdicts verdicts(results);
-  bool complete = true;
-  for (int i = 0; i < PlaneCount && complete; ++i) {
-    const std::optional<std::string> text =
-        TransferText(std::move(results[static_cast<size_t>(i)]));
-    complete = text.has_value();
-    if (!complete) break;
-    try {
-      CheckReplyPlace(*text, fresh.Latitude, fresh.Longitude);
-      ReadPlaneLines(fresh, *text, i == 0 ? HorizontalPlane : i - 1);
-    } catch (const TOrvexError&) {
-      verdicts.Refuse(static_cast<size_t>(i));
-      throw;
-    }
-  }
+  std::optional<TReplyVerdicts> verdicts = ReadDataSetReplies(fresh, results);
+  const bool complete = verdicts.has_value();
   if (complete && fresh.DataType == DataTypeDaily) {
     try {
       CheckReplyYears(fresh.Days, ParseYear(fresh.FromYear), ParseYear(fresh.ToYear));
     } catch (const TOrvexError&) {
-      verdicts.Refuse();
+      verdicts->Refuse();
       throw;
     }
   }
-  if (complete) verdicts.Accept();
+  // The set is kept in the disk cache only when whole.
+  if (complete) verdicts->Accept();
   if (!complete) return TTransferOutcome::Cancelled;
   cache.Add(fresh);
   data = std::move(fresh);

@@ -117,23 +117,9 @@ std::optional<TTypicalYearSet> QueryTypicalYearSet(const TTypicalYearSetRequest&
     fresh.FromYear = fresh.ToYear = std::to_string(year);
     fresh.DataType = DataTypeDaily;
     std::vector<THttpResult> results = transfer(DataSetRequestUrls(query.BaseAddress, fresh));
-    results.resize(PlaneCount);
-    for (THttpResult& result : results)
-      if (!result.Ok && !result.Cancelled && !result.StoppedBySibling)
-        TransferText(std::move(result));
-    TReplyVerdicts& yearVerdicts = verdicts.emplace_back(results);
-    for (int i = 0; i < PlaneCount; ++i) {
-      const std::optional<std::string> text =
-          TransferText(std::move(results[static_cast<size_t>(i)]));
-      if (!text) return std::nullopt;
-      try {
-        CheckReplyPlace(*text, fresh.Latitude, fresh.Longitude);
-        ReadPlaneLines(fresh, *text, i == 0 ? HorizontalPlane : i - 1);
-      } catch (const TOrvexError&) {
-        yearVerdicts.Refuse(static_cast<size_t>(i));
-        throw;
-      }
-    }
+    std::optional<TReplyVerdicts> read = ReadDataSetReplies(fresh, results);
+    if (!read) return std::nullopt;
+    TReplyVerdicts& yearVerdicts = verdicts.emplace_back(std::move(*read));
     try {
       CheckReplyYears(fresh.Days, year, year);
       for (TPVGISMetDay& day : fresh.Days) {
