@@ -171,7 +171,7 @@ float TSourceController::ReadField(TControl field) {
 std::string TSourceController::FieldProblem(TControl field, const std::string& text) const {
   const TAxisFields& axis = *AxisOf(field);
   const bool sexagesimal = field == axis.Minute || field == axis.Second;
-  if (sexagesimal && (WholeNumber(text) || TryParseInteger(NumberText(text))))
+  if (sexagesimal && WholeNumber(text))
     return Msg(TMsg::FieldNotBelowSixty, FieldName(field), text);
   return Msg(TMsg::FieldNotNumber, FieldName(field), text);
 }

@@ -106,22 +106,25 @@ std::optional<std::vector<TPVGISPlaneDay>> QueryPlane(const TPlaneQuery& query,
 
 std::optional<std::vector<TPVGISPlaneDay>> ReadPlaneReply(const TPVGISMetData& identity, float tilt,
                                                           std::vector<THttpResult>& results) {
+  TReplyVerdicts verdicts(results);
+  const std::optional<std::string> text = TransferText(std::move(results.front()));
+  if (!text) return std::nullopt;  // cancelled
   std::vector<TPVGISPlaneDay> days;
-  bool everyYear = true;
-  const bool read =
-      ReadSettled(results, [&]() -> std::optional<bool> {
-        const std::optional<std::string> text = TransferText(std::move(results.front()));
-        if (!text) return std::nullopt;
-        CheckReplyPlace(*text, identity.Latitude, identity.Longitude);
-        ReadPlaneDays(identity, *text, tilt, days);
-        if (identity.DataType != DataTypeDaily) return true;
-        const int first = ParseYear(identity.FromYear), last = ParseYear(identity.ToYear);
-        CheckReplyYears(days, first, last);
-        everyYear = HasEveryYear(days, first, last);
-        // A year missing is shown as such, but such a reply is not kept: asked again next time.
-        return everyYear ? std::optional<bool>(true) : std::nullopt;
-      }).has_value();
-  if (!read && everyYear) return std::nullopt;  // cancelled
+  bool whole = true;
+  try {
+    CheckReplyPlace(*text, identity.Latitude, identity.Longitude);
+    ReadPlaneDays(identity, *text, tilt, days);
+    if (identity.DataType == DataTypeDaily) {
+      const int first = ParseYear(identity.FromYear), last = ParseYear(identity.ToYear);
+      CheckReplyYears(days, first, last);
+      whole = HasEveryYear(days, first, last);
+    }
+  } catch (const TOrvexError&) {
+    verdicts.Refuse();
+    throw;
+  }
+  // A year missing is shown as such, but such a reply is not kept: asked again next time.
+  if (whole) verdicts.Accept();
   return days;
 }
 
