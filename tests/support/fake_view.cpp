@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orvex {
 
 TFakeView::TFakeView() {
@@ -64,12 +66,14 @@ bool TFakeView::Checked(TControl control) const { return State(control).Checked;
 void TFakeView::SetChecked(TControl control, bool checked) {
   State(control).Checked = checked;
   // Radio buttons of one group exclude each other.
-  const std::pair<TControl, TControl> groups[] = {{TControl::GPSByDegree, TControl::GPSByNumber},
-                                                  {TControl::DailyData, TControl::MonthAverage}};
-  for (const auto& [a, b] : groups) {
-    if (checked && control == a) State(b).Checked = false;
-    if (checked && control == b) State(a).Checked = false;
-  }
+  static const std::vector<std::vector<TControl>> groups = {
+      {TControl::GPSByDegree, TControl::GPSByNumber},
+      {TControl::DailyData, TControl::MonthAverage, TControl::TypicalYearData}};
+  if (!checked) return;
+  for (const std::vector<TControl>& group : groups)
+    if (std::find(group.begin(), group.end(), control) != group.end())
+      for (TControl other : group)
+        if (other != control) State(other).Checked = false;
 }
 void TFakeView::SetEnabled(TControl control, bool enabled) { State(control).Enabled = enabled; }
 void TFakeView::SetVisible(TControl control, bool visible) { State(control).Visible = visible; }

@@ -79,6 +79,10 @@ void TClimateController::CalcClimateButtonClick() {
 }
 
 void TClimateController::DataSetChanged() {
+  if (Data_.MetData.Days.empty()) {
+    Clear();
+    return;
+  }
   const std::optional<float> room = TryParseNumber(View_.Text(TControl::RoomTemp));
   const std::optional<float> limit = TryParseNumber(View_.Text(TControl::LimitTemp));
   if (!room || !limit) {

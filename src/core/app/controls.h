@@ -12,6 +12,7 @@ namespace orvex {
   X(LatitudeSecond) X(Latitude) X(LongitudeType) X(LongitudeDegree) X(LongitudeMinute)           \
   X(LongitudeSecond) X(Longitude) X(ShowOnMapButton) X(Address) X(SearchByAddressButton)         \
   X(DatabaseName) X(DatabaseDescription) X(GetMetDataButton) X(DailyData) X(MonthAverage)       \
+  X(TypicalYearData)                                                                             \
   X(FromYear) X(ToYear) X(Year) X(Month) X(Day) X(PageControl1)                                  \
   X(TabSheet1) X(Chart1) X(Series1) X(Series2) X(Chart3) X(Series6) X(Series7) X(Series8)        \
   X(MonthAverageRadiation) X(MonthAverageTemperature) X(SelectedDay) X(DailyRadiation)           \

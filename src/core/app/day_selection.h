@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/page_context.h"
 #include "data/metdata.h"
@@ -20,8 +21,19 @@ TStripChoice StripChoice(const TMainView& view);
 // set's years.
 void ChooseStripDay(TMainView& view, const TPVGISMetData& data, const TStripChoice& earlier);
 
+// Empties the month, day and approximation pages: a data set without days shows nothing of the
+// set before it.
+void ClearDayPages(TMainView& view);
+
 // Puts a table text on the clipboard and says in the status bar how many rows went.
 void PutTableOnClipboard(TMainView& view, const std::string& text);
+
+// The year the strip means for `month` (1-12): the Year list's number; in a typical year, whose
+// one entry names its period, the year that month came from. 0 when nothing fits.
+int StripYear(const TMainView& view, const TPVGISMetData& data, int month);
+// The Year list of a data set: its calendar years, one nominal year for monthly means, or the
+// typical year's name.
+std::vector<std::string> StripYears(const TPVGISMetData& data);
 
 // The day chosen in Year, Month and Day; nullptr when a selection is missing or no day matches.
 TPVGISMetDay* SelectedMetDay(const TMainView& view, TPVGISMetData& data);

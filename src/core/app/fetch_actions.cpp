@@ -6,8 +6,10 @@
 #include "app/source_controller.h"
 #include "base/error.h"
 #include "base/messages.h"
+#include "base/parse.h"
 #include "base/text_forms.h"
 #include "pvgis/query.h"
+#include "pvgis/typical_year_set.h"
 
 namespace orvex {
 
@@ -23,6 +25,10 @@ void TSourceController::GetMetDataButtonClick() {
 
 void TSourceController::FetchCurrentDataSet() {
   ReadPosition();
+  if (View_.Checked(TControl::TypicalYearData)) {
+    FetchTypicalYearSet();
+    return;
+  }
   const TFetchRequest request{Position_.Latitude().ToDecimal(),
                               Position_.Longitude().ToDecimal(),
                               View_.Text(TControl::DatabaseName),
@@ -54,6 +60,62 @@ void TSourceController::FetchCurrentDataSet() {
   ShowFetchStatus(Data_.DataSetCache.Size() == cachedSets, took.count());
 }
 
+void TSourceController::FetchTypicalYearSet() {
+  const std::string databaseName = View_.Text(TControl::DatabaseName);
+  const std::string from = View_.Text(TControl::FromYear), to = View_.Text(TControl::ToYear);
+  CheckDownloadRequest(Position_.Latitude().ToDecimal(), Position_.Longitude().ToDecimal(),
+                       databaseName, from, to, true);
+  const TDatabaseInfo& database = Databases[static_cast<size_t>(FindDatabase(databaseName))];
+  const auto first = static_cast<int>(ParseInteger(from));
+  const auto last = static_cast<int>(ParseInteger(to));
+  const TTypicalYearSetRequest request{
+      TypicalYearQueryFor(Position_.Latitude().ToDecimal(), Position_.Longitude().ToDecimal(),
+                          first, last, Context_.PVGISServiceRoot()),
+      std::string(database.Name), database.FromYear, database.ToYear};
+  // A period too short for a typical year: the service's whole period is meant, and said.
+  if (!SendsPeriod(request.Query))
+    Context_.MessageBox()(Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan),
+                          View_.Text(TControl::MainForm));
+  const auto started = std::chrono::steady_clock::now();
+  std::optional<TTypicalYearSet> set;
+  try {
+    set = QueryTypicalYearSet(
+        request, Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingFromPvgis))));
+  } catch (const TTransferError& failed) {
+    View_.ShowStatus(Text(TMsg::FetchFailedStatus));
+    View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
+    return;
+  }
+  if (!set) {
+    View_.ShowStatus(Text(TMsg::FetchCancelledStatus));
+    return;
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  Data_.MetData = std::move(set->Data);
+  RefreshDataSetControls();
+  std::string status = std::string(Text(TMsg::Fetched)) +
+                       Msg(TMsg::StatusTypicalYear, set->Name, Data_.MetData.DayCount()) + ", " +
+                       FormatFixed(took.count(), 1, Context_.Separator()) + " s";
+  if (!set->Disagreements.empty()) {
+    std::string months;
+    for (const TTypicalMonthDisagreement& month : set->Disagreements)
+      months += (months.empty() ? "" : ", ") + std::to_string(month.Month);
+    status += Msg(TMsg::TypicalYearDisagreesStatus, months);
+    // The figures of each month come after the pages are drawn, as any other warning.
+    std::string figures;
+    for (const TTypicalMonthDisagreement& month : set->Disagreements)
+      figures += (figures.empty() ? "" : "\n") +
+                 Msg(TMsg::TypicalYearMonthDisagrees, month.Month, month.Year,
+                     FormatFixed(month.TypicalKWh, 1, Context_.Separator()),
+                     FormatFixed(month.SetKWh, 1, Context_.Separator()),
+                     FormatFixed(100 * (month.SetKWh - month.TypicalKWh) / month.TypicalKWh, 1,
+                                 Context_.Separator()));
+    Context_.MessageBox()(figures, View_.Text(TControl::MainForm));
+  }
+  View_.ShowStatus(status);
+  Context_.ShowWarnings();
+}
+
 void TSourceController::ShowFetchStatus(bool fromCache, double seconds) {
   const TPVGISMetData& data = Data_.MetData;
   const int days = data.DayCount();
@@ -80,17 +142,13 @@ void TSourceController::RefreshDataSetControls() {
   View_.SetVisible(TControl::Year, daily);
   View_.SetVisible(TControl::Day, daily);
   View_.SetVisible(TControl::TabSheet1, daily);
-  if (days <= 0) return;
-  std::vector<std::string> years;
-  if (daily) {
-    const auto first = static_cast<int16_t>(DateYear(Data_.MetData.DayAt(0).Date));
-    const auto last = static_cast<int16_t>(DateYear(Data_.MetData.DayAt(days - 1).Date));
-    for (int year = first; year <= last; ++year) years.push_back(std::to_string(year));
-  } else {
-    // Monthly averages stand for one nominal year, each on the 15th of its month.
-    years.push_back(std::to_string(DateYear(Data_.MetData.DayAt(0).Date)));
+  if (days <= 0) {
+    // Nothing of the set before stays on a page.
+    ClearDayPages(View_);
+    if (DataSetShown) DataSetShown();
+    return;
   }
-  View_.SetItems(TControl::Year, std::move(years));
+  View_.SetItems(TControl::Year, StripYears(Data_.MetData));
   ChooseStripDay(View_, Data_.MetData, earlier);
   if (DataSetShown) DataSetShown();
 }

@@ -69,7 +69,10 @@ void TSourceController::ShowLoadedDataSet() {
   if (View_.ItemIndex(TControl::DatabaseName) >= 0)
     FillDatabaseYears(Data_.MetData.FromYear, Data_.MetData.ToYear);
   const bool monthly = Data_.MetData.DataType != DataTypeDaily;
-  View_.SetChecked(monthly ? TControl::MonthAverage : TControl::DailyData, true);
+  View_.SetChecked(monthly                        ? TControl::MonthAverage
+                   : IsTypicalYear(Data_.MetData) ? TControl::TypicalYearData
+                                                  : TControl::DailyData,
+                   true);
 }
 
 }  // namespace orvex

@@ -15,9 +15,9 @@ TMonthController::TMonthController(TPageContext& context, TDataSetState& data)
 }
 
 void TMonthController::ShowMonth() {
-  const int year = static_cast<int>(ParseInteger(View_.Text(TControl::Year)));
-  TMonthChart month = FillMonthChart(Data_.MetData, year, View_.ItemIndex(TControl::Month) + 1,
-                                     Context_.Separator());
+  const int monthNumber = View_.ItemIndex(TControl::Month) + 1;
+  TMonthChart month = FillMonthChart(Data_.MetData, StripYear(View_, Data_.MetData, monthNumber),
+                                     monthNumber, Context_.Separator());
   MonthChartDays_.clear();
   for (const TChartPoint& point : month.Radiation) MonthChartDays_.push_back(point.X);
   View_.SetSeriesPoints(TControl::Series1, std::move(month.Radiation));
@@ -30,13 +30,12 @@ void TMonthController::Chart1MouseMove(int pointIndex) {
   if (pointIndex < 0 || pointIndex >= static_cast<int>(MonthChartDays_.size())) return;
   if (View_.ItemIndex(TControl::Year) < 0 || View_.ItemIndex(TControl::Month) < 0) return;
   const int dayNumber = static_cast<int>(MonthChartDays_[static_cast<size_t>(pointIndex)]);
-  const std::string year = View_.Text(TControl::Year);
   const int month = View_.ItemIndex(TControl::Month) + 1;
-  const TPVGISMetDay* day =
-      Data_.MetData.FindDay(static_cast<int>(ParseInteger(year)), month, dayNumber);
+  const int year = StripYear(View_, Data_.MetData, month);
+  const TPVGISMetDay* day = Data_.MetData.FindDay(year, month, dayNumber);
   if (!day) return;
-  View_.SetText(TControl::SelectedDay,
-                year + "." + std::to_string(month) + "." + std::to_string(dayNumber));
+  View_.SetText(TControl::SelectedDay, std::to_string(year) + "." + std::to_string(month) + "." +
+                                           std::to_string(dayNumber));
   ShowDayChart(Context_, *day, TControl::Series6, TControl::Series7, TControl::Series8,
                TControl::DailyRadiation, TControl::DailyAverageTemperature);
 }
@@ -52,9 +51,9 @@ void TMonthController::Chart1ClickSeries(int pointIndex) {
     DayChosen();
     return;
   }
+  const int month = View_.ItemIndex(TControl::Month) + 1;
   const TPVGISMetDay* day =
-      Data_.MetData.FindDay(static_cast<int>(ParseInteger(View_.Text(TControl::Year))),
-                            View_.ItemIndex(TControl::Month) + 1, dayNumber);
+      Data_.MetData.FindDay(StripYear(View_, Data_.MetData, month), month, dayNumber);
   if (day)
     ShowDayChart(Context_, *day, TControl::Series3, TControl::Series4, TControl::Series5,
                  TControl::DailyRadiation2, TControl::DailyAverageTemperature2);

@@ -14,7 +14,8 @@ TPlaneController::TPlaneController(TPageContext& context, TDataSetState& data,
 
 void TPlaneController::GetPlaneDataButtonClick() {
   Source_.ReadPosition();
-  const TDataType dataType = View_.Checked(TControl::DailyData) ? DataTypeDaily : DataTypeMonthly;
+  const TDataType dataType =
+      View_.Checked(TControl::MonthAverage) ? DataTypeMonthly : DataTypeDaily;
   try {
     // Errors from here on end the action without a message; a bad angle gets the focus.
     const float tilt = ParseEditNumber(View_, TControl::Gradient);

@@ -58,6 +58,8 @@ class TSourceController {
   // or more) focuses the field and throws a message naming it.
   float ReadField(TControl field);
   void FetchCurrentDataSet();
+  // The typical year of the chosen period on all 13 planes, in place of the data set.
+  void FetchTypicalYearSet();
   std::string FieldProblem(TControl field, const std::string& text) const;
   bool TryReadAxis(int axis, bool byDegree, TGPSPosComponent& component, TControl& failed) const;
   void ShowAxis(int axis);

@@ -124,6 +124,8 @@ enum class TMsg {
   StatusNoData,
   StatusMonthlyMeans,
   StatusDays,
+  StatusTypicalYear,
+  TypicalYearDisagreesStatus,
   CopiedRows,
   NothingToSave,
   Saved,

@@ -52,6 +52,22 @@ int DateYear(const std::string& date) { return DatePart(date, 0, 4); }
 int DateMonth(const std::string& date) { return DatePart(date, 4, 2); }
 int DateDay(const std::string& date) { return DatePart(date, 6, 2); }
 
+bool IsTypicalYear(const TPVGISMetData& data) {
+  // The whole calendar once, January to December, and more than one year among its months.
+  if (data.DataType != DataTypeDaily || data.Days.size() < 365 || data.Days.size() > 366)
+    return false;
+  if (DateMonth(data.Days.front().Date) != 1 || DateMonth(data.Days.back().Date) != 12)
+    return false;
+  bool severalYears = false;
+  for (size_t i = 1; i < data.Days.size(); ++i) {
+    const std::string &before = data.Days[i - 1].Date, &date = data.Days[i].Date;
+    if (DateMonth(date) < DateMonth(before)) return false;
+    if (DateMonth(date) == DateMonth(before) && DateYear(date) != DateYear(before)) return false;
+    severalYears = severalYears || DateYear(date) != DateYear(before);
+  }
+  return severalYears;
+}
+
 const TPVGISMetDay* TPVGISMetData::FindDay(int year, int month, int day) const {
   // Compared as 16-bit numbers, as the dates are stored.
   const auto y = static_cast<int16_t>(year), m = static_cast<int16_t>(month),

@@ -84,6 +84,10 @@ struct TPVGISPlaneDay {
 };
 
 // Parts of a YYYYMMDD date; a text whose characters there are not digits is an error.
+// A typical year: the days of one calendar, January to December, whose months come from more
+// than one year (each that month of the year the service chose); named by its period.
+bool IsTypicalYear(const TPVGISMetData& data);
+
 int DateYear(const std::string& date);
 int DateMonth(const std::string& date);
 int DateDay(const std::string& date);

@@ -138,6 +138,14 @@
         <translation>Monthly averages</translation>
     </message>
     <message>
+        <source>Típusév (TMY), minden sík</source>
+        <translation>Typical year (TMY), all planes</translation>
+    </message>
+    <message>
+        <source>A PVGIS típusévének minden hónapja a saját évéből, mind a 13 síkra letöltve</source>
+        <translation>Every month of the PVGIS typical year from its own year, downloaded for all 13 planes</translation>
+    </message>
+    <message>
         <source>Időszak:</source>
         <translation>Period:</translation>
     </message>

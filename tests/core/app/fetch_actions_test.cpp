@@ -10,6 +10,7 @@
 #include "support/fake_view.h"
 #include "support/gtest_extra.h"
 #include "support/pvgis_text.h"
+#include "support/temp_dir.h"
 
 namespace orvex {
 namespace {
@@ -287,6 +288,47 @@ TEST_F(FetchTest, RefusedBeforeAnyRequest) {
     EXPECT_TRUE(client.Requests.empty()) << c.Name;
     EXPECT_EQ(form.Data().MetData.DayCount(), 0) << c.Name;
   }
+}
+
+// The typical year as the window's data source: one entry in the year list names it, the strip
+// finds each month in the year it came from, and a month off the typical year's G(h) is told.
+TEST_F(FetchTest, TypicalYearOnAllPlanesIsNamedByItsPeriodAndFollowsTheStrip) {
+  const std::string typical =
+      ReadWholeFile(std::string(ORVEX_FIXTURES_DIR) + "/pvgis/tmy/tmy_45.000_8.000_2005_2023.csv");
+  Client.Answer = [&](const std::string& url) {
+    if (url.find("/tmy?") != std::string::npos) return OkBody(typical);
+    const int year = std::stoi(url.substr(url.find("startyear=") + 10));
+    const bool leap = year % 4 == 0;
+    // Flat hours: every month of the horizontal plane disagrees with the typical year.
+    return OkBody(SeriesResponse(year, leap ? 366 : 365, [&](int, int hour) {
+      return fmt::format("{},10,1,{},{}", hour < 6 ? 0 : 100, hour < 6 ? 0 : 30, year - 2000);
+    }));
+  };
+  View.Choose(TControl::FromYear, "2005");
+  View.Choose(TControl::ToYear, "2023");
+  View.SetChecked(TControl::TypicalYearData, true);
+  Click();
+  // The typical year, then 13 planes for each of the ten years its month table names.
+  EXPECT_EQ(Client.Requests.size(), 1u + 13u * 10u);
+  ASSERT_EQ(Form.Data().MetData.DayCount(), 365);
+  EXPECT_EQ(View.Controls[TControl::Year].Items, std::vector<std::string>{"TMY 2005–2023"});
+  EXPECT_EQ(View.ItemIndex(TControl::Year), 0);
+  // March comes from 2009, July from 2011 (the recorded table), each a year's own temperature.
+  View.SetItemIndex(TControl::Month, 2);
+  View.SetItemIndex(TControl::Day, 4);
+  Form.Approximation().ShowDataButtonClick();
+  EXPECT_EQ(View.Controls[TControl::Series1].Points.size(), 31u);
+  View.SetItemIndex(TControl::Month, 6);
+  Form.Month().Chart1MouseMove(0);
+  EXPECT_EQ(View.Text(TControl::SelectedDay), "2011.7.1");
+
+  const std::string& status = View.StatusTexts.back();
+  EXPECT_NE(status.find("TMY 2005–2023, 365 nap"), std::string::npos) << status;
+  EXPECT_NE(status.find("1 %-nál jobban eltér: 1, 2, 3"), std::string::npos) << status;
+  const auto told = std::find_if(View.Messages.begin(), View.Messages.end(), [](const auto& m) {
+    return m.Text.find("A típusév 7. hónapja (2011)") != std::string::npos;
+  });
+  EXPECT_NE(told, View.Messages.end());
 }
 
 TEST_F(FetchTest, CancelledFetchEndsSilently) {

@@ -75,6 +75,27 @@ TEST_F(FileActionsTest, LoadReplacesTheSetAndUpdatesTheWindow) {
   }
 }
 
+// A project of no days replaces the set like any other: no page goes on showing the set before.
+TEST_F(FileActionsTest, AProjectWithoutDaysLeavesNoPageOfTheSetBefore) {
+  SaveProjectFile(Dir.File("p.xml"), DailySet("PVGIS-SARAH3"));
+  View.NextOpenFileName = Dir.File("p.xml");
+  Form.Source().LoadProjectClick();
+  ASSERT_EQ(View.State(TControl::Series1).Points.size(), 1u);
+  ASSERT_TRUE(Form.Climate().Shown());
+
+  TPVGISMetData empty = DailySet("PVGIS-SARAH3");
+  empty.Days.clear();
+  SaveProjectFile(Dir.File("empty.xml"), empty);
+  View.NextOpenFileName = Dir.File("empty.xml");
+  Form.Source().LoadProjectClick();
+  EXPECT_EQ(Form.Data().MetData.DayCount(), 0);
+  EXPECT_FALSE(Form.Climate().Shown());
+  for (TControl series : {TControl::Series1, TControl::Series3, TControl::Series6})
+    EXPECT_TRUE(View.State(series).Points.empty()) << ControlName(series);
+  EXPECT_EQ(View.Text(TControl::MonthAverageRadiation), "");
+  EXPECT_EQ(View.Cell(TControl::DayData, 1, 5), "");
+}
+
 TEST_F(FileActionsTest, FailedLoadChangesNothing) {
   Form.Data().MetData = DailySet("PVGIS-SARAH");
   WriteWholeFile(
