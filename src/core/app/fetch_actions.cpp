@@ -102,14 +102,13 @@ void TSourceController::FetchTypicalYearSet() {
       months += (months.empty() ? "" : ", ") + std::to_string(month.Month);
     status += Msg(TMsg::TypicalYearDisagreesStatus, months);
     // The figures of each month come after the pages are drawn, as any other warning.
-    std::string figures;
+    std::string figures(Text(TMsg::TypicalYearDisagreementsIntro));
     for (const TTypicalMonthDisagreement& month : set->Disagreements)
-      figures += (figures.empty() ? "" : "\n") +
-                 Msg(TMsg::TypicalYearMonthDisagrees, month.Month, month.Year,
-                     FormatFixed(month.TypicalKWh, 1, Context_.Separator()),
-                     FormatFixed(month.SetKWh, 1, Context_.Separator()),
-                     FormatFixed(100 * (month.SetKWh - month.TypicalKWh) / month.TypicalKWh, 1,
-                                 Context_.Separator()));
+      figures += "\n" + Msg(TMsg::TypicalYearDisagreementLine, month.Month, month.Year,
+                            FormatFixed(month.TypicalKWh, 1, Context_.Separator()),
+                            FormatFixed(month.SetKWh, 1, Context_.Separator()),
+                            FormatFixed(100 * (month.SetKWh - month.TypicalKWh) / month.TypicalKWh,
+                                        1, Context_.Separator()));
     Context_.MessageBox()(figures, View_.Text(TControl::MainForm));
   }
   View_.ShowStatus(status);

@@ -267,6 +267,15 @@ constexpr TEntry Table[] = {
     {TMsg::TypicalYearDisagreesStatus,
      "; a TMY vízszintes besugárzásától 1 %-nál jobban eltér: {}. hónap",
      "; months differing from the TMY's horizontal irradiation by more than 1 %: {}"},
+    {TMsg::TypicalYearDisagreementsIntro,
+     "A típusév alábbi hónapjaiban a letöltött órás adatok vízszintes besugárzása 1 %-nál jobban "
+     "eltér a TMY-étól. A szolgáltatás valószínűleg más adatbázisból válaszolt.",
+     "In the months of the typical year below, the horizontal irradiation of the downloaded hourly "
+     "data differs from the TMY's by more than 1 %. The service probably answered from another "
+     "database."},
+    {TMsg::TypicalYearDisagreementLine,
+     "{}. hónap ({}): TMY {} kWh/m², órás adatok {} kWh/m² (eltérés: {} %)",
+     "Month {} ({}): TMY {} kWh/m², hourly data {} kWh/m² (a difference of {} %)"},
     {TMsg::CopiedRows, "Vágólapra másolva: {} sor", "Copied to the clipboard: {} rows"},
     {TMsg::NothingToSave,
      "Nincs menthető adatsor: a mentés előtt töltsön le vagy nyisson meg egyet.",

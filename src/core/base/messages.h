@@ -126,6 +126,8 @@ enum class TMsg {
   StatusDays,
   StatusTypicalYear,
   TypicalYearDisagreesStatus,
+  TypicalYearDisagreementsIntro,
+  TypicalYearDisagreementLine,
   CopiedRows,
   NothingToSave,
   Saved,

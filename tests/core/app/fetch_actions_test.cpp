@@ -326,7 +326,7 @@ TEST_F(FetchTest, TypicalYearOnAllPlanesIsNamedByItsPeriodAndFollowsTheStrip) {
   EXPECT_NE(status.find("TMY 2005–2023, 365 nap"), std::string::npos) << status;
   EXPECT_NE(status.find("1 %-nál jobban eltér: 1, 2, 3"), std::string::npos) << status;
   const auto told = std::find_if(View.Messages.begin(), View.Messages.end(), [](const auto& m) {
-    return m.Text.find("A típusév 7. hónapja (2011)") != std::string::npos;
+    return m.Text.find("\n7. hónap (2011): TMY 205,2 kWh/m²") != std::string::npos;
   });
   EXPECT_NE(told, View.Messages.end());
 }
