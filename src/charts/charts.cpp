@@ -63,6 +63,9 @@ struct TAxisDesign {
   bool DashedGrid = false;
   const char* LabelFormat = nullptr;  // Qt's own when not given
   int TickCount = 0;                  // Qt's own when not given
+  // Starts near the smallest value rather than at zero, so that values a few per cent apart
+  // look different; the axis title says so.
+  bool FromNearSmallest = false;
 };
 
 struct TChartDesign {
@@ -103,7 +106,7 @@ TChartDesign ClimateChartDesign() {
 const std::vector<TChartDesign>& ChartDesigns() {
   static const std::vector<TChartDesign> designs = {
       {"Chart1",
-       false,
+       true,
        {{"Series1", TSeriesKind::Bar, TAxisSide::Left, TMsg::ChartRadiation, QColor(255, 240, 200),
          DirectColour},
         {"Series2", TSeriesKind::Line, TAxisSide::Right, TMsg::ChartTemperature,
@@ -127,12 +130,12 @@ const std::vector<TChartDesign>& ChartDesigns() {
          {},
          TemperatureColour}},
        {TMsg::ChartRadiationAxis, {}, {}, true, false},
-       {TMsg::ChartTemperatureAxis, {}, {}, true, true},
+       {TMsg::ChartTemperatureAxis, {}, {}, false, false},
        {TMsg::ChartHourAxis, {}, {}, true, false},
        13,
        true},
       {"Chart3",
-       false,
+       true,
        {{"Series6", TSeriesKind::StackedBar, TAxisSide::Left, TMsg::ChartDirect, {}, DirectColour},
         {"Series7",
          TSeriesKind::StackedBar,
@@ -146,23 +149,28 @@ const std::vector<TChartDesign>& ChartDesigns() {
          TMsg::ChartTemperature,
          {},
          TemperatureColour}},
-       {std::nullopt, 0.0, {}, true, false},
-       {std::nullopt, {}, {}, false, false},
+       {TMsg::ChartRadiationAxis, 0.0, {}, true, false},
+       {TMsg::ChartTemperatureAxis, {}, {}, false, false},
        {},
        7,
        true},
       {"Chart4",
-       false,
-       {{"Series9", TSeriesKind::Line, TAxisSide::Left, std::nullopt, {}, DiffuseColour},
-        {"Series10", TSeriesKind::Points, TAxisSide::Left, std::nullopt, {}, DirectColour}},
-       {TMsg::ChartRadiation, 0.0, 1000.0, true, false},
+       true,
+       {{"Series9", TSeriesKind::Line, TAxisSide::Left, TMsg::ChartModelValues, {}, DiffuseColour},
+        {"Series10",
+         TSeriesKind::Points,
+         TAxisSide::Left,
+         TMsg::ChartGivenValues,
+         {},
+         DirectColour}},
+       {TMsg::ChartPlaneValueAxis, 0.0, 1000.0, true, false},
        {},
        {TMsg::ChartAngleAxis, 0.0, 360.0, true, false}},
       {"Chart5",
        true,
        {{"Series11", TSeriesKind::Bar, TAxisSide::Left, TMsg::ChartDegreeHours, {}, DiffuseColour},
         {"Series12", TSeriesKind::Line, TAxisSide::Left, TMsg::ChartMean, {}, TemperatureColour}},
-       {TMsg::ChartDegreeHoursAxis, 0.0, {}, true, false, "%.0f"},
+       {TMsg::ChartYearsDegreeHoursAxis, {}, {}, true, false, "%.0f", 0, true},
        {},
        {TMsg::ChartYearAxis, {}, {}, true, false}},
       ClimateChartDesign(),
@@ -290,6 +298,7 @@ QValueAxis* MakeValueAxis(const TAxisDesign& design) {
     axis->setGridLinePen(pen);
   }
   // The bounds the design fixes survive every refit; the others follow the data.
+  if (design.FromNearSmallest) axis->setProperty("fromNearSmallest", true);
   if (design.Min) axis->setProperty("fixedMin", *design.Min);
   if (design.Max) axis->setProperty("fixedMax", *design.Max);
   axis->setRange(design.Min.value_or(0.0), design.Max.value_or(1.0));
@@ -322,6 +331,19 @@ QString HourToolTip(QChart& chart, int index) {
   }
   return lines.join(QLatin1Char('\n'));
 }
+
+// Qt's graphics view answers the pointer's tooltip event from the chart items, which have no
+// tips, and so hides the tip the chart has just shown for its point; the charts keep their own.
+class TOwnToolTips : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ToolTip) return true;
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 void BuildChart(QChartView& view, const TChartDesign& design) {
   auto* chart = new QChart;
@@ -416,6 +438,7 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
         }
         QToolTip::showText(QCursor::pos(), HourToolTip(*chart, index));
       });
+  view.viewport()->installEventFilter(new TOwnToolTips(&view));
   // The view lets go of the chart it made for itself without deleting it: that one is ours.
   std::unique_ptr<QChart> previous(view.chart());
   view.setChart(chart);
@@ -459,8 +482,10 @@ std::optional<std::pair<double, double>> DataSpan(QChart& chart, QAbstractAxis& 
             add(value);
           }
         }
-        add(positive);
-        add(negative);
+        if (stacked) {
+          add(positive);
+          add(negative);
+        }
       }
     }
   }
@@ -506,13 +531,20 @@ void FitAxes(QChart& chart) {
   for (QAbstractAxis* abstractAxis : chart.axes()) {
     auto* axis = qobject_cast<QValueAxis*>(abstractAxis);
     if (!axis || axis->property("barCategories").toBool()) continue;
+    const auto span = DataSpan(chart, *axis);
+    // An empty chart shows no numbers: ticks of a range nobody chose would read as data.
+    axis->setLabelsVisible(span.has_value());
     const QVariant fixedMin = axis->property("fixedMin");
     const QVariant fixedMax = axis->property("fixedMax");
     if (fixedMin.isValid() && fixedMax.isValid()) continue;
-    const auto span = DataSpan(chart, *axis);
     if (!span) continue;
     double low = fixedMin.isValid() ? fixedMin.toDouble() : span->first;
     double high = fixedMax.isValid() ? fixedMax.toDouble() : span->second;
+    if (axis->property("fromNearSmallest").toBool()) {
+      // The smallest bar keeps some height: a quarter of the spread below it, never below 0.
+      const double spread = high > low ? high - low : std::abs(high) * 0.1;
+      low = std::max(0.0, low - spread * 0.25);
+    }
     if (high <= low) high = low + 1;
     axis->setRange(low, high);
     axis->applyNiceNumbers();

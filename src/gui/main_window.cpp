@@ -123,7 +123,13 @@ TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
   BuildCharts(*this);
   for (QChartView* chart : findChildren<QChartView*>())
     AddChartImageMenu(
-        *chart, [this](const std::string& path) { return Model().ExportTargetAllowed(path); });
+        *chart, [this](const std::string& path) { return Model().ExportTargetAllowed(path); },
+        [this, chart] {
+          const std::string name = chart->objectName().toStdString();
+          for (int i = 0; i < ControlCount; ++i)
+            if (ControlNames[i] == name) return Model().ChartImage(static_cast<TControl>(i));
+          return TChartImage{"", name + ".png"};
+        });
   for (QTableWidget* grid : findChildren<QTableWidget*>()) PrepareGrid(*grid);
 
   View_ = std::make_unique<TQtMainView>(*this);

@@ -377,11 +377,14 @@ class TMainWindowTest : public QObject {
     }
 
     const std::tuple<const char*, Qt::Alignment, const char*> titles[] = {
-        {"Chart1", Qt::AlignLeft, "Vízszintes felület napi sugárzása [kWh/m2]"},
+        {"Chart1", Qt::AlignLeft, "Napi sugárzás, vízszintes [kWh/m2]"},
         {"Chart1", Qt::AlignRight, "Napi átlaghőmérséklet [°C]"},
         {"Chart2", Qt::AlignLeft, "Sugárzás [W/m2]"},
         {"Chart2", Qt::AlignRight, "Hőmérséklet [°C]"},
-        {"Chart5", Qt::AlignLeft, "Fokóra [hK]"},
+        {"Chart3", Qt::AlignLeft, "Sugárzás [W/m2]"},
+        {"Chart3", Qt::AlignRight, "Hőmérséklet [°C]"},
+        {"Chart4", Qt::AlignLeft, "Napi sugárzás (a megadott egységben)"},
+        {"Chart5", Qt::AlignLeft, "Fokóra [hK] (a tengely nem nulláról indul)"},
     };
     for (const auto& [chartName, side, title] : titles) {
       const QList<QAbstractAxis*> axes = Find<QChartView>(chartName).chart()->axes(Qt::Vertical);
@@ -391,9 +394,9 @@ class TMainWindowTest : public QObject {
       QVERIFY(axis != axes.end());
       QCOMPARE((*axis)->titleText(), QString::fromUtf8(title));
     }
-    for (const char* chartName : {"Chart1", "Chart2", "Chart3", "Chart4"})
-      QCOMPARE(Find<QChartView>(chartName).chart()->legend()->isVisible(),
-               QByteArray(chartName) == "Chart2");
+    // Every chart names its series.
+    for (const char* chartName : {"Chart1", "Chart2", "Chart3", "Chart4", "Chart5", "Chart6"})
+      QVERIFY2(Find<QChartView>(chartName).chart()->legend()->isVisible(), chartName);
     QCOMPARE(S(View().Text(TControl::Series3)), "Direkt sugárzás");
   }
 
@@ -464,6 +467,23 @@ class TMainWindowTest : public QObject {
     }
   }
 
+  // An empty chart shows no numbers on its axes; the per-year chart starts near its smallest
+  // year, so years a few per cent apart differ visibly.
+  void axesShowNumbersOnlyForData() {
+    QChart* years = Find<QChartView>("Chart5").chart();
+    const auto* degreeHours = qobject_cast<QValueAxis*>(years->axes(Qt::Vertical).constFirst());
+    View().SetSeriesPoints(TControl::Series11, {});
+    QVERIFY(!degreeHours->labelsVisible());
+    View().SetSeriesPoints(TControl::Series11,
+                           {{2005, 75000, ""}, {2006, 77200, ""}, {2007, 74900, ""}});
+    QVERIFY(degreeHours->labelsVisible());
+    QVERIFY2(degreeHours->min() > 60000 && degreeHours->min() < 74900,
+             qPrintable(QString::number(degreeHours->min())));
+    QVERIFY(degreeHours->max() >= 77200);
+    View().SetSeriesPoints(TControl::Series11, {});
+    QVERIFY(!degreeHours->labelsVisible());
+  }
+
   void chartPointerFindsTheBarUnderIt() {
     ShowWindow();
     auto& view = Find<QChartView>("Chart1");
@@ -519,6 +539,13 @@ class TMainWindowTest : public QObject {
     QTest::mouseMove(view.viewport(), ViewPosition(view, barSeries, {1, 2.5}).toPoint());
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), "15. nap\nSugárzás: 5,13 kWh/m2\nHőmérséklet: -3,0 °C");
+    // A real display asks the view for its tooltip once the pointer rests; the chart's items
+    // have none, and that answer must not take the day's tip away.
+    const QPoint resting = ViewPosition(view, barSeries, {1, 2.5}).toPoint();
+    QHelpEvent rest(QEvent::ToolTip, resting, view.viewport()->mapToGlobal(resting));
+    QApplication::sendEvent(view.viewport(), &rest);
+    QApplication::processEvents();
+    QVERIFY(QToolTip::isVisible());
     // The temperature point of a day above its bar names the same day.
     QTest::mouseMove(view.viewport(), ViewPosition(view, line, {0, 12.26}).toPoint());
     QCOMPARE(QToolTip::text(), "14. nap\nSugárzás: 2,00 kWh/m2\nHőmérséklet: 12,3 °C");
@@ -971,6 +998,27 @@ class TMainWindowTest : public QObject {
     QVERIFY(drawing.isValid());
     QCOMPARE(drawing.viewBox().size(), view.size());
     QVERIFY_THROWS_EXCEPTION(TOrvexError, SaveChartImage(view, dir.filePath("nincs/nap.png")));
+
+    // Saved through the menu, the picture carries the chart's title: the day it shows and where;
+    // the chart on the screen stays without one.
+    TPVGISMetDay june;
+    june.Date = "20100615";
+    Window->Model().Data().MetData.Days = {june};
+    View().SetItems(TControl::Year, {"2010"});
+    View().SetItemIndex(TControl::Year, 0);
+    const QString titled = dir.filePath("titled.svg");
+    WhenModal([titled](QWidget& modal) {
+      auto& dialog = dynamic_cast<QFileDialog&>(modal);
+      dialog.selectFile(titled);
+      static_cast<QDialog&>(dialog).accept();
+    });
+    view.findChild<QAction*>("SaveChartImage")->trigger();
+    QFile titledFile(titled);
+    QVERIFY(titledFile.open(QIODevice::ReadOnly));
+    const QString drawn = QString::fromUtf8(titledFile.readAll());
+    QVERIFY2(drawn.contains("Napi statisztika – szél. 0,0000°, hossz. 0,0000° – 2010-06-15"),
+             qPrintable(drawn.left(400)));
+    QCOMPARE(view.chart()->title(), QString());
 
     QApplication::clipboard()->clear();
     view.findChild<QAction*>("CopyChartImage")->trigger();

@@ -141,11 +141,11 @@ TEST_F(PlotCli, EachChartKindIsDrawnAsPngAndSvg) {
         "Diffúz sugárzás"}},
       {"month",
        {"day", "--project", project, "--month", "201507"},
-       {"2015.07.", "Vízszintes felület napi sugárzása [kWh/m2]", "Napi átlaghőmérséklet [°C]",
+       {"2015.07.", "Napi sugárzás, vízszintes [kWh/m2]", "Napi átlaghőmérséklet [°C]",
         "A hónap napja"}},
       {"plane",
        {"generate", "--input", planes, "--lat", "46.25", "--month", "6", "--day", "15"},
-       {"6.15.", "45° dőlésszögű", "Sugárzás", "Szög [°]"}},
+       {"6.15.", "45° dőlésszögű", "Napi sugárzás (a megadott egységben)", "Szög [°]", "Modell"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Kind);

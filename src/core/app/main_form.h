@@ -1,5 +1,6 @@
 #pragma once
 #include "app/approximation_controller.h"
+#include "app/chart_images.h"
 #include "app/climate_controller.h"
 #include "app/data_set_state.h"
 #include "app/day_controller.h"
@@ -36,6 +37,10 @@ class TMainForm {
   TWeatherController& Weather() { return Weather_; }
   TGenerationController& Generation() { return Generation_; }
   TClimateController& Climate() { return Climate_; }
+
+  // The title and suggested name of a picture of `chart` (Chart1, Chart2, ...), from what the
+  // chart shows now.
+  TChartImage ChartImage(TControl chart);
 
   // The menu's About item belongs to no page.
   void AboutMenuItemClick();

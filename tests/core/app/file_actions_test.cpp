@@ -96,6 +96,33 @@ TEST_F(FileActionsTest, AProjectWithoutDaysLeavesNoPageOfTheSetBefore) {
   EXPECT_EQ(View.Cell(TControl::DayData, 1, 5), "");
 }
 
+// A picture of a chart names the place and the period or day it shows, in its title and in the
+// file name the dialog suggests; a chart with nothing on it is named by itself.
+TEST_F(FileActionsTest, ChartPicturesNameTheirPlaceAndPeriod) {
+  SaveProjectFile(Dir.File("p.xml"), DailySet("PVGIS-SARAH3"));
+  View.NextOpenFileName = Dir.File("p.xml");
+  Form.Source().LoadProjectClick();  // 2006.12.31 is chosen; the file keeps 5 digits
+  const struct {
+    TControl Chart;
+    const char* Title;
+    const char* FileName;
+  } cases[] = {
+      {TControl::Chart1, "Havi statisztika – szél. -33,8570°, hossz. 151,2200° – 2006-12",
+       "33.86S_151.22E_havi_2006-12.png"},
+      {TControl::Chart2, "Napi statisztika – szél. -33,8570°, hossz. 151,2200° – 2006-12-31",
+       "33.86S_151.22E_napi_2006-12-31.png"},
+      {TControl::Chart6,
+       "Havi klímaadatok – szél. -33,8570°, hossz. 151,2200° – PVGIS-SARAH3, 2006–2007",
+       "33.86S_151.22E_klima_2006-2007.png"},
+      {TControl::Chart5, "", "Chart5.png"},  // no per-year table yet
+  };
+  for (const auto& c : cases) {
+    const TChartImage image = Form.ChartImage(c.Chart);
+    EXPECT_EQ(image.Title, c.Title) << ControlName(c.Chart);
+    EXPECT_EQ(image.FileName, c.FileName) << ControlName(c.Chart);
+  }
+}
+
 TEST_F(FileActionsTest, FailedLoadChangesNothing) {
   Form.Data().MetData = DailySet("PVGIS-SARAH");
   WriteWholeFile(
