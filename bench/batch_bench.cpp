@@ -4,7 +4,8 @@
 // Read together:
 // - ThousandPlacesFirstRun: `degree-hours --tmy` over 1,000 places with an empty cache. Counters:
 //   requests per second over the run (the stand-in's arrivals, first to last) against the
-//   limit of 20, the most requests that arrived in any one-second window (never above 20), and
+//   limit of 20, the most requests that arrived in any one-second window (never above 20; the
+//   stand-in stamps each arrival), and
 //   the program's peak memory.
 // - TenPlacesFirstRun: the same over 10 places; its peak memory is the yardstick of the
 //   thousand's (within 1.2x).
@@ -25,7 +26,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "pvgis/period_query.h"
@@ -53,7 +53,7 @@ const std::filesystem::path& WorkDir() {
 const orvex::bench::TStandinProcess& Standin() {
   setenv("no_proxy", "127.0.0.1", 1);
   static orvex::bench::TStandinProcess standin({ORVEX_PVGIS_STANDIN, "--port", "0", "--latency-ms",
-                                                "50", "--log",
+                                                "50", "--log-times", "--log",
                                                 (WorkDir() / "requests.log").string()});
   return standin;
 }
@@ -81,17 +81,20 @@ std::string PlacesFile(int count) {
   return path.string();
 }
 
-size_t LogLines() {
+// The arrivals the stand-in logged (milliseconds since its start), from line `first` on.
+std::vector<double> Arrivals(size_t first) {
   std::ifstream in(WorkDir() / "requests.log");
-  size_t lines = 0;
-  for (std::string line; std::getline(in, line);) ++lines;
-  return lines;
+  std::vector<double> times;
+  size_t number = 0;
+  for (std::string line; std::getline(in, line); ++number)
+    if (number >= first) times.push_back(std::stod(line.substr(line.rfind('\t') + 1)));
+  return times;
 }
 
 struct TRun {
   double Seconds = 0;
   long PeakKiB = 0;
-  std::vector<TClock::time_point> Arrivals;  // of the stand-in's log lines, 2 ms apart at worst
+  std::vector<double> Arrivals;  // at the stand-in, in milliseconds
 };
 
 // orvex-cli batch over `count` places with the cache in `cacheName`; stdout to /dev/null.
@@ -113,7 +116,7 @@ TRun RunBatch(int count, const std::string& cacheName) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   TRun run;
-  size_t seen = LogLines();
+  const size_t before = Arrivals(0).size();
   const auto start = TClock::now();
   pid_t pid = -1;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
@@ -121,24 +124,19 @@ TRun RunBatch(int count, const std::string& cacheName) {
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   rusage usage{};
-  for (;;) {
-    const pid_t done = wait4(pid, &status, WNOHANG, &usage);
-    const size_t lines = LogLines();
-    for (; seen < lines; ++seen) run.Arrivals.push_back(TClock::now());
-    if (done == pid) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  wait4(pid, &status, 0, &usage);
   run.Seconds = std::chrono::duration<double>(TClock::now() - start).count();
+  run.Arrivals = Arrivals(before);
   run.PeakKiB = usage.ru_maxrss;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error("orvex-cli batch failed");
   return run;
 }
 
-size_t MostInAnySecond(const std::vector<TClock::time_point>& arrivals) {
+size_t MostInAnySecond(const std::vector<double>& arrivals) {
   size_t most = 0;
   for (size_t i = 0, j = 0; i < arrivals.size(); ++i) {
-    while (arrivals[i] - arrivals[j] >= std::chrono::seconds(1)) ++j;
+    while (arrivals[i] - arrivals[j] >= 1000) ++j;
     most = std::max(most, i - j + 1);
   }
   return most;
@@ -149,8 +147,7 @@ void Report(benchmark::State& state, const TRun& run) {
   state.counters["peak_MiB"] = static_cast<double>(run.PeakKiB) / 1024;
   state.counters["requests"] = static_cast<double>(run.Arrivals.size());
   if (run.Arrivals.size() > 1) {
-    const double span =
-        std::chrono::duration<double>(run.Arrivals.back() - run.Arrivals.front()).count();
+    const double span = (run.Arrivals.back() - run.Arrivals.front()) / 1000;
     state.counters["requests_per_s"] = static_cast<double>(run.Arrivals.size() - 1) / span;
     state.counters["max_in_any_s"] = static_cast<double>(MostInAnySecond(run.Arrivals));
   }

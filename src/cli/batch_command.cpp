@@ -169,7 +169,10 @@ int RunBatch(const std::vector<TPlace>& places, const TPlaceWork& work, TCliCont
   TPlaceBatchCounts counts;
   std::vector<TTransferAll> transfers;
   const int parallel = std::max(1, context.Settings.ParallelTransfers);
-  for (size_t w = 0; w < std::min(places.size(), static_cast<size_t>(parallel)); ++w) {
+  // As many places under way as transfers at once: more add a heap arena each, and the bench
+  // showed more memory for hardly more requests a second.
+  const size_t workers = std::min(places.size(), static_cast<size_t>(parallel));
+  for (size_t w = 0; w < workers; ++w) {
     // One client per worker: a client runs one call at a time.
     std::shared_ptr<THttpClient> client =
         MakeCurlHttpClient(HttpOptionsFrom(context.Settings, UserAgentText()));

@@ -22,10 +22,10 @@ std::optional<TRequestLimiter::TTime> TRequestLimiter::TryStart() {
   const std::lock_guard lock(Mutex_);
   const TTime now = Now_();
   if (now < PausedUntil_) return PausedUntil_;
-  // A start a whole second ago or earlier no longer shares a window with one made now.
-  while (!Starts_.empty() && Starts_.front() + std::chrono::seconds(1) <= now) Starts_.pop_front();
+  // A start a whole window ago or earlier no longer shares a window with one made now.
+  while (!Starts_.empty() && Starts_.front() + RequestWindow <= now) Starts_.pop_front();
   if (Starts_.size() >= static_cast<std::size_t>(PerSecond_))
-    return Starts_[Starts_.size() - static_cast<std::size_t>(PerSecond_)] + std::chrono::seconds(1);
+    return Starts_[Starts_.size() - static_cast<std::size_t>(PerSecond_)] + RequestWindow;
   if (Running_ >= Parallel_) return now + RunningRecheck;
   Starts_.push_back(now);
   ++Running_;

@@ -12,6 +12,10 @@
 
 namespace orvex {
 
+// The window the starts are counted in: a second and a margin, since a request reaches the
+// service a little after it starts here, and late ones must not crowd into the next second there.
+inline constexpr std::chrono::milliseconds RequestWindow{1100};
+
 class TRequestLimiter {
  public:
   using TTime = std::chrono::steady_clock::time_point;
@@ -20,7 +24,7 @@ class TRequestLimiter {
   // `now` is the clock the window slides on; tests give a clock of their own.
   explicit TRequestLimiter(TNow now = [] { return std::chrono::steady_clock::now(); });
 
-  // At most `perSecond` starts in any one-second window (1..MaxRequestsPerSecondLimit), at most
+  // At most `perSecond` starts in any RequestWindow (1..MaxRequestsPerSecondLimit), at most
   // `parallel` transfers running at once (at least 1).
   void Configure(int perSecond, int parallel);
 

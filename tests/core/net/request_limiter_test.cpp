@@ -82,12 +82,13 @@ TEST(RequestLimiter, NeverMoreThanTheRateInAnySecondAndKeepsUpWithIt) {
     if (c.RateBinds) {
       EXPECT_EQ(most, static_cast<size_t>(c.PerSecond)) << c.PerSecond;
     }
-    // Not slower than needed either: a full window each second, the last one's starts within a
+    // Not slower than needed either: a full window each RequestWindow, the last one's starts in a
     // few replies of its beginning; or, one at a time, back to back.
     const double seconds = std::chrono::duration<double>(starts.back() - begin).count();
     const double run = std::chrono::duration<double>(c.RunFor).count();
+    const double window = std::chrono::duration<double>(RequestWindow).count();
     const double pace =
-        c.RateBinds ? std::ceil(200.0 / c.PerSecond) - 1 +
+        c.RateBinds ? (std::ceil(200.0 / c.PerSecond) - 1) * window +
                           (std::ceil(static_cast<double>(c.PerSecond) / c.Parallel) - 1) * run
                     : 200.0 / c.Parallel * run;
     EXPECT_LE(seconds, pace + 0.01) << c.PerSecond << "/" << c.Parallel;
