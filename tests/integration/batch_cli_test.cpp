@@ -179,6 +179,30 @@ TEST_F(BatchCli, WeatherWritesOneFilePerPlaceAndLeavesAnotherFileAloneUnlessForc
             std::string::npos);
 }
 
+TEST_F(BatchCli, ClimatePutsEachPlacesMonthlyTableOnItsLine) {
+  const std::string places =
+      Write("places.csv", "name,lat,lon\nBudapest,47.4979,19.0402\nSzeged,46.253,20.1414\n");
+  const TCommandResult result =
+      Run({"batch", "--places", places, "climate", "--from", "2010", "--to", "2010"});
+  ASSERT_EQ(result.ExitCode, 0) << result.Errors;
+  const std::vector<std::string> lines = Lines(result.Output);
+  ASSERT_EQ(lines.size(), 3u);
+  const std::vector<std::string> header = Cells(lines[0]);
+  // Months 1-12 and the year, each with T, hK and the 13 planes.
+  ASSERT_EQ(header.size(), 3u + 13 * 15 + 1);
+  EXPECT_EQ(header[3], "1 T");
+  EXPECT_EQ(header[5], "1 vízszintes");
+  EXPECT_EQ(header[3 + 12 * 15 + 1], "év hK");
+  for (const size_t row : {1u, 2u}) {
+    const std::vector<std::string> cells = Cells(lines[row]);
+    ASSERT_EQ(cells.size(), header.size());
+    for (size_t i = 3; i + 1 < cells.size(); ++i) EXPECT_NE(cells[i], "") << header[i];
+  }
+  // The two places tell apart: the figures are each place's own.
+  EXPECT_NE(Cells(lines[1])[4], Cells(lines[2])[4]);
+  EXPECT_EQ(Standin.RequestLog().size(), 26u);
+}
+
 // The replies come slowly and one place runs at a time, so Ctrl+C lands while the second place
 // is under way.
 class BatchCliStopped : public BatchCli {
@@ -186,7 +210,7 @@ class BatchCliStopped : public BatchCli {
   BatchCliStopped() : BatchCli({"--latency-ms", "400"}) {}
 };
 
-TEST_F(BatchCliStopped, AStoppedRunPrintsWhatIsCompleteAndAskesOnlyForTheRestWhenStartedAgain) {
+TEST_F(BatchCliStopped, AStoppedRunPrintsWhatIsCompleteAndAsksOnlyForTheRestWhenStartedAgain) {
   std::ofstream(Dir.Path() / "config" / "orvex" / "orvex.ini")
       << "[General]\nParallelTransfers=1\n";
   const std::string places =
