@@ -47,6 +47,13 @@ const std::filesystem::path& WorkDir() {
     std::ofstream(path / "config" / "orvex" / "orvex.ini") << "[General]\nCacheSizeLimitMB=2000\n";
     return path;
   }();
+  // The thousand replies take more than half a gigabyte: gone with the run. Registered after
+  // `dir` is made, so it runs before `dir` goes, and after the stand-in (made later) has stopped.
+  static const bool removed = std::atexit([] {
+                                std::error_code ignored;
+                                std::filesystem::remove_all(WorkDir(), ignored);
+                              }) == 0;
+  (void)removed;
   return dir;
 }
 
