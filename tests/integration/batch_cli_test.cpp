@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -201,6 +202,36 @@ TEST_F(BatchCli, ClimatePutsEachPlacesMonthlyTableOnItsLine) {
   // The two places tell apart: the figures are each place's own.
   EXPECT_NE(Cells(lines[1])[4], Cells(lines[2])[4]);
   EXPECT_EQ(Standin.RequestLog().size(), 26u);
+}
+
+// A file that cannot be written (here a folder holds its name) stops the run: the message says
+// which, and the files written before stay whole, with no temporary left beside them.
+TEST_F(BatchCli, WeatherStopsWhenAFileCannotBeWrittenAndKeepsTheOthersWhole) {
+  std::ofstream(Dir.Path() / "config" / "orvex" / "orvex.ini")
+      << "[General]\nParallelTransfers=1\n";
+  const std::string places = Write(
+      "places.csv", "name,lat,lon\nPécs,46.0727,18.2323\nGyőr,47.687,17.635\nEger,47.9,20.37\n");
+  const std::filesystem::path out = Dir.Path() / "out";
+  std::filesystem::create_directories(out / "Győr.xml" / "inside");
+  const TCommandResult result = Run(
+      {"batch", "--places", places, "weather", "--tmy", "--output-dir", out.string(), "--force"});
+  EXPECT_EQ(result.ExitCode, 1);
+  EXPECT_NE(result.Errors.find("A futás megállt, mert a(z) " + (out / "Győr.xml").string()),
+            std::string::npos)
+      << result.Errors;
+  const std::vector<std::string> lines = Lines(result.Output);
+  ASSERT_EQ(lines.size(), 2u) << result.Output;
+  EXPECT_TRUE(lines[1].starts_with("Pécs\t")) << lines[1];
+  std::ifstream written(out / "Pécs.xml");
+  const std::string text(std::istreambuf_iterator<char>(written), {});
+  EXPECT_TRUE(text.starts_with("<?xml")) << text.substr(0, 40);
+  EXPECT_NE(text.find("</"), std::string::npos);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(out))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Győr.xml", "Pécs.xml"}));
+  EXPECT_FALSE(std::filesystem::exists(out / "Eger.xml")) << "the run went on after the stop";
 }
 
 // The replies come slowly and one place runs at a time, so Ctrl+C lands while the second place
