@@ -42,6 +42,10 @@ TTransferAll TCliContext::Transfer() {
     if (!Client) Client = MakeCurlHttpClient(HttpOptionsFrom(Settings, UserAgentText()));
     return Client->GetAll(urls, Settings.ParallelTransfers, nullptr);
   };
+  return BehindCache(std::move(transfer));
+}
+
+TTransferAll TCliContext::BehindCache(TTransferAll transfer) {
   // Every PVGIS request of the commands goes through here; geocoding does not (its URL has a key).
   std::shared_ptr<const TReplyCache> cache = ReplyCacheFor(Settings);
   if (!cache) return transfer;
@@ -131,7 +135,8 @@ void TDataSetSource::AddOptions(CLI::App& command, bool withProject) {
 
 namespace {
 
-TPVGISMetData LoadTypicalYearSet(const TDataSetSource& source, TCliContext& context) {
+TPVGISMetData LoadTypicalYearSet(const TDataSetSource& source, TCliContext& context,
+                                 const TTransferAll& transfer) {
   if (source.Latitude.empty() || source.Longitude.empty())
     throw TOrvexError(Msg(TMsg::CliTmyNeedsLatLon));
   const int index = FindDatabase(source.Database);
@@ -142,7 +147,7 @@ TPVGISMetData LoadTypicalYearSet(const TDataSetSource& source, TCliContext& cont
                           ReadCoordinate("--lon", source.Longitude), database.FromYear,
                           database.ToYear, context.PVGISServiceRoot()),
       source.Database, database.FromYear, database.ToYear};
-  std::optional<TTypicalYearSet> set = QueryTypicalYearSet(request, context.Transfer());
+  std::optional<TTypicalYearSet> set = QueryTypicalYearSet(request, transfer);
   if (!set) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
   for (const TTypicalMonthDisagreement& month : set->Disagreements)
     std::cerr << "orvex-cli: "
@@ -158,7 +163,11 @@ TPVGISMetData LoadTypicalYearSet(const TDataSetSource& source, TCliContext& cont
 }  // namespace
 
 TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
-  if (Typical) return LoadTypicalYearSet(*this, context);
+  return Load(context, context.Transfer());
+}
+
+TPVGISMetData TDataSetSource::Load(TCliContext& context, const TTransferAll& transfer) const {
+  if (Typical) return LoadTypicalYearSet(*this, context, transfer);
   if (!Project.empty()) {
     std::optional<TPVGISMetData> loaded = LoadProjectFile(Project);
     if (!loaded) throw TOrvexError(Msg(TMsg::CliProjectHasNoData, Project));
@@ -176,7 +185,7 @@ TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
                        request.ToYear, !Monthly);
   TPVGISMetData data;
   TDataSetCache cache;
-  if (FetchDataSet(request, cache, context.Transfer(), data) != TTransferOutcome::Complete)
+  if (FetchDataSet(request, cache, transfer, data) != TTransferOutcome::Complete)
     throw TOrvexError(Msg(TMsg::CliDownloadFailed));
   return data;
 }

@@ -29,6 +29,8 @@ struct TCliContext {
   // Transfers straight through the libcurl client, as many at once as the settings allow, behind
   // the disk cache of PVGIS replies.
   TTransferAll Transfer();
+  // `direct` behind the same disk cache (the batch run gives each of its workers a client).
+  TTransferAll BehindCache(TTransferAll direct);
   bool CacheProblemTold = false;  // a disk cache that cannot be used is named once per run
 
   std::unique_ptr<THttpClient> Client;
@@ -72,6 +74,8 @@ struct TDataSetSource {
   bool Monthly = false, Typical = false;
   void AddOptions(CLI::App& command, bool withProject);
   TPVGISMetData Load(TCliContext& context) const;
+  // The same through `transfer` (a batch worker's own).
+  TPVGISMetData Load(TCliContext& context, const TTransferAll& transfer) const;
 };
 
 // The horizontal hourly series of one year: from a saved PVGIS response, or downloaded.
@@ -89,5 +93,6 @@ void AddGenerateCommand(CLI::App& app, TCliContext& context);
 void AddGeocodeCommand(CLI::App& app, TCliContext& context);
 void AddCacheCommand(CLI::App& app, TCliContext& context);
 void AddClimateCommand(CLI::App& app, TCliContext& context);
+void AddBatchCommand(CLI::App& app, TCliContext& context);
 
 }  // namespace orvex::cli

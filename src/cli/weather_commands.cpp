@@ -17,16 +17,11 @@
 #include "weather/degree_hour_table.h"
 #include "weather/degree_hours.h"
 #include "weather/weather_export.h"
+#include "weather_commands.h"
 
 namespace orvex::cli {
 
 namespace {
-
-struct TDegreeHourCli {
-  TSeriesSource Source;
-  bool Summer = false, HourlyLimit = false, Typical = false;
-  std::string Start = "1-1", End = "12-31", Room = "20", Limit = "12", From, To;
-};
 
 struct TWeatherCli {
   TSeriesSource Source;
@@ -69,57 +64,6 @@ void PrintRow(const std::vector<std::string>& cells) {
   std::cout << '\n';
 }
 
-// Every year of --from..--to from one multi-year request, their mean and, with --tmy, the
-// typical year of the same period.
-void RunPeriodDegreeHours(const TDegreeHourCli& o, const TDegreeHourOptions& options,
-                          TCliContext& context) {
-  const TSeriesSource& source = o.Source;
-  if (source.Latitude.empty() || source.Longitude.empty())
-    throw TOrvexError(Msg(TMsg::CliGiveLatLon));
-  if (o.From.empty() || o.To.empty()) throw TOrvexError(Msg(TMsg::CliGiveFromTo));
-  const TPlaneQuery query{ReadCoordinate("--lat", source.Latitude),
-                          ReadCoordinate("--lon", source.Longitude),
-                          source.Database,
-                          o.From,
-                          DataTypeDaily,
-                          0,
-                          0,
-                          context.PVGISServiceRoot()};
-  CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, o.From, o.To, true);
-  std::optional<std::vector<TPVGISPlaneDay>> days =
-      QueryHorizontalYears(query, o.To, context.Transfer());
-  if (!days) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
-  const TPeriodDegreeHours period =
-      CalcPeriodDegreeHours(*days, static_cast<int>(OptionInteger("--from", o.From)),
-                            static_cast<int>(OptionInteger("--to", o.To)), options);
-  // The years already computed are printed even when the typical year fails; its row then reads
-  // "nincs adat" and the failure comes last, as the exit status.
-  std::optional<TTypicalRow> typical;
-  std::vector<std::string> failures;
-  if (o.Typical) {
-    typical = TTypicalRow{"TMY", std::nullopt};
-    try {
-      typical->Result = CalcDegreeHours(
-          LoadTypicalYear(TypicalYearRequest(source, o.From, o.To, context), context).Days,
-          options);
-    } catch (const TOrvexError& failed) {
-      failures.push_back(Msg(TMsg::TypicalYearFailed, failed.what()));
-    }
-  }
-  for (const auto& row : DegreeHourTableRows(period, typical, context.Separator())) PrintRow(row);
-  if (!period.MissingYears.empty()) {
-    std::string missing;
-    for (int year : period.MissingYears)
-      missing += (missing.empty() ? "" : ", ") + std::to_string(year);
-    failures.insert(failures.begin(), Msg(TMsg::NoDataForYears, missing));
-  }
-  if (!failures.empty()) {
-    std::string text;
-    for (const std::string& failure : failures) text += (text.empty() ? "" : "\n") + failure;
-    throw TOrvexError(text);
-  }
-}
-
 // "M-D" into month x 100 + day.
 int SeasonKey(std::string_view option, const std::string& text) {
   std::string rest = text;
@@ -132,22 +76,33 @@ int SeasonKey(std::string_view option, const std::string& text) {
 }
 
 void RunDegreeHours(const TDegreeHourCli& o, TCliContext& context) {
-  TDegreeHourOptions options;
-  options.Summer = o.Summer;
-  options.HourlyLimit = o.HourlyLimit;
-  options.StartKey = SeasonKey("--start", o.Start);
-  options.EndKey = SeasonKey("--end", o.End);
-  options.RoomTemp = OptionNumber("--room", o.Room);
-  options.LimitTemp = OptionNumber("--limit", o.Limit);
-  if (!o.From.empty() || !o.To.empty()) {
-    RunPeriodDegreeHours(o, options, context);
+  const bool period = !o.From.empty() || !o.To.empty();
+  if (!period && !o.Typical && !o.Source.Input.empty()) {
+    // A saved series: no place, nothing to download.
+    PrintRow(DegreeHourCells(CalcDegreeHours(o.Source.Load(context, 0, 0, false),
+                                             DegreeHourRunAt(o, 0, 0, context).Options),
+                             context.Separator()));
     return;
   }
-  const TDegreeHours result = CalcDegreeHours(
-      o.Typical ? LoadTypicalYear(TypicalYearRequest(o.Source, "", "", context), context).Days
-                : o.Source.Load(context, 0, 0, false),
-      options);
-  PrintRow(DegreeHourCells(result, context.Separator()));
+  if (o.Source.Latitude.empty() || o.Source.Longitude.empty())
+    throw TOrvexError(Msg(period      ? TMsg::CliGiveLatLon
+                          : o.Typical ? TMsg::CliTmyNeedsLatLon
+                                      : TMsg::CliGiveLatLonOrInput));
+  const TDegreeHourRun run = DegreeHourRunAt(o, ReadCoordinate("--lat", o.Source.Latitude),
+                                             ReadCoordinate("--lon", o.Source.Longitude), context);
+  const std::optional<TDegreeHourFigures> figures =
+      CalcDegreeHoursAt(run, context.Transfer(), context.Separator());
+  if (!figures) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
+  for (const std::string& notice : figures->Notices) std::cerr << notice << "\n";
+  // A period prints its table; one year or the typical year alone only its two figures.
+  for (const auto& row : figures->Rows)
+    PrintRow(period ? row : std::vector<std::string>(row.begin() + 1, row.end()));
+  if (!figures->Failures.empty()) {
+    std::string text;
+    for (const std::string& failure : figures->Failures)
+      text += (text.empty() ? "" : "\n") + failure;
+    throw TOrvexError(text);
+  }
 }
 
 void RunWeather(const TWeatherCli& o, TCliContext& context) {
@@ -190,19 +145,50 @@ void RunWeather(const TWeatherCli& o, TCliContext& context) {
 
 }  // namespace
 
+void AddDegreeHourOptions(CLI::App& d, TDegreeHourCli& degree) {
+  d.add_option("--database", degree.Source.Database, Msg(TMsg::CliDatabaseOption));
+  d.add_option("--year", degree.Source.Year, Msg(TMsg::Year));
+  d.add_flag("--summer", degree.Summer, Msg(TMsg::CliSummerOption));
+  d.add_flag("--hourly-limit", degree.HourlyLimit, Msg(TMsg::CliHourlyLimitOption));
+  d.add_option("--start", degree.Start, Msg(TMsg::CliStartOption));
+  d.add_option("--end", degree.End, Msg(TMsg::CliEndOption));
+  d.add_option("--room", degree.Room, Msg(TMsg::CliRoomOption));
+  d.add_option("--limit", degree.Limit, Msg(TMsg::CliLimitOption));
+  d.add_option("--from", degree.From, Msg(TMsg::CliFromYearOption));
+  d.add_option("--to", degree.To, Msg(TMsg::CliToYearOption));
+  d.add_flag("--tmy", degree.Typical, Msg(TMsg::CliTmyAlsoOption));
+}
+
+TDegreeHourRun DegreeHourRunAt(const TDegreeHourCli& o, float latitude, float longitude,
+                               const TCliContext& context) {
+  TDegreeHourRun run;
+  run.Latitude = latitude;
+  run.Longitude = longitude;
+  run.Database = o.Source.Database;
+  run.Year = o.Source.Year;
+  run.Typical = o.Typical;
+  run.Options.Summer = o.Summer;
+  run.Options.HourlyLimit = o.HourlyLimit;
+  run.Options.StartKey = SeasonKey("--start", o.Start);
+  run.Options.EndKey = SeasonKey("--end", o.End);
+  run.Options.RoomTemp = OptionNumber("--room", o.Room);
+  run.Options.LimitTemp = OptionNumber("--limit", o.Limit);
+  if (!o.From.empty() || !o.To.empty()) {
+    if (o.From.empty() || o.To.empty()) throw TOrvexError(Msg(TMsg::CliGiveFromTo));
+    run.From = static_cast<int>(OptionInteger("--from", o.From));
+    run.To = static_cast<int>(OptionInteger("--to", o.To));
+  }
+  run.ServiceRoot = context.PVGISServiceRoot();
+  return run;
+}
+
 void AddWeatherCommands(CLI::App& app, TCliContext& context) {
   auto degree = std::make_shared<TDegreeHourCli>();
   CLI::App* d = app.add_subcommand("degree-hours", Msg(TMsg::CliDegreeHoursCommand));
-  degree->Source.AddOptions(*d);
-  d->add_flag("--summer", degree->Summer, Msg(TMsg::CliSummerOption));
-  d->add_flag("--hourly-limit", degree->HourlyLimit, Msg(TMsg::CliHourlyLimitOption));
-  d->add_option("--start", degree->Start, Msg(TMsg::CliStartOption));
-  d->add_option("--end", degree->End, Msg(TMsg::CliEndOption));
-  d->add_option("--room", degree->Room, Msg(TMsg::CliRoomOption));
-  d->add_option("--limit", degree->Limit, Msg(TMsg::CliLimitOption));
-  d->add_option("--from", degree->From, Msg(TMsg::CliFromYearOption));
-  d->add_option("--to", degree->To, Msg(TMsg::CliToYearOption));
-  d->add_flag("--tmy", degree->Typical, Msg(TMsg::CliTmyAlsoOption));
+  d->add_option("--input", degree->Source.Input, Msg(TMsg::CliSavedSeriesOption));
+  d->add_option("--lat", degree->Source.Latitude, Msg(TMsg::CliLatitudeOption));
+  d->add_option("--lon", degree->Source.Longitude, Msg(TMsg::CliLongitudeOption));
+  AddDegreeHourOptions(*d, *degree);
   d->callback([degree, &context] { RunDegreeHours(*degree, context); });
 
   auto weather = std::make_shared<TWeatherCli>();

@@ -26,6 +26,7 @@
 #include "grids.h"
 #include "handler_guard.h"
 #include "load_settings.h"
+#include "places_dialog.h"
 #include "qt_main_view.h"
 #include "save_settings.h"
 #include "settings_dialog.h"
@@ -140,6 +141,10 @@ TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
   RestoreWindowState();
   connect(Ui_->SettingsMenuItem, &QAction::triggered, this,
           [this] { RunHandler([this] { EditSettings(); }); });
+  connect(Ui_->PlacesMenuItem, &QAction::triggered, this, [this] {
+    TPlacesDialog dialog(this, Settings_);
+    dialog.exec();
+  });
 }
 
 TMainWindow::~TMainWindow() = default;

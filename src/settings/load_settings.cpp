@@ -76,6 +76,22 @@ int ReadTimeout(const QSettings& settings, const char* key, int fallback, TSetti
   return fallback;
 }
 
+// The service refuses more than 30 calls a second per address: a higher value is refused here
+// rather than met with 429 replies.
+int ReadRequestRate(const QSettings& settings, int fallback, TSettings& result,
+                    TLanguage language) {
+  const QVariant value = settings.value(QStringLiteral("MaxRequestsPerSecond"));
+  if (!value.isValid()) return fallback;
+  const QString text = ValueText(value).trimmed();
+  if (text.isEmpty()) return fallback;
+  bool ok = false;
+  const int rate = text.toInt(&ok);
+  if (ok && rate >= 1 && rate <= MaxRequestsPerSecondLimit) return rate;
+  result.Problems.push_back(MsgIn(language, TMsg::SettingsRequestRateOutOfRange, text.toStdString(),
+                                  MaxRequestsPerSecondLimit, fallback));
+  return fallback;
+}
+
 void Read(const QSettings& settings, TSettings& result) {
   result.Language = ReadText(settings, "Language", result.Language);
   const TLanguage language = ChosenLanguage(result);
@@ -91,6 +107,8 @@ void Read(const QSettings& settings, TSettings& result) {
       ReadTimeout(settings, "TransferTimeout", result.TransferTimeoutSeconds, result, language);
   result.CAFile = ReadText(settings, "CAFile", result.CAFile);
   result.ParallelTransfers = ReadPositive(settings, "ParallelTransfers", result.ParallelTransfers);
+  result.MaxRequestsPerSecond =
+      ReadRequestRate(settings, result.MaxRequestsPerSecond, result, language);
   result.CacheSizeLimitMB = ReadNonNegative(settings, "CacheSizeLimitMB", result.CacheSizeLimitMB);
   const std::string cacheDirectory = ReadText(settings, "CacheDirectory", result.CacheDirectory);
   if (cacheDirectory.empty() || cacheDirectory.starts_with('/')) {

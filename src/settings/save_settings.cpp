@@ -110,6 +110,7 @@ TEntries Entries(const TSettings& values) {
       {"TransferTimeout", number(values.TransferTimeoutSeconds)},
       {"CAFile", IniValue(values.CAFile)},
       {"ParallelTransfers", number(values.ParallelTransfers)},
+      {"MaxRequestsPerSecond", number(values.MaxRequestsPerSecond)},
       {"CacheSizeLimitMB", number(values.CacheSizeLimitMB)},
       // Not edited in the window, but a value set by hand in the file must survive a save.
       {"CacheDirectory", IniValue(values.CacheDirectory)},

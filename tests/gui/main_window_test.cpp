@@ -224,11 +224,13 @@ class TMainWindowTest : public QObject {
     for (QAction* action : menu.actions())
       if (!action->isSeparator()) items.append(action);
     const QList<QAction*> expected{&Find<QAction>("LoadProject"), &Find<QAction>("SaveProject"),
+                                   &Find<QAction>("PlacesMenuItem"),
                                    &Find<QAction>("SettingsMenuItem"),
                                    &Find<QAction>("ExitMenuItem")};
     QCOMPARE(items, expected);
     QCOMPARE(Find<QAction>("ExitMenuItem").text(), "Kilépés");
     QCOMPARE(Find<QAction>("SettingsMenuItem").text(), "Beállítások…");
+    QCOMPARE(Find<QAction>("PlacesMenuItem").text(), "Több hely…");
     const std::pair<const char*, QKeySequence> shortcuts[] = {
         {"LoadProject", QKeySequence("Ctrl+O")},
         {"SaveProject", QKeySequence("Ctrl+S")},

@@ -127,7 +127,8 @@ class TSettingsTest : public QObject {
               "ConnectTimeout=5\n"
               "TransferTimeout=90\n"
               "CAFile=/tmp/ca.pem\n"
-              "ParallelTransfers=8\n");
+              "ParallelTransfers=8\n"
+              "MaxRequestsPerSecond=12\n");
     const TSettings settings = LoadSettings();
     QCOMPARE(S(settings.PVGISBaseAddress), "http://127.0.0.1:8080");
     QCOMPARE(S(settings.GeocodingBaseAddress), "http://127.0.0.1:8081");
@@ -137,6 +138,7 @@ class TSettingsTest : public QObject {
     QCOMPARE(settings.TransferTimeoutSeconds, 90);
     QCOMPARE(S(settings.CAFile), "/tmp/ca.pem");
     QCOMPARE(settings.ParallelTransfers, 8);
+    QCOMPARE(settings.MaxRequestsPerSecond, 12);
     QCOMPARE(QString::fromStdString(settings.SettingsFilePath), path);
   }
 
@@ -310,6 +312,10 @@ class TSettingsTest : public QObject {
     QTest::newRow("transfer zero") << QByteArray("TransferTimeout=0") << "TransferTimeout";
     QTest::newRow("connect not a number") << QByteArray("ConnectTimeout=soká") << "ConnectTimeout";
     QTest::newRow("relative cache") << QByteArray("CacheDirectory=cache/orvex") << "CacheDirectory";
+    // The service refuses more than 30 calls a second per address.
+    QTest::newRow("rate over the service's")
+        << QByteArray("MaxRequestsPerSecond=31") << "MaxRequestsPerSecond";
+    QTest::newRow("rate zero") << QByteArray("MaxRequestsPerSecond=0") << "MaxRequestsPerSecond";
   }
   void valuesOutsideTheirRangeAreNamedAndKeepTheirDefaults() {
     QFETCH(QByteArray, line);
@@ -325,14 +331,18 @@ class TSettingsTest : public QObject {
     QCOMPARE(S(settings.CacheDirectory), "");
     QCOMPARE(settings.CacheSizeLimitMB, key == "CacheDirectory" ? 0 : defaults.CacheSizeLimitMB);
     QCOMPARE(settings.ParallelTransfers, 2);
+    QCOMPARE(settings.MaxRequestsPerSecond, defaults.MaxRequestsPerSecond);
 
     // The edges of the range are fine.
-    WriteFile(path, "[General]\nConnectTimeout=1\nTransferTimeout=86400\nCacheDirectory=/var/c\n");
+    WriteFile(path,
+              "[General]\nConnectTimeout=1\nTransferTimeout=86400\nCacheDirectory=/var/c\n"
+              "MaxRequestsPerSecond=30\n");
     const TSettings edges = LoadSettings(path);
     QVERIFY2(edges.Problems.empty(), qPrintable(Joined(edges.Problems)));
     QCOMPARE(edges.ConnectTimeoutSeconds, 1);
     QCOMPARE(edges.TransferTimeoutSeconds, 86400);
     QCOMPARE(S(edges.CacheDirectory), "/var/c");
+    QCOMPARE(edges.MaxRequestsPerSecond, 30);
   }
 
   // A save after a refused cache folder leaves the user's text for the next start to refuse

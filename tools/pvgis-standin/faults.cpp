@@ -105,7 +105,16 @@ TFaults::TFaults(const TStandinOptions& options) : Options(options) {
 void TFaults::Log(const httplib::Request& req) {
   if (!LogStream.is_open()) return;
   const std::lock_guard lock(LogMutex);
-  LogStream << req.method << ' ' << req.target << '\n' << std::flush;
+  LogStream << req.method << ' ' << req.target;
+  // For a benchmark that counts arrivals per second: the time the request arrived, not the
+  // time someone read the log.
+  if (Options.LogTimes)
+    LogStream << '\t'
+              << std::chrono::duration_cast<std::chrono::microseconds>(
+                     std::chrono::steady_clock::now() - Started)
+                         .count() /
+                     1000.0;
+  LogStream << '\n' << std::flush;
 }
 
 bool TFaults::ShouldFail(long number, const httplib::Request& req) const {

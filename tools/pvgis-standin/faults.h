@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -15,6 +16,7 @@ namespace standin {
 class TFaults {
  public:
   explicit TFaults(const TStandinOptions& options);
+  const std::chrono::steady_clock::time_point Started = std::chrono::steady_clock::now();
 
   // Pre-routing: Handled when the request was answered (or dropped) here.
   httplib::Server::HandlerResponse Before(const httplib::Request& req, httplib::Response& res);

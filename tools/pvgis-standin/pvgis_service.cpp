@@ -28,6 +28,13 @@ constexpr int MinTypicalYearSpan = 10;
 // hours, which would otherwise add to every answer of a benchmark run (counted plain).
 constexpr std::size_t CacheBytes = std::size_t{256} << 20;
 
+// The service has no data over the sea and says so with status 400. The stand-in's sea is one
+// box of the Ionian Sea, far from any coast, so that a test can ask for a place there.
+bool OverSea(double latitude, double longitude) {
+  return latitude >= 34 && latitude <= 36 && longitude >= 17 && longitude <= 21;
+}
+constexpr char OverSeaMessage[] = "Location over the sea. Please, select another location.";
+
 // PVGIS answers a bad request with status 400 and a small JSON message.
 class TBadRequest : public std::invalid_argument {
  public:
@@ -106,6 +113,7 @@ class TPvgisService {
       const double longitude = Required<double>(req, "lon");
       if (latitude < -90 || latitude > 90) throw TBadRequest("lat: Incorrect value");
       if (longitude < -180 || longitude > 180) throw TBadRequest("lon: Incorrect value");
+      if (OverSea(latitude, longitude)) throw TBadRequest(OverSeaMessage);
       const TApiVersion version = VersionOfPath(req.path);
       const TDatabase* database = FindDatabase(version, DefaultDatabase(version), false);
       int first = RecordedFirstYear, last = RecordedLastYear;
@@ -154,6 +162,7 @@ class TPvgisService {
     query.Longitude = Required<double>(req, "lon");
     if (query.Latitude < -90 || query.Latitude > 90) throw TBadRequest("lat: Incorrect value");
     if (query.Longitude < -180 || query.Longitude > 180) throw TBadRequest("lon: Incorrect value");
+    if (OverSea(query.Latitude, query.Longitude)) throw TBadRequest(OverSeaMessage);
     const TApiVersion version = VersionOfPath(req.path);
     query.Release = ReleaseOf(version);
     query.Database = req.has_param("raddatabase") ? req.get_param_value("raddatabase")

@@ -45,6 +45,8 @@ TStandinOptions ParseStandinOptions(int argc, char** argv) {
   app.add_option("--replay", options.ReplayDir, "serve recorded answers from this folder")
       ->check(CLI::ExistingDirectory);
   app.add_option("--log", options.LogFile, "append one line per request to this file");
+  app.add_flag("--log-times", options.LogTimes,
+               "end each log line with a tab and the milliseconds since the start");
   app.add_flag("--current-names-only", options.CurrentNamesOnly,
                "/api/ takes only the databases of PVGIS 5.3, as the real service does");
   app.add_option("--geocoding-key", options.GeocodingKey,

@@ -36,6 +36,7 @@ struct TStandinOptions {
   bool NeverAnswer = false;
   std::string ReplayDir;
   std::string LogFile;
+  bool LogTimes = false;  // each log line ends with a tab and the arrival in ms since the start
   std::string GeocodingKey = "TESTKEY0123456789TESTKEY01234567";
   bool CurrentNamesOnly = false;  // /api/ refuses the database names of older releases
 };

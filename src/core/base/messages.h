@@ -324,6 +324,29 @@ enum class TMsg {
   ChartMonthAxis,
   ChartHorizontal,
 
+  // Many places in one run
+  SettingsRequestRateOutOfRange,
+  PlacesNoHeader,
+  PlacesNotUtf8,
+  PlacesNotCsv,
+  PlacesMissingColumn,
+  PlacesTooFewFields,
+  PlacesEmptyName,
+  PlacesCoordinateNotNumber,
+  PlacesCoordinateOutOfRange,
+  PlacesDuplicateName,
+  PlacesNone,
+  BatchFileNotOurs,
+  BatchWriteStopped,
+  BatchInterrupted,
+  BatchPlacesFailed,
+  BatchProgress,
+  BatchWeatherNeedsTmy,
+  CliBatchCommand,
+  CliPlacesOption,
+  CliOutputDirOption,
+  CliForceOption,
+
   Count  // not a message: the number of ids
 };
 

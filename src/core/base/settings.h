@@ -4,6 +4,10 @@
 
 namespace orvex {
 
+// PVGIS answers at most 30 calls a second per address; beyond that it says 429 or 529.
+inline constexpr int DefaultRequestsPerSecond = 20;
+inline constexpr int MaxRequestsPerSecondLimit = 30;
+
 // Configuration handed to core by the front end (INI file ~/.config/orvex/orvex.ini).
 // There is no built-in geocoding key: an empty key means "not configured".
 struct TSettings {
@@ -18,6 +22,8 @@ struct TSettings {
   int TransferTimeoutSeconds = 600;
   std::string CAFile;  // empty: the system's certificate store
   int ParallelTransfers = 4;
+  // Requests started in any one second, by every transfer of the process together (1..30).
+  int MaxRequestsPerSecond = DefaultRequestsPerSecond;
   // Replies of the PVGIS service kept on disk between runs; 0 keeps none.
   int CacheSizeLimitMB = 500;
   std::string CacheDirectory;  // empty: $XDG_CACHE_HOME/orvex or ~/.cache/orvex

@@ -11,6 +11,7 @@
 #include "base/messages.h"
 #include "net/curl_handles.h"
 #include "net/http_client.h"
+#include "net/request_limiter.h"
 #include "net/transfer_messages.h"
 #include "net/transfer_retry.h"
 
@@ -93,6 +94,7 @@ class TTransfer {
 
   const std::size_t Index;
   CURLcode SetupResult = CURLE_OK;
+  bool HoldsGate = false;  // counted as running by the process's limiter
   int Retries = 0;
   TClock::time_point RetryAt{};
 
@@ -105,6 +107,8 @@ class TTransfer {
   void Detach() noexcept {
     if (Multi) curl_multi_remove_handle(Multi, Easy.Get());
     Multi = nullptr;
+    if (HoldsGate) ProcessRequestLimiter().Finish();
+    HoldsGate = false;
   }
 
   long Status() const {
@@ -323,7 +327,8 @@ class TBatch {
       CollectFinished();
       if (Finished == Requests.size() || Cancelled || Stopped) break;
       // A slot just came free: fill it now rather than after a wait on an idle handle.
-      if (Running < Parallel && NextToStart < Requests.size()) continue;
+      if (Running < Parallel && NextToStart < Requests.size() && GateOpensAt <= TClock::now())
+        continue;
       curl_multi_poll(Multi.Get(), nullptr, 0, static_cast<int>(PollTimeout().count()), nullptr);
       if (Progress && TClock::now() - LastReport >= ProgressInterval) Report();
     }
@@ -335,9 +340,15 @@ class TBatch {
  private:
   void StartMore() {
     while (Running < Parallel && NextToStart < Requests.size() && !Cancelled) {
+      // Every start of the process passes the same gate: the service's limit is per address.
+      if (const auto wait = ProcessRequestLimiter().TryStart()) {
+        GateOpensAt = *wait;
+        return;
+      }
       const std::size_t index = NextToStart++;
       auto& transfer = Transfers[index];
       transfer = std::make_unique<TTransfer>(index, Requests[index], Options, BodyBytes);
+      transfer->HoldsGate = true;
       ++Running;
       if (transfer->SetupResult != CURLE_OK)
         Complete(index, transfer->SetupFailure());
@@ -358,8 +369,17 @@ class TBatch {
                                            [&](TTransfer* t) { return t->RetryAt > now; });
     std::vector<TTransfer*> resumed(due, Waiting.end());
     Waiting.erase(due, Waiting.end());
-    for (TTransfer* transfer : resumed)
-      if (!Cancelled) AttachOrFail(*transfer);
+    for (TTransfer* transfer : resumed) {
+      if (Cancelled) break;
+      // A retry is a new request: it waits for the gate like any other.
+      if (const auto wait = ProcessRequestLimiter().TryStart()) {
+        transfer->RetryAt = *wait;
+        Waiting.push_back(transfer);
+        continue;
+      }
+      transfer->HoldsGate = true;
+      AttachOrFail(*transfer);
+    }
   }
 
   void CollectFinished() {
@@ -393,6 +413,8 @@ class TBatch {
                                                  Options.FirstRetryWaitMilliseconds);
     transfer.ForgetAnswer();
     Waiting.push_back(&transfer);
+    // The service is overloaded for everyone: the other transfers of the process wait too.
+    ProcessRequestLimiter().PauseUntil(transfer.RetryAt);
   }
 
   void Complete(std::size_t index, THttpResult result) {
@@ -418,6 +440,9 @@ class TBatch {
       const auto untilDue = std::chrono::ceil<milliseconds>(transfer->RetryAt - now);
       timeout = std::clamp(untilDue, milliseconds{0}, timeout);
     }
+    if (Running < Parallel && NextToStart < Requests.size())
+      timeout =
+          std::clamp(std::chrono::ceil<milliseconds>(GateOpensAt - now), milliseconds{0}, timeout);
     return timeout;
   }
 
@@ -460,6 +485,7 @@ class TBatch {
   bool Stopped = false;  // a transfer failed: the rest are not waited for
   TClock::time_point LastReport{};
   TClock::time_point Deadline{};
+  TClock::time_point GateOpensAt{};  // when the limiter last refused a start
 };
 
 class TCurlHttpClient final : public THttpClient {
@@ -467,6 +493,7 @@ class TCurlHttpClient final : public THttpClient {
   explicit TCurlHttpClient(THttpOptions options) : Options(std::move(options)) {
     EnsureCurlGlobalInit();
     if (Options.UserAgent.empty()) Options.UserAgent = "Orvex";
+    ProcessRequestLimiter().Configure(Options.MaxRequestsPerSecond, Options.ParallelTransfers);
   }
 
   THttpResult Get(const std::string& url) override {

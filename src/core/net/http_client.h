@@ -65,6 +65,9 @@ struct THttpOptions {
   int MaxRetries = 3;                      // for 429 and 529 only
   long FirstRetryWaitMilliseconds = 1000;  // doubled each time, unless Retry-After
   std::string UserAgent;                   // empty: "Orvex"
+  // For the whole process (ProcessRequestLimiter): starts in any one second, transfers at once.
+  int MaxRequestsPerSecond = DefaultRequestsPerSecond;
+  int ParallelTransfers = 4;
   std::string Accept = "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8";
 };
 

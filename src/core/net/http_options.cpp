@@ -17,6 +17,8 @@ THttpOptions HttpOptionsFrom(const TSettings& settings, std::string userAgent) {
   // service must not add up to four times the wait the user chose.
   options.TotalTimeoutSeconds = options.TransferTimeoutSeconds;
   options.CAFile = settings.CAFile;
+  options.MaxRequestsPerSecond = settings.MaxRequestsPerSecond;
+  options.ParallelTransfers = settings.ParallelTransfers;
   return options;
 }
 

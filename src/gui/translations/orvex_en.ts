@@ -414,6 +414,10 @@
         <translation>Settings…</translation>
     </message>
     <message>
+        <source>Több hely…</source>
+        <translation>Many places…</translation>
+    </message>
+    <message>
         <source>Kilépés</source>
         <translation>Quit</translation>
     </message>
@@ -482,6 +486,53 @@
     <message>
         <source>Mégse</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>orvex::TPlacesDialog</name>
+    <message>
+        <source>Több hely</source>
+        <translation>Many places</translation>
+    </message>
+    <message>
+        <source>Helyek fájlja:</source>
+        <translation>Places file:</translation>
+    </message>
+    <message>
+        <source>Megnyitás…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Parancs:</source>
+        <translation>Command:</translation>
+    </message>
+    <message>
+        <source>Fokórák, típusév (TMY)</source>
+        <translation>Degree-hours, typical year (TMY)</translation>
+    </message>
+    <message>
+        <source>Fokórák 2005–2023 évenként, átlaguk és a típusév</source>
+        <translation>Degree-hours 2005–2023 year by year, their mean and the typical year</translation>
+    </message>
+    <message>
+        <source>Futtatás</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Táblázat másolása</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Helyek fájlja</source>
+        <translation>Places file</translation>
+    </message>
+    <message>
+        <source>CSV fájl (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
     </message>
 </context>
 <context>
