@@ -53,6 +53,7 @@ TTypicalYearQuery TypicalYearRequest(const TSeriesSource& source, const std::str
   TTypicalYearQuery query = TypicalYearQueryFor(ReadCoordinate("--lat", source.Latitude),
                                                 ReadCoordinate("--lon", source.Longitude), first,
                                                 last, context.PVGISServiceRoot());
+  query.Horizon = source.UserHorizon(context);
   if (!SendsPeriod(query))
     std::cerr << Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan) << "\n";
   return query;
@@ -77,15 +78,18 @@ void RunPeriodDegreeHours(const TDegreeHourCli& o, const TDegreeHourOptions& opt
   if (source.Latitude.empty() || source.Longitude.empty())
     throw TOrvexError(Msg(TMsg::CliGiveLatLon));
   if (o.From.empty() || o.To.empty()) throw TOrvexError(Msg(TMsg::CliGiveFromTo));
-  const TPlaneQuery query{ReadCoordinate("--lat", source.Latitude),
-                          ReadCoordinate("--lon", source.Longitude),
-                          source.Database,
-                          o.From,
-                          DataTypeDaily,
-                          0,
-                          0,
-                          context.PVGISServiceRoot()};
+  source.Horizon.Read();  // bad input is refused before anything is asked
+  TPlaneQuery query{ReadCoordinate("--lat", source.Latitude),
+                    ReadCoordinate("--lon", source.Longitude),
+                    source.Database,
+                    o.From,
+                    DataTypeDaily,
+                    0,
+                    0,
+                    context.PVGISServiceRoot(),
+                    {}};
   CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, o.From, o.To, true);
+  query.Horizon = source.UserHorizon(context);
   std::optional<std::vector<TPVGISPlaneDay>> days =
       QueryHorizontalYears(query, o.To, context.Transfer());
   if (!days) throw TOrvexError(Msg(TMsg::CliDownloadFailed));

@@ -29,7 +29,8 @@ void TSourceController::FetchCurrentDataSet() {
                               View_.Text(TControl::FromYear),
                               View_.Text(TControl::ToYear),
                               View_.Checked(TControl::DailyData) ? DataTypeDaily : DataTypeMonthly,
-                              Context_.PVGISServiceRoot()};
+                              Context_.PVGISServiceRoot(),
+                              Data_.UserHorizon};
   CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName, request.FromYear,
                        request.ToYear, request.DataType == DataTypeDaily);
   // Only a complete download adds a set to the cache: an unchanged size means a cache hit.

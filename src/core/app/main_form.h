@@ -4,6 +4,7 @@
 #include "app/data_set_state.h"
 #include "app/day_controller.h"
 #include "app/generation_controller.h"
+#include "app/horizon_controller.h"
 #include "app/main_view.h"
 #include "app/month_controller.h"
 #include "app/page_context.h"
@@ -36,6 +37,7 @@ class TMainForm {
   TWeatherController& Weather() { return Weather_; }
   TGenerationController& Generation() { return Generation_; }
   TClimateController& Climate() { return Climate_; }
+  THorizonController& Horizon() { return Horizon_; }
 
   // The menu's About item belongs to no page.
   void AboutMenuItemClick();
@@ -56,6 +58,7 @@ class TMainForm {
   TWeatherController Weather_;
   TGenerationController Generation_;
   TClimateController Climate_;
+  THorizonController Horizon_;
 };
 
 }  // namespace orvex

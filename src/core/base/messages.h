@@ -306,6 +306,37 @@ enum class TMsg {
   ChartMonthAxis,
   ChartHorizontal,
 
+  // The horizon
+  HorizonTooFew,
+  HorizonNotANumber,
+  HorizonHeightOutOfRange,
+  ObstructionNotThreeNumbers,
+  ObstructionBearingOutOfRange,
+  ObstructionHeightOutOfRange,
+  ObstructionFileNotRead,
+  TerrainReplyNotJson,
+  TerrainReplyNoProfile,
+  TerrainReplyPointCount,
+  TerrainReplyBadPoint,
+  ProjectHorizonDropped,
+  HorizonHeightsAndFile,
+  CliHorizonCommand,
+  CliHorizonOption,
+  CliHorizonFileOption,
+  CliHorizonPlotOption,
+  ChartSunBearingAxis,
+  ChartSunElevationAxis,
+  ChartTerrainHorizon,
+  ChartUserHorizon,
+  ChartHiddenHours,
+  ChartSunPathTitle,
+  ChartSunPathDay,
+  ChartSunPathMonths,
+  HorizonBothGiven,
+  HorizonNoteTerrain,
+  HorizonNoteProfile,
+  DownloadingTerrainHorizon,
+
   Count  // not a message: the number of ids
 };
 
