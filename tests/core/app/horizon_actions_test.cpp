@@ -108,7 +108,9 @@ TEST_F(HorizonActionsTest, BadInputIsRefusedBeforeAnyRequest) {
     const std::vector<std::string> messages = Messages();
     ASSERT_EQ(messages.size(), 1u) << c.Message;
     EXPECT_NE(messages[0].find(c.Message), std::string::npos) << messages[0];
-    if (c.Marked != TControl::MainForm) EXPECT_TRUE(View.State(c.Marked).Invalid) << c.Message;
+    if (c.Marked != TControl::MainForm) {
+      EXPECT_TRUE(View.State(c.Marked).Invalid) << c.Message;
+    }
   }
   EXPECT_TRUE(Client.Requests.empty());
   EXPECT_FALSE(Form.Data().UserHorizon.IsSet());
