@@ -139,6 +139,44 @@ TEST_F(HorizonCli, AFetchCarriesTheProfileIntoEveryRequestAndTheProject) {
   EXPECT_TRUE(day.Errors.empty()) << day.Errors;
 }
 
+TEST_F(HorizonCli, TheTypicalYearIsAskedWithTheProfileToo) {
+  const std::vector<std::string> command = {"weather", "--tmy", "--lat",    "45",
+                                            "--lon",   "8",     "--format", "csv"};
+  std::vector<std::string> open = command, shaded = command;
+  open.insert(open.end(), {"--output", File("open.csv")});
+  // A wall of 60 degrees from south-east round to west: most of the sunny hours lie behind it.
+  shaded.insert(shaded.end(), {"--output", File("shaded.csv"), "--horizon", "0,0,0,60,60,60,60,0"});
+  for (const auto& arguments : {open, shaded}) {
+    const TCommandResult run = Run(arguments);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  }
+  const std::vector<std::string> log = Standin.RequestLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].find("userhorizon"), std::string::npos) << log[0];
+  EXPECT_TRUE(log[1].ends_with("&outputformat=csv&userhorizon=0,0,0,60,60,60,60,0")) << log[1];
+
+  // time,T2m,G(h),Gb(h),Gd(h),H_sun: the same hours, the beam gone where the wall stands.
+  std::ifstream openFile(File("open.csv")), shadedFile(File("shaded.csv"));
+  std::string openLine, shadedLine;
+  int lines = 0, lostBeam = 0;
+  while (std::getline(openFile, openLine) && std::getline(shadedFile, shadedLine)) {
+    if (++lines == 1) continue;
+    std::vector<std::string> a, b;
+    for (std::istringstream in(openLine); std::getline(in, a.emplace_back(), ',');) {
+    }
+    for (std::istringstream in(shadedLine); std::getline(in, b.emplace_back(), ',');) {
+    }
+    ASSERT_GE(a.size(), 5u) << openLine;
+    ASSERT_GE(b.size(), 5u) << shadedLine;
+    EXPECT_EQ(b[0], a[0]);
+    EXPECT_EQ(b[4], a[4]) << a[0] << ": the diffuse stays";
+    EXPECT_LE(std::stod(b[3]), std::stod(a[3])) << a[0];
+    if (std::stod(b[3]) < std::stod(a[3])) ++lostBeam;
+  }
+  EXPECT_EQ(lines, 8761);
+  EXPECT_GT(lostBeam, 500);
+}
+
 TEST_F(HorizonCli, BadInputIsRefusedBeforeAnyRequest) {
   std::ofstream(File("bad.txt")) << "150, 210, 25\n200, 400, 10\n";
   const struct {
