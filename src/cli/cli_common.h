@@ -64,7 +64,7 @@ struct TDate {
 };
 TDate ParseDateOption(const std::string& text);
 
-// --horizon SPEC (the whole horizon, heights from north, clockwise) or --horizon-file FILE (one
+// --horizon HEIGHTS (the whole horizon, heights from north, clockwise) or --horizon-file FILE (one
 // obstruction a line: from, to, height; laid over the terrain horizon of the point).
 struct THorizonOptions {
   std::string Heights, File;
