@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   } catch (const orvex::TOrvexError&) {
   }
   try {
-    orvex::ReadTerrainHorizon(text);
+    orvex::ReadTerrainHorizon(text, 45, 8);
   } catch (const orvex::TOrvexError&) {
   }
   try {

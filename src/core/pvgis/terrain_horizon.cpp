@@ -19,10 +19,16 @@ std::string TerrainHorizonUrl(const std::string& serviceRoot, float latitude, fl
                      FormatPointF(latitude), FormatPointF(longitude));
 }
 
-THorizonProfile ReadTerrainHorizon(std::string_view json) {
-  const nlohmann::json reply = nlohmann::json::parse(json, nullptr, false);
+namespace {
+
+nlohmann::json ParseReply(std::string_view json) {
+  nlohmann::json reply = nlohmann::json::parse(json, nullptr, false);
   if (reply.is_discarded() || !reply.is_object())
     throw TOrvexError(Msg(TMsg::TerrainReplyNotJson, BodyExcerpt(json)));
+  return reply;
+}
+
+THorizonProfile ProfileOf(const nlohmann::json& reply) {
   const auto outputs = reply.find("outputs");
   const bool hasProfile = outputs != reply.end() && outputs->is_object() &&
                           outputs->contains("horizon_profile") &&
@@ -51,6 +57,33 @@ THorizonProfile ReadTerrainHorizon(std::string_view json) {
   return profile;
 }
 
+}  // namespace
+
+THorizonProfile ReadTerrainHorizon(std::string_view json) { return ProfileOf(ParseReply(json)); }
+
+THorizonProfile ReadTerrainHorizon(std::string_view json, float latitude, float longitude) {
+  const nlohmann::json reply = ParseReply(json);
+  // The place the reply was made for, where it says: another place's hills are no answer.
+  const nlohmann::json* location = nullptr;
+  if (const auto inputs = reply.find("inputs"); inputs != reply.end() && inputs->is_object())
+    if (const auto found = inputs->find("location"); found != inputs->end() && found->is_object())
+      location = &*found;
+  if (location) {
+    const auto lat = location->find("latitude"), lon = location->find("longitude");
+    if (lat != location->end() && lon != location->end() && lat->is_number() && lon->is_number()) {
+      const double repliedLat = lat->get<double>(), repliedLon = lon->get<double>();
+      const auto same = [](double asked, double replied) {
+        return std::abs(asked - replied) <= 0.0005 + 1e-5;
+      };
+      if (!same(latitude, repliedLat) || !same(longitude, repliedLon))
+        throw TOrvexError(Msg(TMsg::ReplyPlaceMismatch, FormatFixed(latitude, 3, '.'),
+                              FormatFixed(longitude, 3, '.'), FormatFixed(repliedLat, 3, '.'),
+                              FormatFixed(repliedLon, 3, '.')));
+    }
+  }
+  return ProfileOf(reply);
+}
+
 std::optional<THorizonProfile> QueryTerrainHorizon(const std::string& serviceRoot, float latitude,
                                                    float longitude, const TTransferAll& transfer) {
   std::vector<THttpResult> results =
@@ -59,7 +92,7 @@ std::optional<THorizonProfile> QueryTerrainHorizon(const std::string& serviceRoo
   return ReadSettled(results, [&]() -> std::optional<THorizonProfile> {
     const std::optional<std::string> text = TransferText(std::move(results.front()));
     if (!text) return std::nullopt;
-    return ReadTerrainHorizon(*text);
+    return ReadTerrainHorizon(*text, latitude, longitude);
   });
 }
 

@@ -20,6 +20,9 @@ std::string TerrainHorizonUrl(const std::string& serviceRoot, float latitude, fl
 // repeated last point left out. A reply without the profile, with another number of points, or
 // with a point that is not two numbers throws TOrvexError.
 THorizonProfile ReadTerrainHorizon(std::string_view json);
+// The same, and a reply whose "inputs.location" names another place than the one asked for (by
+// more than the service's 3 decimals) throws TOrvexError; one without it is not checked.
+THorizonProfile ReadTerrainHorizon(std::string_view json, float latitude, float longitude);
 
 // The terrain horizon of a point through `transfer` (the disk cache keeps it like any reply);
 // nullopt when the user cancelled. A failed transfer throws TTransferError, a reply that is no

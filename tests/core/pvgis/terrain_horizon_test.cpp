@@ -91,6 +91,21 @@ TEST(TerrainHorizon, AskedOnlyWhenObstructionsNeedIt) {
   EXPECT_FLOAT_EQ(HorizonHeightAt(*combined, 90), 1.2f);  // the terrain where nothing stands
 }
 
+TEST(TerrainHorizon, AReplyForAnotherPlaceIsRefused) {
+  const TTransferAll transfer = [](const std::vector<std::string>&) {
+    return std::vector<THttpResult>{{true, false, 200, DocumentedReply(), ""}};
+  };
+  EXPECT_TRUE(QueryTerrainHorizon("https://pv.example", 47.5004f, 19.04f, transfer));
+  try {
+    QueryTerrainHorizon("https://pv.example", 46.25f, 20.14f, transfer);
+    ADD_FAILURE() << "another place's horizon taken";
+  } catch (const TOrvexError& refused) {
+    EXPECT_NE(std::string(refused.what()).find("46.250, 20.140; érkezett: 47.500, 19.040"),
+              std::string::npos)
+        << refused.what();
+  }
+}
+
 TEST(TerrainHorizon, ServiceErrorsAndCancelsAsAnyRequest) {
   const TTransferAll failing = [](const std::vector<std::string>&) {
     return std::vector<THttpResult>{
