@@ -115,7 +115,7 @@ void FetchTenYearsFromWarmDiskCache(benchmark::State& state) {
 }
 
 orvex::TPlaneQuery NineteenYears() {
-  return {47.5f, 19.04f, "PVGIS-SARAH3", "2005", orvex::DataTypeDaily, 0, 0, ServiceRoot()};
+  return {47.5f, 19.04f, "PVGIS-SARAH3", "2005", orvex::DataTypeDaily, 0, 0, ServiceRoot(), {}};
 }
 
 void DownloadNineteenYears(benchmark::State& state) {

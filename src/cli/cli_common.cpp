@@ -123,6 +123,35 @@ TDate ParseDateOption(const std::string& text) {
   return {std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)), std::stoi(text.substr(6, 2))};
 }
 
+void THorizonOptions::AddOptions(CLI::App& command) {
+  command.add_option("--horizon", Heights, Msg(TMsg::CliHorizonOption));
+  command.add_option("--horizon-file", File, Msg(TMsg::CliHorizonFileOption));
+}
+
+THorizonInput THorizonOptions::Read() const {
+  if (!Heights.empty() && !File.empty()) throw TOrvexError(Msg(TMsg::HorizonHeightsAndFile));
+  THorizonInput input;
+  if (!Heights.empty()) input.Heights = ParseHorizonHeights(Heights);
+  if (!File.empty()) {
+    std::string text;
+    try {
+      text = ReadTextFile(File);
+    } catch (const TOrvexError& e) {
+      throw TOrvexError(Msg(TMsg::ObstructionFileNotRead, e.what()));
+    }
+    input.Obstructions = ParseObstructions(text);
+  }
+  return input;
+}
+
+THorizonProfile THorizonOptions::Resolve(const THorizonInput& input, TCliContext& context,
+                                         float latitude, float longitude) const {
+  const std::optional<THorizonProfile> profile = ResolveUserHorizon(
+      input, context.PVGISServiceRoot(), latitude, longitude, context.Transfer());
+  if (!profile) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
+  return *profile;
+}
+
 void TDataSetSource::AddOptions(CLI::App& command, bool withProject) {
   if (withProject) command.add_option("--project", Project, Msg(TMsg::CliProjectOption));
   command.add_option("--lat", Latitude, Msg(TMsg::CliLatitudeOption));
@@ -131,6 +160,7 @@ void TDataSetSource::AddOptions(CLI::App& command, bool withProject) {
   command.add_option("--from", From, Msg(TMsg::CliFromOption));
   command.add_option("--to", To, Msg(TMsg::CliToOption));
   command.add_flag("--monthly", Monthly, Msg(TMsg::CliMonthlyOption));
+  Horizon.AddOptions(command);
 }
 
 namespace {
@@ -142,11 +172,14 @@ TPVGISMetData LoadTypicalYearSet(const TDataSetSource& source, TCliContext& cont
   const int index = FindDatabase(source.Database);
   if (index < 0) throw TOrvexError(Msg(TMsg::CliUnknownDatabase, source.Database));
   const TDatabaseInfo& database = Databases[static_cast<size_t>(index)];
-  const TTypicalYearSetRequest request{
+  const THorizonInput horizon = source.Horizon.Read();
+  TTypicalYearSetRequest request{
       TypicalYearQueryFor(ReadCoordinate("--lat", source.Latitude),
                           ReadCoordinate("--lon", source.Longitude), database.FromYear,
                           database.ToYear, context.PVGISServiceRoot()),
       source.Database, database.FromYear, database.ToYear};
+  request.Query.Horizon =
+      source.Horizon.Resolve(horizon, context, request.Query.Latitude, request.Query.Longitude);
   std::optional<TTypicalYearSet> set = QueryTypicalYearSet(request, transfer);
   if (!set) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
   for (const TTypicalMonthDisagreement& month : set->Disagreements)
@@ -169,20 +202,25 @@ TPVGISMetData TDataSetSource::Load(TCliContext& context) const {
 TPVGISMetData TDataSetSource::Load(TCliContext& context, const TTransferAll& transfer) const {
   if (Typical) return LoadTypicalYearSet(*this, context, transfer);
   if (!Project.empty()) {
-    std::optional<TPVGISMetData> loaded = LoadProjectFile(Project);
+    std::string horizonNote;
+    std::optional<TPVGISMetData> loaded = LoadProjectFile(Project, &horizonNote);
+    if (!horizonNote.empty()) std::cerr << "orvex-cli: " << horizonNote << "\n";
     if (!loaded) throw TOrvexError(Msg(TMsg::CliProjectHasNoData, Project));
     return std::move(*loaded);
   }
   if (Latitude.empty() || Longitude.empty()) throw TOrvexError(Msg(TMsg::CliGiveLatLonOrProject));
-  const TFetchRequest request{ReadCoordinate("--lat", Latitude),
-                              ReadCoordinate("--lon", Longitude),
-                              Database,
-                              From,
-                              To,
-                              Monthly ? DataTypeMonthly : DataTypeDaily,
-                              context.PVGISServiceRoot()};
+  const THorizonInput horizon = Horizon.Read();
+  TFetchRequest request{ReadCoordinate("--lat", Latitude),
+                        ReadCoordinate("--lon", Longitude),
+                        Database,
+                        From,
+                        To,
+                        Monthly ? DataTypeMonthly : DataTypeDaily,
+                        context.PVGISServiceRoot(),
+                        {}};
   CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName, request.FromYear,
                        request.ToYear, !Monthly);
+  request.Horizon = Horizon.Resolve(horizon, context, request.Latitude, request.Longitude);
   TPVGISMetData data;
   TDataSetCache cache;
   if (FetchDataSet(request, cache, transfer, data) != TTransferOutcome::Complete)
@@ -196,6 +234,15 @@ void TSeriesSource::AddOptions(CLI::App& command) {
   command.add_option("--lon", Longitude, Msg(TMsg::CliLongitudeOption));
   command.add_option("--database", Database, Msg(TMsg::CliDatabaseOption));
   command.add_option("--year", Year, Msg(TMsg::Year));
+  Horizon.AddOptions(command);
+}
+
+THorizonProfile TSeriesSource::UserHorizon(TCliContext& context) const {
+  const THorizonInput input = Horizon.Read();
+  if (input.Obstructions.empty()) return input.Heights;
+  if (Latitude.empty() || Longitude.empty()) throw TOrvexError(Msg(TMsg::CliGiveLatLon));
+  return Horizon.Resolve(input, context, ReadCoordinate("--lat", Latitude),
+                         ReadCoordinate("--lon", Longitude));
 }
 
 std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt, float aspect,
@@ -209,16 +256,19 @@ std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt
     return days;
   }
   if (Latitude.empty() || Longitude.empty()) throw TOrvexError(Msg(TMsg::CliGiveLatLonOrInput));
-  const TPlaneQuery query{ReadCoordinate("--lat", Latitude),
-                          ReadCoordinate("--lon", Longitude),
-                          Database,
-                          Year,
-                          dataType,
-                          tilt,
-                          aspect,
-                          context.PVGISServiceRoot()};
+  Horizon.Read();  // bad input is refused before anything is asked
+  TPlaneQuery query{ReadCoordinate("--lat", Latitude),
+                    ReadCoordinate("--lon", Longitude),
+                    Database,
+                    Year,
+                    dataType,
+                    tilt,
+                    aspect,
+                    context.PVGISServiceRoot(),
+                    {}};
   CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, query.Year, query.Year,
                        !monthly);
+  query.Horizon = UserHorizon(context);
   std::optional<std::vector<TPVGISPlaneDay>> days = QueryPlane(query, context.Transfer());
   if (!days) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
   return std::move(*days);

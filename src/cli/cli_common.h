@@ -8,6 +8,7 @@
 #include "data/metdata.h"
 #include "net/http_client.h"
 #include "pvgis/fetch.h"
+#include "pvgis/terrain_horizon.h"
 
 namespace orvex::cli {
 
@@ -65,6 +66,20 @@ struct TDate {
 };
 TDate ParseDateOption(const std::string& text);
 
+// --horizon HEIGHTS (the whole horizon, heights from north, clockwise) or --horizon-file FILE (one
+// obstruction a line: from, to, height; laid over the terrain horizon of the point).
+struct THorizonOptions {
+  std::string Heights, File;
+  void AddOptions(CLI::App& command);
+  // What was given, read and checked; throws TOrvexError naming the bad entry. Called before any
+  // request, so bad input costs none.
+  THorizonInput Read() const;
+  // The profile to send for the point: `input` as it is, or its obstructions over the terrain
+  // horizon (one printhorizon request).
+  THorizonProfile Resolve(const THorizonInput& input, TCliContext& context, float latitude,
+                          float longitude) const;
+};
+
 // The 13-plane set: from a project file, or downloaded.
 // With Typical (--tmy, added by the commands that offer it): the typical year of --database's
 // whole period on all 13 planes; a month whose horizontal plane disagrees with the TMY's G(h) is
@@ -72,6 +87,7 @@ TDate ParseDateOption(const std::string& text);
 struct TDataSetSource {
   std::string Project, Latitude, Longitude, Database = "PVGIS-SARAH3", From = "2010", To = "2010";
   bool Monthly = false, Typical = false;
+  THorizonOptions Horizon;
   void AddOptions(CLI::App& command, bool withProject);
   TPVGISMetData Load(TCliContext& context) const;
   // The same through `transfer` (a batch worker's own).
@@ -81,7 +97,10 @@ struct TDataSetSource {
 // The horizontal hourly series of one year: from a saved PVGIS response, or downloaded.
 struct TSeriesSource {
   std::string Input, Latitude, Longitude, Database = "PVGIS-SARAH3", Year = "2010";
+  THorizonOptions Horizon;
   void AddOptions(CLI::App& command);
+  // The profile for --lat/--lon, read and resolved as THorizonOptions does.
+  THorizonProfile UserHorizon(TCliContext& context) const;
   std::vector<TPVGISPlaneDay> Load(TCliContext& context, float tilt, float aspect,
                                    bool monthly) const;
 };
@@ -94,5 +113,6 @@ void AddGeocodeCommand(CLI::App& app, TCliContext& context);
 void AddCacheCommand(CLI::App& app, TCliContext& context);
 void AddClimateCommand(CLI::App& app, TCliContext& context);
 void AddBatchCommand(CLI::App& app, TCliContext& context);
+void AddHorizonCommand(CLI::App& app, TCliContext& context);
 
 }  // namespace orvex::cli

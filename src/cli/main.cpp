@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   orvex::cli::AddCacheCommand(app, context);
   orvex::cli::AddClimateCommand(app, context);
   orvex::cli::AddBatchCommand(app, context);
+  orvex::cli::AddHorizonCommand(app, context);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

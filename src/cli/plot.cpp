@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/messages.h"
 #include "base/text_forms.h"
+#include "views/sun_path_views.h"
 
 #ifdef ORVEX_WITH_CHARTS
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "chart_file.h"
 #include "chart_views.h"
 #include "charts.h"
+#include "sun_path_chart.h"
 #endif
 
 namespace orvex::cli {
@@ -30,8 +32,9 @@ std::string Trimmed(const std::string& text) {
 
 #ifdef ORVEX_WITH_CHARTS
 
-template <typename TData>
-void Plot(const std::string& path, TChartKind kind, const TData& data, const std::string& title) {
+// Runs `draw` with the Qt application a picture needs.
+template <typename TDraw>
+void WithPictureApplication(TDraw&& draw) {
   // Qt Charts draws with widgets, so a picture needs an application; on the offscreen platform
   // unless the user chose one, so that it needs no display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -47,10 +50,17 @@ void Plot(const std::string& path, TChartKind kind, const TData& data, const std
   char name[] = "orvex-cli";
   char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
-  const std::unique_ptr<QChartView> view = MakeChartView(kind);
-  view->chart()->setTitle(QString::fromStdString(title));
-  FillChartView(*view, data);
-  SaveChartPicture(*view, QString::fromStdString(path), QSize(PlotWidth, PlotHeight));
+  draw();
+}
+
+template <typename TData>
+void Plot(const std::string& path, TChartKind kind, const TData& data, const std::string& title) {
+  WithPictureApplication([&] {
+    const std::unique_ptr<QChartView> view = MakeChartView(kind);
+    view->chart()->setTitle(QString::fromStdString(title));
+    FillChartView(*view, data);
+    SaveChartPicture(*view, QString::fromStdString(path), QSize(PlotWidth, PlotHeight));
+  });
 }
 
 void PlotChart(const std::string& path, const TMonthChart& chart, const std::string& title) {
@@ -125,6 +135,25 @@ void PlotMonth(const std::string& path, const TPVGISMetData& data, const std::st
   PlotChart(path, chart,
             Msg(TMsg::PlotMonthTitle, month.substr(0, 4), month.substr(4, 2),
                 Trimmed(chart.RadiationText), Trimmed(chart.TemperatureText)));
+}
+
+void PlotSunPath(const std::string& path, float latitude, float longitude,
+                 const THorizonProfile& terrain, const THorizonProfile& user, char separator) {
+  const TSunPathChart chart = FillSunPathChart(latitude, terrain, user);
+  const std::string title = Msg(TMsg::ChartSunPathTitle, FormatFixed(latitude, 3, separator),
+                                FormatFixed(longitude, 3, separator));
+#ifdef ORVEX_WITH_CHARTS
+  WithPictureApplication([&] {
+    const std::unique_ptr<QChartView> view = MakeSunPathView();
+    view->chart()->setTitle(QString::fromStdString(title));
+    FillSunPathView(*view, chart);
+    SaveChartPicture(*view, QString::fromStdString(path), QSize(PlotWidth, PlotHeight));
+  });
+#else
+  (void)path;
+  (void)title;
+  NoCharts();
+#endif
 }
 
 }  // namespace orvex::cli

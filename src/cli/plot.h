@@ -2,6 +2,7 @@
 // --plot: a picture of one of the window's charts, drawn without a display.
 #include <string>
 
+#include "data/horizon.h"
 #include "data/metdata.h"
 #include "views/day_views.h"
 #include "views/generation_views.h"
@@ -37,5 +38,10 @@ void RequireMonth(const TPVGISMetData& data, const TMonthOption& month, const st
 // its daily averages. Throws TOrvexError when the set holds no day of it.
 void PlotMonth(const std::string& path, const TPVGISMetData& data, const std::string& month,
                char separator);
+
+// The sun-path diagram of the point with its terrain horizon and, when set, the user's profile;
+// titled with the position.
+void PlotSunPath(const std::string& path, float latitude, float longitude,
+                 const THorizonProfile& terrain, const THorizonProfile& user, char separator);
 
 }  // namespace orvex::cli

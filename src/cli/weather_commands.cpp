@@ -48,6 +48,7 @@ TTypicalYearQuery TypicalYearRequest(const TSeriesSource& source, const std::str
   TTypicalYearQuery query = TypicalYearQueryFor(ReadCoordinate("--lat", source.Latitude),
                                                 ReadCoordinate("--lon", source.Longitude), first,
                                                 last, context.PVGISServiceRoot());
+  query.Horizon = source.UserHorizon(context);
   if (!SendsPeriod(query))
     std::cerr << Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan) << "\n";
   return query;
@@ -88,8 +89,9 @@ void RunDegreeHours(const TDegreeHourCli& o, TCliContext& context) {
     throw TOrvexError(Msg(period      ? TMsg::CliGiveLatLon
                           : o.Typical ? TMsg::CliTmyNeedsLatLon
                                       : TMsg::CliGiveLatLonOrInput));
-  const TDegreeHourRun run = DegreeHourRunAt(o, ReadCoordinate("--lat", o.Source.Latitude),
-                                             ReadCoordinate("--lon", o.Source.Longitude), context);
+  TDegreeHourRun run = DegreeHourRunAt(o, ReadCoordinate("--lat", o.Source.Latitude),
+                                       ReadCoordinate("--lon", o.Source.Longitude), context);
+  run.Horizon = o.Source.UserHorizon(context);
   const std::optional<TDegreeHourFigures> figures =
       CalcDegreeHoursAt(run, context.Transfer(), context.Separator());
   if (!figures) throw TOrvexError(Msg(TMsg::CliDownloadFailed));

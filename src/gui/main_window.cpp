@@ -30,6 +30,7 @@
 #include "qt_main_view.h"
 #include "save_settings.h"
 #include "settings_dialog.h"
+#include "sun_path_chart.h"
 #include "ui_mainwindow.h"
 
 namespace orvex {
@@ -101,6 +102,9 @@ constexpr THandlerLink HandlerLinks[] = {
     {TControl::CopyClimateButton, [](TMainForm& form) { form.Climate().CopyClimateButtonClick(); }},
     {TControl::ClimateCsvSaveButton,
      [](TMainForm& form) { form.Climate().ClimateCsvSaveButtonClick(); }},
+    {TControl::ShowHorizonButton, [](TMainForm& form) { form.Horizon().ShowHorizonButtonClick(); }},
+    {TControl::ClearHorizonButton,
+     [](TMainForm& form) { form.Horizon().ClearHorizonButtonClick(); }},
 };
 
 // The position fields of both notations: each keystroke reaches the model, which keeps the
@@ -122,6 +126,7 @@ TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
   // The design size is the client area; the menu bar and the status bar come on top of it.
   resize(width(), height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   BuildCharts(*this);
+  SetUpSunPathView(*findChild<QChartView*>(QStringLiteral("Chart7")));
   for (QChartView* chart : findChildren<QChartView*>())
     AddChartImageMenu(
         *chart, [this](const std::string& path) { return Model().ExportTargetAllowed(path); },

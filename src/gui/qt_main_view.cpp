@@ -35,6 +35,7 @@
 #include "gps_list_select.h"
 #include "grids.h"
 #include "progress_runner.h"
+#include "sun_path_chart.h"
 
 namespace orvex {
 
@@ -312,6 +313,10 @@ void TQtMainView::SetAxisRange(TControl chart, TAxis axis, double minimum, doubl
                              : axis == TAxis::Right ? Qt::AlignRight
                                                     : Qt::AlignBottom;
   FixAxisRange(*view, side, minimum, maximum);
+}
+
+void TQtMainView::ShowSunPath(TControl chart, const TSunPathChart& diagram) {
+  if (auto* view = qobject_cast<QChartView*>(&Control(chart))) FillSunPathView(*view, diagram);
 }
 
 void TQtMainView::ShowMessage(std::string_view text, std::string_view caption) {

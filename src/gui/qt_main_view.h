@@ -38,6 +38,7 @@ class TQtMainView final : public TMainView {
   void SetRowCount(TControl grid, int rows) override;
   void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) override;
   void SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) override;
+  void ShowSunPath(TControl chart, const TSunPathChart& diagram) override;
   void ShowMessage(std::string_view text, std::string_view caption) override;
   void ShowInformation(std::string_view text, std::string_view caption) override;
   std::optional<std::string> AskSaveFileName(TFileKind kind,

@@ -1,10 +1,12 @@
-// The PVGIS reply forms through the readers: the 13-plane set, a single plane, the typical year.
+// The PVGIS reply forms through the readers: the 13-plane set, a single plane, the typical year,
+// the terrain horizon; and the user's horizon texts.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "base/error.h"
 #include "pvgis/readers.h"
+#include "pvgis/terrain_horizon.h"
 #include "pvgis/tmy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -27,6 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   }
   try {
     orvex::ReadTypicalYear(text);
+  } catch (const orvex::TOrvexError&) {
+  }
+  try {
+    orvex::ReadTerrainHorizon(text, 45, 8);
+  } catch (const orvex::TOrvexError&) {
+  }
+  try {
+    orvex::ParseHorizonHeights(text);
+  } catch (const orvex::TOrvexError&) {
+  }
+  try {
+    orvex::ParseObstructions(text);
   } catch (const orvex::TOrvexError&) {
   }
   return 0;

@@ -126,10 +126,10 @@ class TMainWindowTest : public QObject {
   void captionAndPagesInOrder() {
     QCOMPARE(Window->windowTitle(), S("Orvex " + VersionText()));
     const char* pages[] = {"TabSheet1", "TabSheet3", "TabSheet2", "TabSheet5",
-                           "TabSheet6", "TabSheet4", "TabSheet7"};
+                           "TabSheet6", "TabSheet4", "TabSheet7", "TabSheet8"};
     auto& tabs = Find<QTabWidget>("PageControl1");
-    QCOMPARE(tabs.count(), 7);
-    for (int i = 0; i < 7; ++i) QCOMPARE(tabs.widget(i)->objectName(), pages[i]);
+    QCOMPARE(tabs.count(), 8);
+    for (int i = 0; i < 8; ++i) QCOMPARE(tabs.widget(i)->objectName(), pages[i]);
     QCOMPARE(tabs.currentIndex(), 0);
   }
 

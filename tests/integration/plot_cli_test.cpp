@@ -174,6 +174,31 @@ TEST_F(PlotCli, EachChartKindIsDrawnAsPngAndSvg) {
 
 // Each refusal ends non-zero with a message naming what was wrong, and leaves no file behind:
 // not the picture, not a part of it.
+TEST_F(PlotCli, TheSunPathDiagramAsPngAndSvg) {
+  std::ofstream(File("house.txt")) << "150, 210, 25\n";
+  for (const std::string ending : {".png", ".svg"}) {
+    const std::string picture = File("sunpath" + ending);
+    const TCommandResult run = Run({"horizon", "--lat", "47.5", "--lon", "19.04", "--horizon-file",
+                                    File("house.txt"), "--plot", picture});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_TRUE(run.Errors.empty()) << run.Errors;
+    EXPECT_EQ(std::count(run.Output.begin(), run.Output.end(), '\n'), 48) << run.Output;
+    if (ending == ".png") {
+      ExpectPng(picture);
+      continue;
+    }
+    const TSvgPicture svg = ReadSvg(picture);
+    ASSERT_TRUE(svg.Error.isEmpty()) << svg.Error.toStdString();
+    EXPECT_EQ(svg.ViewBox, QStringLiteral("0 0 1000 600"));
+    // The title, both axes, both profiles, the hidden hours, a month and an hour mark.
+    for (const char* text : {"Napút-diagram, 47.500 19.040", "Napmagasság [°]",
+                             "Irány (0 észak, 90 kelet, 180 dél) [°]", "Domborzati horizont",
+                             "Megadott horizont", "Takart órák", "jún. 21.", "dec. 21.", "12"})
+      EXPECT_TRUE(svg.Text.contains(QString::fromUtf8(text))) << text << " not in:\n"
+                                                              << svg.Text.toStdString();
+  }
+}
+
 TEST_F(PlotCli, BadPictureNamesAndMonthsAreRefusedLeavingNoFile) {
   const std::string project = FetchProject();
   std::filesystem::create_directory(Dir.Path() / "folder.png");

@@ -123,6 +123,10 @@ void TFakeView::SetAxisRange(TControl chart, TAxis axis, double minimum, double 
   AxisRanges[{chart, axis}] = {minimum, maximum};
 }
 
+void TFakeView::ShowSunPath(TControl chart, const TSunPathChart& diagram) {
+  SunPaths[chart] = diagram;
+}
+
 int TFakeView::SelectGeocodeHit(const std::vector<TGeocodeHitRow>& rows) {
   HitDialogs.push_back(rows);
   return NextHitChoice;

@@ -57,6 +57,7 @@ class TFakeView : public TMainView {
   void OpenUrl(std::string_view url) override;
   void ShowAboutBox() override;
   void SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) override;
+  void ShowSunPath(TControl chart, const TSunPathChart& diagram) override;
   int SelectGeocodeHit(const std::vector<TGeocodeHitRow>& rows) override;
   void RunWithProgress(std::string_view text, int total,
                        const std::function<void(TProgress&)>& work) override;
@@ -82,6 +83,7 @@ class TFakeView : public TMainView {
   std::vector<std::string> StatusTexts;  // every status bar text, oldest first
   int ProgressRuns = 0;
   std::map<std::pair<TControl, TAxis>, std::pair<double, double>> AxisRanges;
+  std::map<TControl, TSunPathChart> SunPaths;           // the last diagram of each chart
   std::vector<std::vector<TGeocodeHitRow>> HitDialogs;  // the rows of every dialog shown
   int NextHitChoice = -1;                               // the row the user double-clicks
   int CancelAfterReports = -1;  // >= 0: the user presses "Mégse" after that many reports

@@ -14,6 +14,7 @@
 
 #include "catalogue.h"
 #include "gzip_body.h"
+#include "horizon.h"
 #include "pvgis_text.h"
 #include "services.h"
 #include "typical_year_text.h"
@@ -56,6 +57,16 @@ T Required(const httplib::Request& req, const char* key) {
   if (error != std::errc() || end != text.data() + text.size())
     throw TBadRequest(fmt::format("{}: Incorrect value", key));
   return value;
+}
+
+// The user horizon of a request; empty without one.
+std::vector<double> UserHorizon(const httplib::Request& req) {
+  if (!req.has_param("userhorizon")) return {};
+  try {
+    return ParseUserHorizon(req.get_param_value("userhorizon"));
+  } catch (const std::invalid_argument& e) {
+    throw TBadRequest(e.what());
+  }
 }
 
 bool Flag(const httplib::Request& req, const char* key) {
@@ -132,11 +143,25 @@ class TPvgisService {
       const std::string format =
           req.has_param("outputformat") ? req.get_param_value("outputformat") : "csv";
       const TTypicalYearPlace place{latitude, longitude, first, last};
+      const std::vector<double> horizon = UserHorizon(req);
       if (format == "csv")
-        return TypicalYearCsv(RecordedFile("tmy_45.000_8.000_2005_2023.csv"), place);
+        return TypicalYearCsv(RecordedFile("tmy_45.000_8.000_2005_2023.csv"), place, horizon);
       if (format == "epw")
         return TypicalYearEpw(RecordedFile("tmy_45.000_8.000_2005_2023.epw"), place);
       throw TBadRequest("outputformat: Incorrect value (the stand-in serves csv and epw)");
+    });
+  }
+
+  // The terrain horizon of the point in the JSON form (the only one the stand-in gives).
+  void PrintHorizon(const httplib::Request& req, httplib::Response& res) {
+    Answer(req, res, [&] {
+      const double latitude = Required<double>(req, "lat");
+      const double longitude = Required<double>(req, "lon");
+      if (latitude < -90 || latitude > 90) throw TBadRequest("lat: Incorrect value");
+      if (longitude < -180 || longitude > 180) throw TBadRequest("lon: Incorrect value");
+      if (req.has_param("outputformat") && req.get_param_value("outputformat") != "json")
+        throw TBadRequest("outputformat: Incorrect value (the stand-in serves json)");
+      return PrintHorizonJson(latitude, longitude);
     });
   }
 
@@ -175,6 +200,7 @@ class TPvgisService {
     query.Aspect = req.has_param("aspect") ? Required<double>(req, "aspect") : 0.0;
     if (query.Angle < 0 || query.Angle > 90) throw TBadRequest("angle: Incorrect value");
     if (query.Aspect < -180 || query.Aspect > 180) throw TBadRequest("aspect: Incorrect value");
+    query.UserHorizon = UserHorizon(req);
     return {query, *database};
   }
 
@@ -243,6 +269,10 @@ void AddPvgisService(httplib::Server& server, bool legacyNames) {
     server.Get(
         std::string(prefix) + "/tmy",
         [](const httplib::Request& req, httplib::Response& res) { service.TypicalYear(req, res); });
+    server.Get(std::string(prefix) + "/printhorizon",
+               [](const httplib::Request& req, httplib::Response& res) {
+                 service.PrintHorizon(req, res);
+               });
   }
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "horizon.h"
 #include "recorded_profiles.h"
 #include "sky.h"
 
@@ -67,6 +68,7 @@ void AppendSeriesLine(std::string& text, const TPlaneQuery& query, const TDate& 
     sky.AirTemperature = temperature;
     if (query.Angle == 0) on = {global - diffuse, diffuse, 0.0};
   }
+  if (!query.UserHorizon.empty() && HiddenByHorizon(query.UserHorizon, sky.Sun)) on.Beam = 0;
   fmt::format_to(std::back_inserter(text), "{:04}{:02}{:02}:{:02}10,{},{},{},{},{},{},0.0\r\n",
                  date.Year, date.Month, date.Day, hour, PvgisNumber(on.Beam),
                  PvgisNumber(on.Diffuse), PvgisNumber(on.Reflected),
@@ -95,10 +97,15 @@ TProfileSums ProfileHour(const TPlaneQuery& query, int month, double utcHours) {
       const TDate date{year, month, day};
       const TSky sky = SkyAt(query.Latitude, query.Longitude, date, utcHours + 0.5);
       const TSky clear = ClearSkyAt(query.Latitude, query.Longitude, date, utcHours + 0.5);
-      Add(sums.On, OnPlane(sky, query.Angle, query.Aspect));
-      Add(sums.Tracker, OnTracker(sky));
-      Add(sums.ClearOn, OnPlane(clear, query.Angle, query.Aspect));
-      Add(sums.ClearTracker, OnTracker(clear));
+      TIrradiance on = OnPlane(sky, query.Angle, query.Aspect), tracker = OnTracker(sky);
+      TIrradiance clearOn = OnPlane(clear, query.Angle, query.Aspect);
+      TIrradiance clearTracker = OnTracker(clear);
+      if (!query.UserHorizon.empty() && HiddenByHorizon(query.UserHorizon, sky.Sun))
+        on.Beam = tracker.Beam = clearOn.Beam = clearTracker.Beam = 0;
+      Add(sums.On, on);
+      Add(sums.Tracker, tracker);
+      Add(sums.ClearOn, clearOn);
+      Add(sums.ClearTracker, clearTracker);
       sums.AirTemperature += sky.AirTemperature;
       ++sums.Count;
     }
@@ -152,10 +159,12 @@ void AppendProfileBlock(std::string& text, const TPlaneQuery& query, int month) 
   AppendPlaneLines(text, query);
   // Local time is the zone of the longitude, which is what a clock there roughly shows.
   const int zone = query.LocalTime ? static_cast<int>(std::lround(query.Longitude / 15.0)) : 0;
+  // The recordings were taken with the terrain horizon: with a user horizon the model answers.
   const TRecordedProfile* recorded =
-      query.Release == "5.3" ? FindRecordedProfile(query.Latitude, query.Longitude, query.Angle,
-                                                   query.Aspect, query.Database, month)
-                             : nullptr;
+      query.Release == "5.3" && query.UserHorizon.empty()
+          ? FindRecordedProfile(query.Latitude, query.Longitude, query.Angle, query.Aspect,
+                                query.Database, month)
+          : nullptr;
   for (int hour = 0; hour < 24; ++hour) {
     const int utcHour = ((hour - zone) % 24 + 24) % 24;
     TProfileLine line = ModelLine(query, month, utcHour);

@@ -28,6 +28,8 @@ struct TPlaneQuery {
   int Month = 0;  // daily profiles: 1..12, or 0 for all twelve
   TProfileColumns Columns;
   bool LocalTime = false;  // daily profiles: hours of the local zone instead of UTC
+  // "userhorizon": heights from north, clockwise; the beam is 0 while the sun is below them.
+  std::vector<double> UserHorizon;
 };
 
 // Hours of the recorded typical year, by month: the year its table names and, hour by hour from

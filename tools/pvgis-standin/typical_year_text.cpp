@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "horizon.h"
+#include "sky.h"
+
 namespace standin {
 
 namespace {
@@ -42,10 +45,50 @@ bool AllDigits(std::string_view text) {
   return true;
 }
 
+// The hour line with its beam taken away when the sun at the middle of the hour is below the
+// user horizon.
+std::string WithoutHiddenBeam(std::string_view line, size_t globalColumn, size_t beamColumn,
+                              size_t diffuseColumn, const TTypicalYearPlace& place,
+                              const std::vector<double>& horizon) {
+  std::vector<std::string> fields;
+  for (size_t at = 0; at <= line.size();) {
+    const size_t comma = std::min(line.find(',', at), line.size());
+    fields.emplace_back(line.substr(at, comma - at));
+    at = comma + 1;
+  }
+  if (std::max({globalColumn, beamColumn, diffuseColumn}) >= fields.size())
+    return std::string(line);
+  const TDate date{std::stoi(fields[0].substr(0, 4)), std::stoi(fields[0].substr(4, 2)),
+                   std::stoi(fields[0].substr(6, 2))};
+  const double utcHours = std::stoi(fields[0].substr(9, 2)) + 0.5;
+  if (!HiddenByHorizon(horizon, SunAt(place.Latitude, place.Longitude, date, utcHours)))
+    return std::string(line);
+  fields[globalColumn] = fields[diffuseColumn];
+  fields[beamColumn] = "0.0";
+  std::string out;
+  for (size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + fields[i];
+  return out;
+}
+
 }  // namespace
 
-std::string TypicalYearCsv(std::string recorded, const TTypicalYearPlace& place) {
+std::string TypicalYearCsv(std::string recorded, const TTypicalYearPlace& place,
+                           const std::vector<double>& userHorizon) {
+  size_t global = 0, beam = 0, diffuse = 0;
+  bool columns = false;
   return EachLine(recorded, [&](std::string_view line) -> std::string {
+    if (line.starts_with("time(UTC),")) {
+      size_t i = 0;
+      for (size_t at = 0; at <= line.size(); ++i) {
+        const size_t comma = std::min(line.find(',', at), line.size());
+        const std::string_view name = line.substr(at, comma - at);
+        if (name == "G(h)") global = i;
+        if (name == "Gb(n)") beam = i;
+        if (name == "Gd(h)") diffuse = i;
+        at = comma + 1;
+      }
+      columns = global && beam && diffuse;
+    }
     if (line.starts_with("Latitude (decimal degrees):"))
       return fmt::format("Latitude (decimal degrees): {:.3f}", place.Latitude);
     if (line.starts_with("Longitude (decimal degrees):"))
@@ -57,9 +100,13 @@ std::string TypicalYearCsv(std::string recorded, const TTypicalYearPlace& place)
       return fmt::format("{},{}", line.substr(0, comma),
                          MovedYear(std::stoi(std::string(line.substr(comma + 1))), place));
     // "20180101:0000,...": an hour.
-    if (line.size() > 13 && line[8] == ':' && AllDigits(line.substr(0, 8)))
-      return fmt::format("{}{}", MovedYear(std::stoi(std::string(line.substr(0, 4))), place),
-                         line.substr(4));
+    if (line.size() > 13 && line[8] == ':' && AllDigits(line.substr(0, 8))) {
+      const std::string kept =
+          columns && !userHorizon.empty()
+              ? WithoutHiddenBeam(line, global, beam, diffuse, place, userHorizon)
+              : std::string(line);
+      return fmt::format("{}{}", MovedYear(std::stoi(kept.substr(0, 4)), place), kept.substr(4));
+    }
     return std::string(line);
   });
 }

@@ -4,6 +4,7 @@
 // (first + (year - 2005) mod span), in the month table and in every hour's stamp alike. The
 // numbers stay as recorded.
 #include <string>
+#include <vector>
 
 #include "pvgis_text.h"
 
@@ -19,7 +20,10 @@ struct TTypicalYearPlace {
   int LastYear = RecordedLastYear;
 };
 
-std::string TypicalYearCsv(std::string recorded, const TTypicalYearPlace& place);
+// With a user horizon (heights from north, clockwise), an hour whose sun is below it loses its
+// beam: Gb(n) 0 and G(h) down to Gd(h).
+std::string TypicalYearCsv(std::string recorded, const TTypicalYearPlace& place,
+                           const std::vector<double>& userHorizon = {});
 std::string TypicalYearEpw(std::string recorded, const TTypicalYearPlace& place);
 
 // The hours of the recorded CSV by month, for seriescalc to serve at the recorded place (45 N

@@ -12,6 +12,8 @@ namespace orvex {
 // pages, and the two lists that live as long as the program.
 struct TDataSetState {
   TPVGISMetData MetData;
+  // The horizon every download asks with, set on the horizon page; empty: the terrain's own.
+  THorizonProfile UserHorizon;
   std::vector<TPVGISPlaneDay> PlaneDays;
   TDataSetCache DataSetCache;
   std::vector<TGPSResult> GeocodeHits;  // of the last address search

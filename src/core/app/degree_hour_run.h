@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/horizon.h"
 #include "pvgis/fetch.h"
 #include "weather/degree_hours.h"
 
@@ -20,6 +21,7 @@ struct TDegreeHourRun {
   bool Typical = false;         // the typical year: of the period, else of the database's years
   TDegreeHourOptions Options;
   std::string ServiceRoot;  // PVGISServiceRoot
+  THorizonProfile Horizon;  // the user's horizon every request carries; empty: the terrain's
 };
 
 struct TDegreeHourFigures {

@@ -35,7 +35,8 @@ void TSourceController::FetchCurrentDataSet() {
                               View_.Text(TControl::FromYear),
                               View_.Text(TControl::ToYear),
                               View_.Checked(TControl::DailyData) ? DataTypeDaily : DataTypeMonthly,
-                              Context_.PVGISServiceRoot()};
+                              Context_.PVGISServiceRoot(),
+                              Data_.UserHorizon};
   CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName, request.FromYear,
                        request.ToYear, request.DataType == DataTypeDaily);
   // Only a complete download adds a set to the cache: an unchanged size means a cache hit.
@@ -68,10 +69,11 @@ void TSourceController::FetchTypicalYearSet() {
   const TDatabaseInfo& database = Databases[static_cast<size_t>(FindDatabase(databaseName))];
   const auto first = static_cast<int>(ParseInteger(from));
   const auto last = static_cast<int>(ParseInteger(to));
-  const TTypicalYearSetRequest request{
+  TTypicalYearSetRequest request{
       TypicalYearQueryFor(Position_.Latitude().ToDecimal(), Position_.Longitude().ToDecimal(),
                           first, last, Context_.PVGISServiceRoot()),
       std::string(database.Name), database.FromYear, database.ToYear};
+  request.Query.Horizon = Data_.UserHorizon;
   // A period too short for a typical year: the service's whole period is meant, and said.
   if (!SendsPeriod(request.Query))
     Context_.MessageBox()(Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan),

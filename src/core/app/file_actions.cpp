@@ -50,9 +50,13 @@ void TSourceController::LoadProjectClick() {
   const std::optional<std::string> path = View_.AskOpenFileName();
   if (!path) return;
   // All or nothing: only a complete read replaces the data set held now.
-  std::optional<TPVGISMetData> loaded = LoadProjectFile(*path);
+  std::string horizonNote;
+  std::optional<TPVGISMetData> loaded = LoadProjectFile(*path, &horizonNote);
   if (!loaded) return;
   Data_.MetData = std::move(*loaded);
+  // Downloads from here on ask with the horizon the loaded set was computed for.
+  Data_.UserHorizon = Data_.MetData.Horizon;
+  if (!horizonNote.empty()) Context_.ShowMessage(horizonNote);
   RememberProjectFile(Data_, *path);
   ShowLoadedDataSet();
   const bool daily = Data_.MetData.DataType == DataTypeDaily;

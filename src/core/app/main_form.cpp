@@ -24,11 +24,13 @@ TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings, TH
       Plane_(Context_, Data_, Source_, PlaneDayQuery_),
       Weather_(Context_, Data_, Source_, PlaneDayQuery_),
       Generation_(Context_, Source_),
-      Climate_(Context_, Data_) {
+      Climate_(Context_, Data_),
+      Horizon_(Context_, Data_, Source_) {
   Source_.DataSetShown = [this] {
     Approximation_.ShowDataButtonClick();
     Weather_.QuestionChanged();
     Climate_.DataSetChanged();
+    Horizon_.DataSetChanged();
   };
   Source_.QuestionChanged = [this] { Weather_.QuestionChanged(); };
   Month_.DayChosen = [this] { Approximation_.ShowDataButtonClick(); };

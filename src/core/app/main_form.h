@@ -5,6 +5,7 @@
 #include "app/data_set_state.h"
 #include "app/day_controller.h"
 #include "app/generation_controller.h"
+#include "app/horizon_controller.h"
 #include "app/main_view.h"
 #include "app/month_controller.h"
 #include "app/page_context.h"
@@ -37,6 +38,7 @@ class TMainForm {
   TWeatherController& Weather() { return Weather_; }
   TGenerationController& Generation() { return Generation_; }
   TClimateController& Climate() { return Climate_; }
+  THorizonController& Horizon() { return Horizon_; }
 
   // The title and suggested name of a picture of `chart` (Chart1, Chart2, ...), from what the
   // chart shows now.
@@ -61,6 +63,7 @@ class TMainForm {
   TWeatherController Weather_;
   TGenerationController Generation_;
   TClimateController Climate_;
+  THorizonController Horizon_;
 };
 
 }  // namespace orvex

@@ -7,6 +7,7 @@
 
 #include "app/controls.h"
 #include "views/chart_point.h"
+#include "views/sun_path_views.h"
 
 namespace orvex {
 
@@ -67,6 +68,9 @@ class TMainView {
 
   // Chart series: replaces the points of one series in place.
   virtual void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) = 0;
+
+  // The sun-path diagram in a chart view, replacing what it showed.
+  virtual void ShowSunPath(TControl chart, const TSunPathChart& diagram) = 0;
 
   // Fixed limits of a chart axis.
   virtual void SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) = 0;

@@ -21,7 +21,8 @@ bool TPlaneDayQuery::QueryPlaneDays(TControl list, TControl otherList, TControl 
                           dataType,
                           tilt,
                           aspect,
-                          Context_.PVGISServiceRoot()};
+                          Context_.PVGISServiceRoot(),
+                          Data_.UserHorizon};
   try {
     CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, query.Year,
                          query.Year, dataType == DataTypeDaily);

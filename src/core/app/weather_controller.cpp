@@ -82,6 +82,7 @@ TTypicalYearQuery TWeatherController::TypicalYearRequest() {
   TTypicalYearQuery query = TypicalYearQueryFor(Source_.Position().Latitude().ToDecimal(),
                                                 Source_.Position().Longitude().ToDecimal(), first,
                                                 last, Context_.PVGISServiceRoot());
+  query.Horizon = Data_.UserHorizon;
   View_.SetText(
       TControl::WeatherSourceNote,
       SendsPeriod(query) ? "" : Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan));
@@ -184,7 +185,8 @@ void TWeatherController::CalcAllYearsButtonClick() {
                            DataTypeDaily,
                            0,
                            0,
-                           Context_.PVGISServiceRoot()};
+                           Context_.PVGISServiceRoot(),
+                           Data_.UserHorizon};
   try {
     CheckDownloadRequest(series.Latitude, series.Longitude, series.DatabaseName, fromYear, toYear,
                          true);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/horizon.h"
+
 namespace orvex {
 
 // Planes of a downloaded hour: 0..11 vertical, facing the compass bearing index x 30 degrees;
@@ -52,6 +54,7 @@ struct TPVGISMetData {
   std::string FromYear;
   std::string ToYear;
   TDataType DataType = DataTypeDaily;
+  THorizonProfile Horizon;  // the user's horizon the set was asked with; empty: the terrain's
   std::vector<TPVGISMetDay> Days;
 
   int DayCount() const { return static_cast<int>(Days.size()); }

@@ -147,6 +147,20 @@ bool Named(xmlTextReaderPtr reader, const char* name) {
   return std::strcmp(reinterpret_cast<const char*>(xmlTextReaderConstName(reader)), name) == 0;
 }
 
+// The user horizon of the set; a damaged one is left out, with a note, and the rest still loads.
+void ReadUserHorizon(xmlTextReaderPtr reader, TPVGISMetData& data, std::string* note) {
+  std::optional<std::string> heights;
+  TAttributes(reader).ForEach([&](std::string_view name, std::string_view value) {
+    if (name == "Heights") heights = std::string(value);
+  });
+  try {
+    data.Horizon = ParseHorizonHeights(heights.value_or(""));
+  } catch (const TOrvexError& damaged) {
+    data.Horizon = {};
+    if (note) *note = Msg(TMsg::ProjectHorizonDropped, damaged.what());
+  }
+}
+
 }  // namespace
 
 void WriteNumberAttribute(TXmlWriter& writer, const char* name, float value) {
@@ -208,7 +222,7 @@ void WriteMetDay(TXmlWriter& writer, const TPVGISMetDay& day) {
   writer.EndElement();
 }
 
-void WriteMetData(TXmlWriter& writer, const TPVGISMetData& data, bool withDays) {
+void WriteMetData(TXmlWriter& writer, const TPVGISMetData& data, bool withDays, bool withHorizon) {
   writer.StartElement("PVGISMetData");
   WriteNumberAttribute(writer, "Latitude", data.Latitude);
   WriteNumberAttribute(writer, "Longitude", data.Longitude);
@@ -216,6 +230,11 @@ void WriteMetData(TXmlWriter& writer, const TPVGISMetData& data, bool withDays) 
   WriteTextAttribute(writer, "FromYear", data.FromYear);
   WriteTextAttribute(writer, "ToYear", data.ToYear);
   WriteNumberAttribute(writer, "DataType", static_cast<float>(data.DataType));
+  if (withHorizon && data.Horizon.IsSet()) {
+    writer.StartElement("UserHorizon");
+    WriteTextAttribute(writer, "Heights", HorizonHeightsText(data.Horizon));
+    writer.EndElement();
+  }
   if (withDays)
     for (const TPVGISMetDay& day : data.Days) WriteMetDay(writer, day);
   writer.EndElement();
@@ -224,7 +243,7 @@ void WriteMetData(TXmlWriter& writer, const TPVGISMetData& data, bool withDays) 
 void SaveProjectFile(const std::string& path, const TPVGISMetData& data) {
   WriteXmlFileAtomically(path, "utf-8", [&](TXmlWriter& writer) {
     writer.StartElement("OrvexProject");
-    WriteMetData(writer, data, true);
+    WriteMetData(writer, data, true, true);
     writer.EndElement();
   });
 }
@@ -253,7 +272,7 @@ void CheckProjectFileHead(const std::string& path) {
 
 }  // namespace
 
-std::optional<TPVGISMetData> LoadProjectFile(const std::string& path) {
+std::optional<TPVGISMetData> LoadProjectFile(const std::string& path, std::string* note) {
   CheckProjectFileHead(path);
   TXmlReader reader = OpenXmlFile(path);
   xmlTextReaderPtr r = reader.Get();
@@ -287,6 +306,8 @@ std::optional<TPVGISMetData> LoadProjectFile(const std::string& path) {
           day = &current->Days.emplace_back();
           ReadMetDayAttributes(r, *day);
           hourCount = 0;
+        } else if (current && Named(r, "UserHorizon")) {
+          ReadUserHorizon(r, *current, note);
         }
         break;
       case 3:

@@ -29,6 +29,7 @@ const TPVGISMetData* TDataSetCache::Find(const TPVGISMetData& request) const {
   for (const TPVGISMetData& entry : Entries_) {
     if (entry.Latitude != request.Latitude || entry.Longitude != request.Longitude) continue;
     if (entry.DatabaseName != request.DatabaseName || entry.DataType != request.DataType) continue;
+    if (entry.Horizon != request.Horizon) continue;
     // Monthly averages do not depend on the years: they are not sent.
     if (request.DataType != DataTypeMonthly &&
         (entry.FromYear != request.FromYear || entry.ToYear != request.ToYear))
@@ -61,6 +62,7 @@ TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache
   fresh.FromYear = request.FromYear;
   fresh.ToYear = request.ToYear;
   fresh.DataType = request.DataType;
+  fresh.Horizon = request.Horizon;
   if (const TPVGISMetData* hit = cache.Find(fresh)) {
     data = *hit;
     return TTransferOutcome::Complete;
@@ -92,6 +94,7 @@ void SetQueryIdentity(TPVGISMetData& data, const TPlaneQuery& query) {
   data.FromYear = query.Year;
   data.ToYear = query.Year;
   data.DataType = query.DataType;
+  data.Horizon = query.Horizon;
 }
 
 std::optional<std::vector<TPVGISPlaneDay>> QueryPlane(const TPlaneQuery& query,

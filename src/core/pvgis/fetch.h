@@ -17,8 +17,8 @@ using TTransferAll = std::function<std::vector<THttpResult>(const std::vector<st
 // copies and are never changed or removed.
 class TDataSetCache {
  public:
-  // The first entry with the same position (exact float32), database, data type and, for daily
-  // data, the same years; nullptr on a miss.
+  // The first entry with the same position (exact float32), database, data type, user horizon
+  // and, for daily data, the same years; nullptr on a miss.
   const TPVGISMetData* Find(const TPVGISMetData& request) const;
   void Add(const TPVGISMetData& data) { Entries_.push_back(data); }
   size_t Size() const { return Entries_.size(); }
@@ -43,6 +43,7 @@ struct TFetchRequest {
   std::string ToYear;
   TDataType DataType = DataTypeDaily;
   std::string BaseAddress;  // the service root: address and API path (PVGISServiceRoot)
+  THorizonProfile Horizon;  // sent as userhorizon when set
 };
 
 enum class TTransferOutcome { Complete, Cancelled };
@@ -64,6 +65,7 @@ struct TPlaneQuery {
   float Tilt = 0;
   float Aspect = 0;
   std::string BaseAddress;  // the service root, as above
+  THorizonProfile Horizon;  // sent as userhorizon when set
 };
 
 // The request identity a plane query leaves on the window's data set.

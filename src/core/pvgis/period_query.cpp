@@ -16,7 +16,8 @@ namespace orvex {
 
 TTypicalYearQuery TypicalYearQueryFor(float latitude, float longitude, int firstYear, int lastYear,
                                       std::string baseAddress) {
-  TTypicalYearQuery query{latitude, longitude, std::nullopt, std::nullopt, std::move(baseAddress)};
+  TTypicalYearQuery query{latitude, longitude, std::nullopt, std::nullopt, std::move(baseAddress),
+                          {}};
   if (lastYear - firstYear + 1 >= MinTypicalYearSpan) {
     query.FirstYear = firstYear;
     query.LastYear = lastYear;
@@ -34,7 +35,8 @@ std::string TypicalYearUrl(const TTypicalYearQuery& query, std::string_view outp
                                                 : "";
   return fmt::format("{}/tmy?lat={}&lon={}&usehorizon=1{}&outputformat={}", query.BaseAddress,
                      FormatPointF(query.Latitude), FormatPointF(query.Longitude), period,
-                     outputFormat);
+                     outputFormat) +
+         UserHorizonParameter(query.Horizon);
 }
 
 namespace {

@@ -20,6 +20,7 @@ struct TTypicalYearQuery {
   float Longitude = 0;
   std::optional<int> FirstYear, LastYear;
   std::string BaseAddress;  // the service root (PVGISServiceRoot)
+  THorizonProfile Horizon;  // sent as userhorizon when set
 };
 
 // The query for a position and the period of the data source: the period goes with it only
@@ -28,7 +29,8 @@ TTypicalYearQuery TypicalYearQueryFor(float latitude, float longitude, int first
                                       std::string baseAddress);
 bool SendsPeriod(const TTypicalYearQuery& query);
 
-// `<root>/tmy?lat=..&lon=..&usehorizon=1[&startyear=..&endyear=..]&outputformat=csv|epw`.
+// `<root>/tmy?lat=..&lon=..&usehorizon=1[&startyear=..&endyear=..]&outputformat=csv|epw`, then
+// `&userhorizon=..` when a horizon is set.
 std::string TypicalYearUrl(const TTypicalYearQuery& query, std::string_view outputFormat);
 
 // The reply text in the given form; nullopt when the user cancelled. A failed transfer throws

@@ -16,8 +16,10 @@ std::string PVGISServiceRoot(std::string_view baseAddress, std::string_view apiP
   return apiPath.empty() ? std::string(baseAddress) : fmt::format("{}/{}", baseAddress, apiPath);
 }
 
-std::string PVGISRequestUrl(const std::string& serviceRoot, const TPVGISMetData& data, float tilt,
-                            float aspect) {
+namespace {
+
+std::string PVGISPlainRequestUrl(const std::string& serviceRoot, const TPVGISMetData& data,
+                                 float tilt, float aspect) {
   if (data.DataType != DataTypeDaily)
     return fmt::format(
         "{}/DRcalc?lat={}&lon={}&raddatabase={}&usehorizon=1&global=1&showtemperatures=1"
@@ -30,6 +32,14 @@ std::string PVGISRequestUrl(const std::string& serviceRoot, const TPVGISMetData&
       serviceRoot, FormatPointF(data.Latitude), FormatPointF(data.Longitude),
       PercentEncode(data.DatabaseName), FormatPointF(tilt), FormatPointF(aspect),
       PercentEncode(data.FromYear), PercentEncode(data.ToYear));
+}
+
+}  // namespace
+
+// The user's horizon goes last, so that the query reads as before when none is set.
+std::string PVGISRequestUrl(const std::string& serviceRoot, const TPVGISMetData& data, float tilt,
+                            float aspect) {
+  return PVGISPlainRequestUrl(serviceRoot, data, tilt, aspect) + UserHorizonParameter(data.Horizon);
 }
 
 std::optional<std::string> ServiceMessage(std::string_view body) {

@@ -100,6 +100,7 @@ std::optional<TTypicalYearSet> QueryTypicalYearSet(const TTypicalYearSetRequest&
   data.Longitude = query.Longitude;
   data.DatabaseName = request.DatabaseName;
   data.DataType = DataTypeDaily;
+  data.Horizon = query.Horizon;
   set.Name = TypicalYearName(query, *typical);
   const auto [first, last] = std::minmax_element(monthYears.begin(), monthYears.end());
   data.FromYear = std::to_string(SendsPeriod(query) ? *query.FirstYear : *first);
@@ -116,6 +117,7 @@ std::optional<TTypicalYearSet> QueryTypicalYearSet(const TTypicalYearSetRequest&
     fresh.DatabaseName = data.DatabaseName;
     fresh.FromYear = fresh.ToYear = std::to_string(year);
     fresh.DataType = DataTypeDaily;
+    fresh.Horizon = data.Horizon;
     std::vector<THttpResult> results = transfer(DataSetRequestUrls(query.BaseAddress, fresh));
     std::optional<TReplyVerdicts> read = ReadDataSetReplies(fresh, results);
     if (!read) return std::nullopt;

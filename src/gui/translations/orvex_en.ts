@@ -425,6 +425,30 @@
         <source>Névjegy</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>A pozíció domborzati horizontja (PVGIS) és a napút-diagram: a nap magassága az iránya szerint minden hónap 21-én, valódi napidőben. A letöltések a megadott horizonttal számolnak: vagy a teljes horizont magasságai északtól az óramutató járása szerint, egyenlő közökben (pl. 0,10,20,30,40,15,25,5), vagy takarások kezdő iránnyal, záró iránnyal és magassággal, pontosvesszővel elválasztva (pl. 150,210,25; 300,30,10), amelyeket a program a domborzati horizonttal együtt vesz figyelembe.</source>
+        <translation>The terrain horizon of the position (PVGIS) and the sun-path diagram: the sun's elevation against its bearing on the 21st of every month, in true solar time. Downloads use the horizon given here: either the heights of the whole horizon from north, clockwise, equally spaced (e.g. 0,10,20,30,40,15,25,5), or obstructions with their from bearing, to bearing and height, separated by semicolons (e.g. 150,210,25; 300,30,10), which the program lays over the terrain horizon.</translation>
+    </message>
+    <message>
+        <source>Teljes horizont (fok):</source>
+        <translation>Whole horizon (degrees):</translation>
+    </message>
+    <message>
+        <source>Takarások (tól, ig, magasság):</source>
+        <translation>Obstructions (from, to, height):</translation>
+    </message>
+    <message>
+        <source>Napút-diagram</source>
+        <translation>Sun-path diagram</translation>
+    </message>
+    <message>
+        <source>Nincs takarás</source>
+        <translation>No obstruction</translation>
+    </message>
 </context>
 <context>
     <name>Orvex</name>

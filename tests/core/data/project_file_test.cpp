@@ -78,6 +78,46 @@ TEST(ProjectFile, SaveThenLoadRestoresTheSetToFiveDigits) {
     EXPECT_EQ(night.IDIR[p] + night.IDIFF[p] + night.IReflected[p], 0);
 }
 
+TEST(ProjectFile, TheUserHorizonRoundTripsAndIsOptional) {
+  TTempDir dir;
+  const std::string path = dir.File("project.xml");
+  TPVGISMetData shaded = MonthlySet();
+  shaded.Horizon = THorizonProfile{{0, 12.5f, 25, 12.5f, 0, 3}};
+  SaveProjectFile(path, shaded);
+  EXPECT_NE(ReadWholeFile(path).find("<UserHorizon Heights=\"0,12.5,25,12.5,0,3\"/>"),
+            std::string::npos);
+  std::string note = "none";
+  std::optional<TPVGISMetData> loaded = LoadProjectFile(path, &note);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->Horizon, shaded.Horizon);
+  EXPECT_EQ(loaded->DayCount(), 12);
+  EXPECT_EQ(note, "none");
+
+  // Without a profile there is no element; a file of before (without it) loads without one.
+  SaveProjectFile(path, MonthlySet());
+  EXPECT_EQ(ReadWholeFile(path).find("UserHorizon"), std::string::npos);
+  loaded = LoadProjectFile(path, &note);
+  ASSERT_TRUE(loaded);
+  EXPECT_FALSE(loaded->Horizon.IsSet());
+  EXPECT_EQ(note, "none");
+}
+
+TEST(ProjectFile, ADamagedUserHorizonIsLeftOutWithAMessage) {
+  TTempDir dir;
+  const std::string path = dir.File("project.xml");
+  for (const char* element : {"<UserHorizon Heights=\"0,10,abc,5\"/>", "<UserHorizon/>",
+                              "<UserHorizon Heights=\"0,10,95,5\"/>"}) {
+    WriteWholeFile(path, std::string("<OrvexProject><PVGISMetData Latitude=\"47.5\">") + element +
+                             "<PVGISMetDay Date=\"20100101\"/></PVGISMetData></OrvexProject>");
+    std::string note;
+    const std::optional<TPVGISMetData> loaded = LoadProjectFile(path, &note);
+    ASSERT_TRUE(loaded) << element;
+    EXPECT_FALSE(loaded->Horizon.IsSet()) << element;
+    EXPECT_EQ(loaded->DayCount(), 1) << element << ": the rest of the set still loads";
+    EXPECT_NE(note.find("horizontprofilja hibás"), std::string::npos) << element << ": " << note;
+  }
+}
+
 TEST(ProjectFile, ReadingRules) {
   TTempDir dir;
   const std::string path = dir.File("odd.xml");

@@ -47,7 +47,7 @@ struct TCachedFetch : testing::Test {
   std::shared_ptr<const TReplyCache> Cache =
       std::make_shared<TReplyCache>(Dir.File("cache"), DefaultReplyCacheLimitBytes);
   TService Service;
-  TFetchRequest Request{47.5f, 19.04f, "PVGIS-SARAH3", "2010", "2010", DataTypeDaily, Root};
+  TFetchRequest Request{47.5f, 19.04f, "PVGIS-SARAH3", "2010", "2010", DataTypeDaily, Root, {}};
 
   // A fresh run of the program: only the disk cache is shared.
   TTransferOutcome Fetch(TPVGISMetData& data) {
@@ -113,6 +113,27 @@ TEST_F(TCachedFetch, ASetThatFailsAsAWholeIsNotReplayed) {
   }
 }
 
+TEST_F(TCachedFetch, SetsWithAndWithoutAUserHorizonAreKeptApart) {
+  TPVGISMetData open;
+  ASSERT_EQ(Fetch(open), TTransferOutcome::Complete);
+  Request.Horizon = THorizonProfile{{0, 10, 25, 10}};
+  TPVGISMetData shaded;
+  ASSERT_EQ(Fetch(shaded), TTransferOutcome::Complete);
+  EXPECT_EQ(Service.Requests, 26) << "a profile is another question, not a cache hit";
+  EXPECT_EQ(FilesInCache(), 26u);
+  EXPECT_EQ(shaded.Horizon, Request.Horizon) << "the set says which horizon it was asked with";
+  EXPECT_FALSE(open.Horizon.IsSet());
+  // Both stay in the disk cache for the next run, and in memory within one.
+  TDataSetCache memory;
+  memory.Add(shaded);
+  Request.Horizon = {};
+  TPVGISMetData again;
+  ASSERT_EQ(FetchDataSet(Request, memory, CachingTransfer(Service.Transfer(), Cache), again),
+            TTransferOutcome::Complete);
+  EXPECT_FALSE(again.Horizon.IsSet()) << "the memory's shaded set is no answer for the open one";
+  EXPECT_EQ(Service.Requests, 26);
+}
+
 TEST_F(TCachedFetch, AnEntryTheReaderRefusesIsRemoved) {
   TPVGISMetData data;
   ASSERT_EQ(Fetch(data), TTransferOutcome::Complete);
@@ -125,7 +146,7 @@ TEST_F(TCachedFetch, AnEntryTheReaderRefusesIsRemoved) {
 
 TEST_F(TCachedFetch, AMultiYearReplyWithoutEveryYearIsShownButNotKept) {
   // 2010 and 2011 asked, only 2010 in the reply.
-  const TPlaneQuery query{47.5f, 19.04f, "PVGIS-SARAH3", "2010", DataTypeDaily, 0, 0, Root};
+  const TPlaneQuery query{47.5f, 19.04f, "PVGIS-SARAH3", "2010", DataTypeDaily, 0, 0, Root, {}};
   for (int run = 1; run <= 2; ++run) {
     const auto days =
         QueryHorizontalYears(query, "2011", CachingTransfer(Service.Transfer(), Cache));

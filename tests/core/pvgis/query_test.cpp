@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pvgis/fetch.h"
+#include "pvgis/period_query.h"
 #include "support/fake_http_client.h"
 #include "support/gtest_extra.h"
 
@@ -42,6 +43,25 @@ TEST(PVGISRequestUrl, BothFormsByteExact) {
   for (const auto& c : cases)
     EXPECT_EQ(PVGISRequestUrl("https://pv.example/api", Identity(c.DataType), c.Tilt, c.Aspect),
               c.Expected);
+}
+
+TEST(PVGISRequestUrl, AUserHorizonEndsEveryQueryAndChangesNothingElse) {
+  const THorizonProfile profile{{0, 10.25f, 20.04f, 30, 40, 15, 25, 5}};
+  const std::string suffix = "&userhorizon=0,10.3,20,30,40,15,25,5";
+  TTypicalYearQuery typical = TypicalYearQueryFor(47.5f, 19.04f, 2005, 2020, "https://pv.example");
+  for (const TDataType dataType : {DataTypeMonthly, DataTypeDaily}) {
+    TPVGISMetData data = Identity(dataType);
+    const std::string plain = PVGISRequestUrl("https://pv.example", data, 90, -90);
+    data.Horizon = profile;
+    EXPECT_EQ(PVGISRequestUrl("https://pv.example", data, 90, -90), plain + suffix);
+    const std::vector<std::string> planes = DataSetRequestUrls("https://pv.example", data);
+    ASSERT_EQ(planes.size(), 13u);
+    for (const std::string& url : planes) EXPECT_TRUE(url.ends_with(suffix)) << url;
+  }
+  const std::string plainTmy = TypicalYearUrl(typical, "csv");
+  EXPECT_EQ(plainTmy.find("userhorizon"), std::string::npos);
+  typical.Horizon = profile;
+  EXPECT_EQ(TypicalYearUrl(typical, "csv"), plainTmy + suffix);
 }
 
 TEST(PVGISRequestUrl, TextsCannotAddQueryKeys) {
