@@ -191,6 +191,7 @@ void AddWeatherCommands(CLI::App& app, TCliContext& context) {
   d->add_option("--lat", degree->Source.Latitude, Msg(TMsg::CliLatitudeOption));
   d->add_option("--lon", degree->Source.Longitude, Msg(TMsg::CliLongitudeOption));
   AddDegreeHourOptions(*d, *degree);
+  degree->Source.Horizon.AddOptions(*d);
   d->callback([degree, &context] { RunDegreeHours(*degree, context); });
 
   auto weather = std::make_shared<TWeatherCli>();

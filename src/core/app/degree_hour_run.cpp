@@ -65,8 +65,9 @@ std::optional<TDegreeHourFigures> CalcDegreeHoursAt(const TDegreeHourRun& run,
       return figures;
     }
     CheckDownloadRequest(run.Latitude, run.Longitude, run.Database, run.Year, run.Year, true);
-    const TPlaneQuery query{run.Latitude, run.Longitude,    run.Database, run.Year,
-                            DataTypeDaily, 0,   0, run.ServiceRoot, run.Horizon};
+    const TPlaneQuery query{
+        run.Latitude,    run.Longitude, run.Database, run.Year, DataTypeDaily, 0, 0,
+        run.ServiceRoot, run.Horizon};
     const std::optional<std::vector<TPVGISPlaneDay>> days = QueryPlane(query, transfer);
     if (!days) return std::nullopt;
     figures.Rows.push_back(Labelled(run.Year, CalcDegreeHours(*days, run.Options), separator));
@@ -75,8 +76,8 @@ std::optional<TDegreeHourFigures> CalcDegreeHoursAt(const TDegreeHourRun& run,
 
   const std::string from = std::to_string(*run.From), to = std::to_string(*run.To);
   CheckDownloadRequest(run.Latitude, run.Longitude, run.Database, from, to, true);
-  const TPlaneQuery query{run.Latitude, run.Longitude,    run.Database, from,
-                          DataTypeDaily, 0,   0, run.ServiceRoot, run.Horizon};
+  const TPlaneQuery query{run.Latitude,    run.Longitude, run.Database, from, DataTypeDaily, 0, 0,
+                          run.ServiceRoot, run.Horizon};
   const std::optional<std::vector<TPVGISPlaneDay>> days = QueryHorizontalYears(query, to, transfer);
   if (!days) return std::nullopt;
   const TPeriodDegreeHours period = CalcPeriodDegreeHours(*days, *run.From, *run.To, run.Options);
