@@ -290,6 +290,15 @@ void TQtMainView::SetCell(TControl grid, int column, int row, std::string_view t
   }
 }
 
+void TQtMainView::SetCellNote(TControl grid, int column, int row, std::string_view note) {
+  auto* table = qobject_cast<QTableWidget*>(&Control(grid));
+  if (!table || row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
+    return;
+  const QSignalBlocker blocker(table);
+  if (!table->item(row, column)) SetGridCell(*table, column, row, QString());
+  table->item(row, column)->setToolTip(ToQt(note));
+}
+
 int TQtMainView::RowCount(TControl grid) const {
   auto* table = qobject_cast<QTableWidget*>(&Control(grid));
   return table ? table->rowCount() : 0;

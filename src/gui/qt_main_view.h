@@ -34,6 +34,7 @@ class TQtMainView final : public TMainView {
   void SetInvalid(TControl control, bool invalid) override;
   std::string Cell(TControl grid, int column, int row) const override;
   void SetCell(TControl grid, int column, int row, std::string_view text) override;
+  void SetCellNote(TControl grid, int column, int row, std::string_view note) override;
   int RowCount(TControl grid) const override;
   void SetRowCount(TControl grid, int rows) override;
   void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) override;

@@ -86,6 +86,9 @@ std::string TFakeView::Cell(TControl grid, int column, int row) const {
 void TFakeView::SetCell(TControl grid, int column, int row, std::string_view text) {
   State(grid).Cells[{column, row}] = text;
 }
+void TFakeView::SetCellNote(TControl grid, int column, int row, std::string_view note) {
+  State(grid).CellNotes[{column, row}] = note;
+}
 int TFakeView::RowCount(TControl grid) const { return State(grid).RowCount; }
 void TFakeView::SetRowCount(TControl grid, int rows) { State(grid).RowCount = rows; }
 void TFakeView::SetSeriesPoints(TControl series, std::vector<TChartPoint> points) {

@@ -19,7 +19,8 @@ class TFakeView : public TMainView {
     bool Enabled = true;
     bool Visible = true;
     bool Invalid = false;
-    std::map<std::pair<int, int>, std::string> Cells;  // (column, row)
+    std::map<std::pair<int, int>, std::string> Cells;      // (column, row)
+    std::map<std::pair<int, int>, std::string> CellNotes;  // (column, row)
     int RowCount = 0;
     std::vector<TChartPoint> Points;
   };
@@ -45,6 +46,7 @@ class TFakeView : public TMainView {
   void SetInvalid(TControl control, bool invalid) override;
   std::string Cell(TControl grid, int column, int row) const override;
   void SetCell(TControl grid, int column, int row, std::string_view text) override;
+  void SetCellNote(TControl grid, int column, int row, std::string_view note) override;
   int RowCount(TControl grid) const override;
   void SetRowCount(TControl grid, int rows) override;
   void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) override;

@@ -126,6 +126,9 @@ void TGenerationController::WriteGeneratedValues() {
                   FormatFixed(State_.DirectValues[k], 1, sep));
   View_.SetCell(TControl::GeneratedData, 3, 1, FormatFixed(State_.DiffuseSky, 2, sep));
   View_.SetCell(TControl::GeneratedData, 3, 2, FormatFixed(State_.DiffuseTilt, 2, sep));
+  // These two cells are the model's diffuse factors, not radiation like the rest of the grid.
+  View_.SetCellNote(TControl::GeneratedData, 3, 1, Text(TMsg::DiffuseSkyCellNote));
+  View_.SetCellNote(TControl::GeneratedData, 3, 2, Text(TMsg::DiffuseTiltCellNote));
 }
 
 void TGenerationController::ReadGeneratedData() {

@@ -63,6 +63,8 @@ class TMainView {
   // String grids, row 0 being the header row.
   virtual std::string Cell(TControl grid, int column, int row) const = 0;
   virtual void SetCell(TControl grid, int column, int row, std::string_view text) = 0;
+  // What a cell holds when its column's header does not say it (a tooltip on the cell).
+  virtual void SetCellNote(TControl grid, int column, int row, std::string_view note) = 0;
   virtual int RowCount(TControl grid) const = 0;
   virtual void SetRowCount(TControl grid, int rows) = 0;
 

@@ -588,6 +588,16 @@ constexpr TEntry Table[] = {
     {TMsg::ImageYearsName, "fokorak_evenkent", "degree-hours_per_year"},
     {TMsg::ImageGenerationTitle, "Egyedi adatgenerálás – {}", "Generation – {}"},
     {TMsg::ImageGenerationName, "generalas", "generation"},
+    {TMsg::DiffuseSkyCellNote,
+     "A modell égbolt-diffúz tényezője (nem sugárzásérték); szerkeszthető, a hibaszámítás ezzel "
+     "számol.",
+     "The model's sky diffuse factor (not a radiation value); it can be edited, and the error "
+     "calculation uses it."},
+    {TMsg::DiffuseTiltCellNote,
+     "A modell dőlésszögtől függő diffúz tényezője (nem sugárzásérték); szerkeszthető, a "
+     "hibaszámítás ezzel számol.",
+     "The model's tilt-dependent diffuse factor (not a radiation value); it can be edited, and the "
+     "error calculation uses it."},
     {TMsg::ChartDayTip, "{}. nap", "Day {}"},
     {TMsg::MeanRow, "átlag", "mean"},
     {TMsg::ClimateMonthHeader, "hónap", "month"},

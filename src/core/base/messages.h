@@ -315,6 +315,8 @@ enum class TMsg {
   ImageYearsName,
   ImageGenerationTitle,
   ImageGenerationName,
+  DiffuseSkyCellNote,
+  DiffuseTiltCellNote,
   ChartDayTip,
   MeanRow,
   ClimateMonthHeader,

@@ -138,6 +138,10 @@
         <translation>Monthly averages</translation>
     </message>
     <message>
+        <source>A „diffúz” oszlop első két cellája a modell két diffúz tényezője (égbolt, dőlés), nem sugárzásérték.</source>
+        <translation>The first two cells of the “diffuse” column are the model's two diffuse factors (sky, tilt), not radiation values.</translation>
+    </message>
+    <message>
         <source>Típusév (TMY), minden sík</source>
         <translation>Typical year (TMY), all planes</translation>
     </message>

@@ -81,6 +81,10 @@ TEST_F(GenerationTest, GeneratesTheModelsOwnValuesBack) {
   EXPECT_EQ(View.Text(TControl::CalcErrorResult), "0,0 ; 0,0 ; 0,0 ; 0,0");
   EXPECT_EQ(View.Text(TControl::GenerationNote), "");  // 49 planes determine the day
   EXPECT_EQ(View.Cell(TControl::GeneratedData, 3, 1), "2000,00");
+  // The two factors say what they are, where the column's header says radiation.
+  const auto& notes = View.State(TControl::GeneratedData).CellNotes;
+  EXPECT_NE(notes.at({3, 1}).find("égbolt-diffúz tényezője"), std::string::npos);
+  EXPECT_NE(notes.at({3, 2}).find("dőlésszögtől függő diffúz tényezője"), std::string::npos);
   // The chart: tilt 0 first in the list, 73 curve points, the left axis from the largest value.
   EXPECT_EQ(View.Text(TControl::ChartValue), "0");
   EXPECT_EQ(View.State(TControl::Series9).Points.size(), 73u);
