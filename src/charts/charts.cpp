@@ -136,17 +136,22 @@ const std::vector<TChartDesign>& ChartDesigns() {
        true},
       {"Chart3",
        true,
-       {{"Series6", TSeriesKind::StackedBar, TAxisSide::Left, TMsg::ChartDirect, {}, DirectColour},
+       {{"Series6",
+         TSeriesKind::StackedBar,
+         TAxisSide::Left,
+         TMsg::ChartDirectShort,
+         {},
+         DirectColour},
         {"Series7",
          TSeriesKind::StackedBar,
          TAxisSide::Left,
-         TMsg::ChartDiffuse,
+         TMsg::ChartDiffuseShort,
          {},
          DiffuseColour},
         {"Series8",
          TSeriesKind::Line,
          TAxisSide::Right,
-         TMsg::ChartTemperature,
+         TMsg::ChartTemperatureShort,
          {},
          TemperatureColour}},
        {TMsg::ChartRadiationAxis, 0.0, {}, true, false},
@@ -345,6 +350,8 @@ class TOwnToolTips : public QObject {
   }
 };
 
+void FitAxes(QChart& chart);
+
 void BuildChart(QChartView& view, const TChartDesign& design) {
   auto* chart = new QChart;
   chart->legend()->setVisible(design.Legend);
@@ -439,6 +446,7 @@ void BuildChart(QChartView& view, const TChartDesign& design) {
         QToolTip::showText(QCursor::pos(), HourToolTip(*chart, index));
       });
   view.viewport()->installEventFilter(new TOwnToolTips(&view));
+  FitAxes(*chart);  // a new chart is empty: no numbers on its axes yet
   // The view lets go of the chart it made for itself without deleting it: that one is ours.
   std::unique_ptr<QChart> previous(view.chart());
   view.setChart(chart);

@@ -117,6 +117,8 @@ void SetUpSunPathView(QChartView& view) {
   chart->addAxis(bearing, Qt::AlignBottom);
   chart->addAxis(elevation, Qt::AlignLeft);
   chart->legend()->setAlignment(Qt::AlignRight);
+  // The view lets go of the chart it made for itself without deleting it: that one is ours.
+  std::unique_ptr<QChart> previous(view.chart());
   view.setChart(chart.release());
   view.setRenderHint(QPainter::Antialiasing);
 }

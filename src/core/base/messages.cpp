@@ -588,6 +588,9 @@ constexpr TEntry Table[] = {
     {TMsg::ImageYearsName, "fokorak_evenkent", "degree-hours_per_year"},
     {TMsg::ImageGenerationTitle, "Egyedi adatgenerálás – {}", "Generation – {}"},
     {TMsg::ImageGenerationName, "generalas", "generation"},
+    {TMsg::ChartDirectShort, "Direkt", "Direct"},
+    {TMsg::ChartDiffuseShort, "Diffúz", "Diffuse"},
+    {TMsg::ChartTemperatureShort, "Hőm.", "Temp."},
     {TMsg::DiffuseSkyCellNote,
      "A modell égbolt-diffúz tényezője (nem sugárzásérték); szerkeszthető, a hibaszámítás ezzel "
      "számol.",
