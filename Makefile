@@ -34,8 +34,10 @@ SAN_TESTS = orvex_core_tests orvex_gui_tests orvex_settings_tests orvex_start_st
 deps:
 	scripts/install-deps
 
+# Before anything is compiled: the formatting, and no catch block that swallows what it caught.
 format-check: deps
 	scripts/check-format
+	scripts/check-catches
 
 # Only the two programs: no tests, no benchmarks, no stand-in.
 run: deps

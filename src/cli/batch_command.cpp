@@ -14,7 +14,7 @@
 #include <fmt/format.h>
 
 #include "app/databases.h"
-#include "app/degree_hour_run.h"
+#include "app/period_degree_hours.h"
 #include "app/place_batch.h"
 #include "app/version.h"
 #include "base/error.h"

@@ -13,6 +13,7 @@
 #include "app/databases.h"
 #include "app/version.h"
 #include "base/error.h"
+#include "base/input_file.h"
 #include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
@@ -89,20 +90,8 @@ float ReadCoordinate(std::string_view option, const std::string& text) {
 
 std::string ReadTextFile(const std::string& path) {
   // An input is read whole, so it has a bound: the same as a reply of the service.
-  constexpr std::uintmax_t MaxInputBytes = std::uintmax_t{256} << 20;
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) throw TOrvexError(Msg(TMsg::FileNotOpened, path));
-  if (!std::filesystem::is_regular_file(status))
-    throw TOrvexError(Msg(TMsg::CliInputNotRegular, path));
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > MaxInputBytes)
-    throw TOrvexError(Msg(TMsg::CliInputTooLarge, size >> 20, MaxInputBytes >> 20, path));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TOrvexError(Msg(TMsg::FileNotOpened, path));
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
+  return ReadInputFile(
+      path, {std::uintmax_t{256} << 20, TMsg::CliInputNotRegular, TMsg::CliInputTooLarge});
 }
 
 void RefuseOutputOverInput(const TCliContext& context, const std::vector<TOptionFile>& outputs,
@@ -210,16 +199,15 @@ TPVGISMetData TDataSetSource::Load(TCliContext& context, const TTransferAll& tra
   }
   if (Latitude.empty() || Longitude.empty()) throw TOrvexError(Msg(TMsg::CliGiveLatLonOrProject));
   const THorizonInput horizon = Horizon.Read();
-  TFetchRequest request{ReadCoordinate("--lat", Latitude),
-                        ReadCoordinate("--lon", Longitude),
-                        Database,
-                        From,
-                        To,
-                        Monthly ? DataTypeMonthly : DataTypeDaily,
-                        context.PVGISServiceRoot(),
-                        {}};
-  CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName, request.FromYear,
-                       request.ToYear, !Monthly);
+  TFetchRequest request{{ReadCoordinate("--lat", Latitude),
+                         ReadCoordinate("--lon", Longitude),
+                         Database,
+                         From,
+                         To,
+                         Monthly ? DataTypeMonthly : DataTypeDaily,
+                         {}},
+                        context.PVGISServiceRoot()};
+  CheckDownloadRequest(request);
   request.Horizon = Horizon.Resolve(horizon, context, request.Latitude, request.Longitude);
   TPVGISMetData data;
   TDataSetCache cache;
@@ -266,8 +254,7 @@ std::vector<TPVGISPlaneDay> TSeriesSource::Load(TCliContext& context, float tilt
                     aspect,
                     context.PVGISServiceRoot(),
                     {}};
-  CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, query.Year, query.Year,
-                       !monthly);
+  CheckDownloadRequest(query.Identity());
   query.Horizon = UserHorizon(context);
   std::optional<std::vector<TPVGISPlaneDay>> days = QueryPlane(query, context.Transfer());
   if (!days) throw TOrvexError(Msg(TMsg::CliDownloadFailed));

@@ -1,13 +1,13 @@
 // generate: hourly direct and diffuse values from daily values of arbitrary planes.
 #include <iostream>
 
+#include "app/generate_from_planes.h"
 #include "base/error.h"
 #include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 #include "cli_common.h"
 #include "plot.h"
-#include "solar/plane_rows.h"
 #include "views/clipboard_text.h"
 #include "views/generation_views.h"
 
@@ -26,16 +26,13 @@ void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
   if (!o.Plot.empty()) CheckPlotName(o.Plot);
   const char sep = context.Separator();
   const int month = static_cast<int>(OptionInteger("--month", o.Month));
-  if (month < 1 || month > 12) throw TOrvexError(Msg(TMsg::CliMonthRange));
-  const TSunPositions sun = GenerationSunPositions(
-      month, static_cast<int>(OptionInteger("--day", o.Day)), ReadCoordinate("--lat", o.Latitude));
-  if (sun.Azimuths.empty()) throw TOrvexError(Msg(TMsg::NoSunPositions));
-  const float factor = GenerationValueFactor(o.MonthlyEnergy, month);
+  const int day = static_cast<int>(OptionInteger("--day", o.Day));
+  const TGenerationDay generationDay =
+      GenerationDay(month, day, ReadCoordinate("--lat", o.Latitude), o.MonthlyEnergy);
 
   // The rows as they would stand in the source table, cut the way a paste cuts them. The tables
   // printed are data: their headers read the same in every language.
-  std::vector<std::vector<std::string>> table{
-      {"tájolás", "dőlésszög", "érték", "számított", "hiba"}};
+  std::vector<std::vector<std::string>> table{SourceTableHeader()};
   std::vector<TPlaneRowText> rows;
   for (std::string line : SplitClipboardLines(ReadTextFile(o.Input))) {
     if (line.empty()) continue;
@@ -43,40 +40,29 @@ void RunGenerate(const TGenerateOptions& o, TCliContext& context) {
     for (int c = 0; c < 5; ++c) row.push_back(CutField(line, "\t", true));
     rows.push_back({row[0], row[1], row[2], static_cast<int>(table.size()) - 1});
   }
-  TSourcePlanes source = ReadSourcePlanes(rows, factor, sun, sep);
-  for (const std::string& duplicate : source.Duplicates) std::cerr << duplicate << "\n";
-  std::vector<TPlane>& planes = source.Planes;
-  RequirePlaneCount(planes, static_cast<int>(sun.Azimuths.size()));
-  const TPlaneModel solved = SolveSourcePlanes(planes, static_cast<int>(sun.Azimuths.size()));
-  // The corrections start from the table's values, as the window's do.
-  TPlaneModel model = o.Correct ? ModelAsShown(solved) : solved;
-  if (o.Correct) MinimalCorrection(planes, model, factor);
+  const TPlaneGenerationResult result =
+      GenerateFromPlanes({generationDay, rows, std::nullopt, o.Correct, sep,
+                          [](const std::string& duplicate) { std::cerr << duplicate << "\n"; }});
 
-  std::vector<std::vector<std::string>> generated{{"azimut", "napmagasság", "napirányú", "diffúz"}};
-  for (size_t k = 0; k < sun.Azimuths.size(); ++k)
-    generated.push_back({FormatFixed(sun.Azimuths[k], 1, sep), FormatFixed(sun.Heights[k], 1, sep),
-                         FormatFixed(model.DirectValues[k], 1, sep),
-                         k == 0   ? FormatFixed(model.DiffuseSky, 2, sep)
-                         : k == 1 ? FormatFixed(model.DiffuseTilt, 2, sep)
-                                  : ""});
-  std::vector<TPlaneError> errors;
-  const TErrorSummary summary = EvaluatePlanes(planes, model, factor, &errors);
-  for (size_t i = 0; i < planes.size(); ++i) {
-    std::vector<std::string>& row = table[static_cast<size_t>(planes[i].Row)];
-    const TPlaneErrorCells cells = PlaneErrorCells(errors[i], sep);
-    row[3] = cells.Computed;
-    row[4] = cells.Deviation;
+  std::vector<std::vector<std::string>> generated{GeneratedTableHeader()};
+  for (std::vector<std::string>& row : GeneratedRows(generationDay.Sun, result.Model, sep))
+    generated.push_back(std::move(row));
+  for (size_t i = 0; i < result.Planes.size(); ++i) {
+    std::vector<std::string>& row = table[static_cast<size_t>(result.Planes[i].Row)];
+    row[3] = result.Cells[i].Computed;
+    row[4] = result.Cells[i].Deviation;
   }
   std::cout << GridText(generated) << "\n"
             << GridText(table) << "\n"
-            << ErrorSummaryText(summary, sep) << "\n";
-  if (const std::string note = UnderDeterminedText(solved, planes.size()); !note.empty())
-    std::cout << note << "\n";
+            << ErrorSummaryText(result.Summary, sep) << "\n";
+  if (result.Note && !result.Note->empty()) std::cout << *result.Note << "\n";
   if (!o.Plot.empty()) {
     // The window's first choice: the tilt of the first plane, round the compass.
-    const float tilt = planes.front().Tilt;
-    PlotPlanes(o.Plot, FillPlaneChart(planes, model, sun, factor, true, tilt), month,
-               static_cast<int>(OptionInteger("--day", o.Day)), tilt, sep);
+    const float tilt = result.Planes.front().Tilt;
+    PlotPlanes(o.Plot,
+               FillPlaneChart(result.Planes, result.Model, generationDay.Sun,
+                              generationDay.ValueFactor, true, tilt),
+               month, day, tilt, sep);
   }
 }
 }  // namespace

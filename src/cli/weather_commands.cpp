@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/databases.h"
+#include "app/typical_year.h"
 #include "base/error.h"
 #include "base/messages.h"
 #include "base/parse.h"
@@ -29,35 +30,21 @@ struct TWeatherCli {
   std::string Name, Correction = "1", Output, Format = "termoplan";
 };
 
-// The typical year's request: the period --from..--to, else the whole period of --database in
-// the catalogue; a period under ten years is not sent, and stderr says so.
-TTypicalYearQuery TypicalYearRequest(const TSeriesSource& source, const std::string& from,
-                                     const std::string& to, TCliContext& context) {
+// The typical year of --lat/--lon over --database's whole period; stderr tells when that period
+// is too short to be sent.
+TTypicalYearRequest TypicalYearAt(const TSeriesSource& source, TCliContext& context) {
   if (source.Latitude.empty() || source.Longitude.empty())
     throw TOrvexError(Msg(TMsg::CliTmyNeedsLatLon));
-  int first = 0, last = 0;
-  if (!from.empty() || !to.empty()) {
-    first = static_cast<int>(OptionInteger("--from", from));
-    last = static_cast<int>(OptionInteger("--to", to));
-  } else {
-    const int index = FindDatabase(source.Database);
-    if (index < 0) throw TOrvexError(Msg(TMsg::CliUnknownDatabase, source.Database));
-    first = Databases[static_cast<size_t>(index)].FromYear;
-    last = Databases[static_cast<size_t>(index)].ToYear;
-  }
-  TTypicalYearQuery query = TypicalYearQueryFor(ReadCoordinate("--lat", source.Latitude),
-                                                ReadCoordinate("--lon", source.Longitude), first,
-                                                last, context.PVGISServiceRoot());
-  query.Horizon = source.UserHorizon(context);
-  if (!SendsPeriod(query))
-    std::cerr << Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan) << "\n";
-  return query;
-}
-
-TTypicalYear LoadTypicalYear(const TTypicalYearQuery& query, TCliContext& context) {
-  std::optional<TTypicalYear> year = QueryTypicalYear(query, context.Transfer());
-  if (!year) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
-  return std::move(*year);
+  TTypicalYearRequest request{ReadCoordinate("--lat", source.Latitude),
+                              ReadCoordinate("--lon", source.Longitude),
+                              source.Database,
+                              std::nullopt,
+                              std::nullopt,
+                              context.PVGISServiceRoot(),
+                              source.UserHorizon(context)};
+  if (const std::optional<std::string> notice = PlanTypicalYear(request).Notice)
+    std::cerr << *notice << "\n";
+  return request;
 }
 
 void PrintRow(const std::vector<std::string>& cells) {
@@ -92,16 +79,16 @@ void RunDegreeHours(const TDegreeHourCli& o, TCliContext& context) {
   TDegreeHourRun run = DegreeHourRunAt(o, ReadCoordinate("--lat", o.Source.Latitude),
                                        ReadCoordinate("--lon", o.Source.Longitude), context);
   run.Horizon = o.Source.UserHorizon(context);
-  const std::optional<TDegreeHourFigures> figures =
-      CalcDegreeHoursAt(run, context.Transfer(), context.Separator());
-  if (!figures) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
-  for (const std::string& notice : figures->Notices) std::cerr << notice << "\n";
+  const TDegreeHourFigures figures =
+      PeriodDegreeHours(run, context.Transfer(), context.Separator());
+  for (const std::string& notice : figures.Notices) std::cerr << notice << "\n";
+  if (figures.Cancelled) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
   // A period prints its table; one year or the typical year alone only its two figures.
-  for (const auto& row : figures->Rows)
+  for (const auto& row : figures.Rows)
     PrintRow(period ? row : std::vector<std::string>(row.begin() + 1, row.end()));
-  if (!figures->Failures.empty()) {
+  if (!figures.Failures.empty()) {
     std::string text;
-    for (const std::string& failure : figures->Failures)
+    for (const std::string& failure : figures.Failures)
       text += (text.empty() ? "" : "\n") + failure;
     throw TOrvexError(text);
   }
@@ -115,21 +102,20 @@ void RunWeather(const TWeatherCli& o, TCliContext& context) {
   if (!o.Typical && !o.YearGiven) throw TOrvexError(Msg(TMsg::CliGiveYearOrTmy));
   if (o.Format == "termoplan" && o.Name.empty()) throw TOrvexError(Msg(TMsg::CliGiveName));
   if (o.Typical) {
-    const TTypicalYearQuery query = TypicalYearRequest(o.Source, "", "", context);
+    const TTypicalYearRequest request = TypicalYearAt(o.Source, context);
     if (o.Format == "epw") {
-      // The service's EPW as it came: other programs read it, Orvex does not.
-      const std::optional<std::string> epw = QueryTypicalYearText(query, "epw", context.Transfer());
+      const std::optional<std::string> epw = TypicalYearEpw(request, context.Transfer());
       if (!epw) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
-      if (!epw->starts_with("LOCATION,")) throw TOrvexError(Msg(TMsg::NotAnEpwFile));
       WriteTextFileAtomically(o.Output, *epw);
       return;
     }
-    const TTypicalYear year = LoadTypicalYear(query, context);
+    const TTypicalYearResult typical = TypicalYear(request, context.Transfer());
+    if (typical.Cancelled) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
     if (o.Format == "csv") {
-      WriteTextFileAtomically(o.Output, WeatherCsvText(year.Days));
+      WriteTextFileAtomically(o.Output, WeatherCsvText(typical.Year.Days));
       return;
     }
-    WriteMeteorologyFile(o.Output, year.Days, o.Name, TypicalYearName(query, year),
+    WriteMeteorologyFile(o.Output, typical.Year.Days, o.Name, typical.Name,
                          ReadCoordinate("--lat", o.Source.Latitude), static_cast<int>(correction),
                          context.Separator());
     return;

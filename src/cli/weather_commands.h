@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
-#include "app/degree_hour_run.h"
+#include "app/period_degree_hours.h"
 #include "cli_common.h"
 
 namespace orvex::cli {

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QWidget>
 #include <exception>
+
+#include "base/error.h"
+#include "base/messages.h"
 
 namespace orvex {
 
@@ -10,10 +14,24 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
   QMessageBox::critical(parent, QString::fromLatin1(ApplicationTitle), message);
 }
 
+void ShowFailure(QWidget* parent, const TOrvexError& failure) {
+  QString caption = QString::fromLatin1(ApplicationTitle);
+  if (failure.Caption == TCaption::Failure)
+    caption = QString::fromUtf8(Text(TMsg::ErrorCaption));
+  else if (failure.Caption == TCaption::Window && parent)
+    caption = parent->window()->windowTitle();
+  const QMessageBox::Icon icon =
+      failure.Severity == TSeverity::Error ? QMessageBox::Critical : QMessageBox::Warning;
+  QMessageBox box(icon, caption, QString::fromUtf8(failure.what()), QMessageBox::Ok, parent);
+  box.exec();
+}
+
 void RunGuarded(QWidget* parent, const std::function<void()>& handler) noexcept {
   // Qt must never see an exception: one thrown through its event loop ends the program.
   try {
     handler();
+  } catch (const TOrvexError& failure) {
+    ShowFailure(parent, failure);
   } catch (const std::exception& error) {
     ShowErrorBox(parent, QString::fromUtf8(error.what()));
   } catch (...) {

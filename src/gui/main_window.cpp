@@ -213,7 +213,15 @@ void TMainWindow::EditSettings() {
   Settings_ = edited;
 }
 
-void TMainWindow::RunHandler(const std::function<void()>& handler) { RunGuarded(this, handler); }
+void TMainWindow::RunHandler(const std::function<void()>& handler) {
+  // The model shows what it refused; a fault of the program reaches the error box.
+  RunGuarded(this, [this, &handler] {
+    if (Model_)
+      Model_->Run(handler);
+    else
+      handler();
+  });
+}
 
 void TMainWindow::Connect(TControl control, std::function<void()> handler) {
   QObject& object = View_->Control(control);

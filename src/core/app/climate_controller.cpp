@@ -67,13 +67,8 @@ void TClimateController::CalcClimateButtonClick() {
     return;
   }
   TDegreeHourOptions options;
-  try {
-    options.RoomTemp = ParseEditNumber(View_, TControl::RoomTemp);
-    options.LimitTemp = ParseEditNumber(View_, TControl::LimitTemp);
-  } catch (const TOrvexError& refused) {
-    Context_.ShowMessage(refused.what());
-    return;
-  }
+  options.RoomTemp = ParseEditNumber(View_, TControl::RoomTemp);
+  options.LimitTemp = ParseEditNumber(View_, TControl::LimitTemp);
   options.HourlyLimit = View_.ItemIndex(TControl::LimitType) == HourlyLimitItem;
   Show(options);
 }
@@ -121,11 +116,7 @@ void TClimateController::ClimateCsvSaveButtonClick() {
   const std::optional<std::string> path = View_.AskSaveFileName(
       TFileKind::Csv, SuggestedFileName("", data.Latitude, data.Longitude, what, "csv"));
   if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
-  try {
-    WriteTextFileAtomically(*path, ClimateCsvText(*Shown_));
-  } catch (const TOrvexError& failed) {
-    Context_.ShowMessage(failed.what());
-  }
+  WriteTextFileAtomically(*path, ClimateCsvText(*Shown_));
 }
 
 }  // namespace orvex

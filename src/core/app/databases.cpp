@@ -27,8 +27,11 @@ int YearOf(std::string_view text) {
 
 }  // namespace
 
-void CheckDownloadRequest(float latitude, float longitude, std::string_view databaseName,
-                          std::string_view fromYear, std::string_view toYear, bool hourly) {
+void CheckDownloadRequest(const TDataSetIdentity& request) {
+  const float latitude = request.Latitude, longitude = request.Longitude;
+  const std::string_view databaseName = request.DatabaseName;
+  const bool hourly = request.DataType == DataTypeDaily;
+  const std::string_view fromYear = request.FromYear, toYear = request.ToYear;
   if (!(latitude >= -90 && latitude <= 90))
     throw TOrvexError(Msg(TMsg::LatitudeOutOfRange, FormatGeneral(latitude, 8, '.')));
   if (!(longitude >= -180 && longitude <= 180))

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/messages.h"
+#include "data/metdata.h"
 
 namespace orvex {
 
@@ -34,9 +35,9 @@ int FindDatabase(std::string_view name);
 
 // What a download asks for, checked before any request: the position on the globe, a database
 // of the catalogue and, for the hourly series, a period within its years, first year first.
-// Throws TOrvexError with the message for the user.
-void CheckDownloadRequest(float latitude, float longitude, std::string_view databaseName,
-                          std::string_view fromYear, std::string_view toYear, bool hourly);
+// The years are checked only for the hourly series (daily data). Throws TOrvexError with the
+// message for the user.
+void CheckDownloadRequest(const TDataSetIdentity& request);
 
 // The catalogue as text, one line per database: name, first year, last year, description (in
 // the current language), separated by tabs.

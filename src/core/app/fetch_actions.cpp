@@ -29,30 +29,21 @@ void TSourceController::FetchCurrentDataSet() {
     FetchTypicalYearSet();
     return;
   }
-  const TFetchRequest request{Position_.Latitude().ToDecimal(),
-                              Position_.Longitude().ToDecimal(),
-                              View_.Text(TControl::DatabaseName),
-                              View_.Text(TControl::FromYear),
-                              View_.Text(TControl::ToYear),
-                              View_.Checked(TControl::DailyData) ? DataTypeDaily : DataTypeMonthly,
-                              Context_.PVGISServiceRoot(),
-                              Data_.UserHorizon};
-  CheckDownloadRequest(request.Latitude, request.Longitude, request.DatabaseName, request.FromYear,
-                       request.ToYear, request.DataType == DataTypeDaily);
+  const TFetchRequest request{
+      {Position_.Latitude().ToDecimal(), Position_.Longitude().ToDecimal(),
+       View_.Text(TControl::DatabaseName), View_.Text(TControl::FromYear),
+       View_.Text(TControl::ToYear),
+       View_.Checked(TControl::DailyData) ? DataTypeDaily : DataTypeMonthly, Data_.UserHorizon},
+      Context_.PVGISServiceRoot()};
+  CheckDownloadRequest(request);
   // Only a complete download adds a set to the cache: an unchanged size means a cache hit.
   const size_t cachedSets = Data_.DataSetCache.Size();
   const auto started = std::chrono::steady_clock::now();
-  try {
-    const TTransferAll transfer =
-        Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingFromPvgis)));
-    if (FetchDataSet(request, Data_.DataSetCache, transfer, Data_.MetData) !=
-        TTransferOutcome::Complete) {
-      View_.ShowStatus(Text(TMsg::FetchCancelledStatus));
-      return;
-    }
-  } catch (const TTransferError& failed) {
-    View_.ShowStatus(Text(TMsg::FetchFailedStatus));
-    View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
+  const TTransferAll transfer =
+      Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingFromPvgis)));
+  if (FetchDataSet(request, Data_.DataSetCache, transfer, Data_.MetData) !=
+      TTransferOutcome::Complete) {
+    View_.ShowStatus(Text(TMsg::FetchCancelledStatus));
     return;
   }
   // The time of the download alone: drawing the set, and a warning the user reads, come after.
@@ -64,8 +55,13 @@ void TSourceController::FetchCurrentDataSet() {
 void TSourceController::FetchTypicalYearSet() {
   const std::string databaseName = View_.Text(TControl::DatabaseName);
   const std::string from = View_.Text(TControl::FromYear), to = View_.Text(TControl::ToYear);
-  CheckDownloadRequest(Position_.Latitude().ToDecimal(), Position_.Longitude().ToDecimal(),
-                       databaseName, from, to, true);
+  CheckDownloadRequest({Position_.Latitude().ToDecimal(),
+                        Position_.Longitude().ToDecimal(),
+                        databaseName,
+                        from,
+                        to,
+                        DataTypeDaily,
+                        {}});
   const TDatabaseInfo& database = Databases[static_cast<size_t>(FindDatabase(databaseName))];
   const auto first = static_cast<int>(ParseInteger(from));
   const auto last = static_cast<int>(ParseInteger(to));
@@ -79,15 +75,8 @@ void TSourceController::FetchTypicalYearSet() {
     Context_.MessageBox()(Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan),
                           View_.Text(TControl::MainForm));
   const auto started = std::chrono::steady_clock::now();
-  std::optional<TTypicalYearSet> set;
-  try {
-    set = QueryTypicalYearSet(
-        request, Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingFromPvgis))));
-  } catch (const TTransferError& failed) {
-    View_.ShowStatus(Text(TMsg::FetchFailedStatus));
-    View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
-    return;
-  }
+  std::optional<TTypicalYearSet> set = QueryTypicalYearSet(
+      request, Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingFromPvgis))));
   if (!set) {
     View_.ShowStatus(Text(TMsg::FetchCancelledStatus));
     return;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/generate_from_planes.h"
 #include "app/generation_controller.h"
 #include "base/error.h"
 #include "base/messages.h"
@@ -18,14 +19,12 @@ TGenerationController::TGenerationController(TPageContext& context, TSourceContr
   View_.SetItems(TControl::Month2, NumberItems(1, 12));
   View_.SetItems(TControl::Day2, NumberItems(1, 31));
   View_.SetItemIndex(TControl::Day2, 14);
-  const TMsg sourceHeader[] = {TMsg::HeaderOrientation, TMsg::HeaderTilt, TMsg::HeaderValue,
-                               TMsg::HeaderComputed, TMsg::HeaderError};
-  for (int column = 0; column < 5; ++column)
-    View_.SetCell(TControl::SrcData, column, 0, Text(sourceHeader[column]));
-  const TMsg generatedHeader[] = {TMsg::HeaderAzimuth, TMsg::HeaderSunHeight, TMsg::HeaderDirect,
-                                  TMsg::HeaderDiffuse};
-  for (int column = 0; column < 4; ++column)
-    View_.SetCell(TControl::GeneratedData, column, 0, Text(generatedHeader[column]));
+  const std::vector<std::string> sourceHeader = SourceTableHeader(CurrentLanguage());
+  for (size_t column = 0; column < sourceHeader.size(); ++column)
+    View_.SetCell(TControl::SrcData, static_cast<int>(column), 0, sourceHeader[column]);
+  const std::vector<std::string> generatedHeader = GeneratedTableHeader(CurrentLanguage());
+  for (size_t column = 0; column < generatedHeader.size(); ++column)
+    View_.SetCell(TControl::GeneratedData, static_cast<int>(column), 0, generatedHeader[column]);
 }
 
 TPlaneModel TGenerationController::CurrentModel() const {
@@ -42,135 +41,103 @@ void TGenerationController::SetCurrentModel(const TPlaneModel& model) {
 }
 
 void TGenerationController::GenerateData2ButtonClick() {
-  if (View_.ItemIndex(TControl::Month2) < 0) {
-    Context_.ShowMessage(Text(TMsg::NoDateGiven));
-    return;
-  }
-  if (!PrepareGenerationDay() || !ReadPlaneTable()) return;
-  if (!SolveModel()) return;
-  ShowPlaneErrors();
-  DrawPlaneChart();
-}
-
-bool TGenerationController::PrepareGenerationDay() {
+  if (View_.ItemIndex(TControl::Month2) < 0)
+    throw TOrvexError(std::string(Text(TMsg::NoDateGiven)));
   const int month = View_.ItemIndex(TControl::Month2) + 1,
             day = View_.ItemIndex(TControl::Day2) + 1;
   Source_.ReadPosition();
   // A date that 2021 does not have stops here, before any grid changes.
-  const TSunPositions sun =
-      GenerationSunPositions(month, day, Source_.Position().Latitude().ToDecimal());
+  const TGenerationDay generationDay =
+      GenerationDay(month, day, Source_.Position().Latitude().ToDecimal(),
+                    View_.ItemIndex(TControl::SrcDataType) == 1);
+  // The day's sun positions are shown even when the planes then fall short.
+  State_.SunAzimuths = generationDay.Sun.Azimuths;
+  State_.SunHeights = generationDay.Sun.Heights;
   const char sep = Context_.Separator();
-  View_.SetRowCount(TControl::GeneratedData, 25);
-  State_.SunAzimuths = sun.Azimuths;
-  State_.SunHeights = sun.Heights;
+  View_.SetRowCount(TControl::GeneratedData, static_cast<int>(State_.SunAzimuths.size()) + 1);
   for (size_t k = 0; k < State_.SunAzimuths.size(); ++k) {
     const int row = static_cast<int>(k) + 1;
     View_.SetCell(TControl::GeneratedData, 0, row, FormatFixed(State_.SunAzimuths[k], 1, sep));
     View_.SetCell(TControl::GeneratedData, 1, row, FormatFixed(State_.SunHeights[k], 1, sep));
   }
-  View_.SetRowCount(TControl::GeneratedData, static_cast<int>(State_.SunAzimuths.size()) + 1);
-  if (State_.SunAzimuths.empty()) {
-    Context_.ShowMessage(Text(TMsg::NoSunPositions));
-    return false;
-  }
-  return true;
+  Show(generationDay,
+       GenerateFromPlanes({generationDay, SourceRows(), std::nullopt, false, sep, Warn()}), true);
 }
 
-bool TGenerationController::ReadPlaneTable() {
-  State_.Planes.clear();
+std::function<void(const std::string&)> TGenerationController::Warn() {
+  return [this](const std::string& text) { Context_.ShowMessage(text); };
+}
+
+float TGenerationController::ValueFactor() const {
   const bool monthlyEnergy = View_.ItemIndex(TControl::SrcDataType) == 1;
   const int month = View_.ItemIndex(TControl::Month2);
-  if (monthlyEnergy && (month < 0 || month >= 12)) {
-    State_.ValueFactor = 24;
-    Context_.ShowMessage(Text(TMsg::NoDateGiven));
-    return false;
-  }
-  State_.ValueFactor = GenerationValueFactor(monthlyEnergy, month + 1);
+  if (monthlyEnergy && (month < 0 || month >= 12))
+    throw TOrvexError(std::string(Text(TMsg::NoDateGiven)));
+  return GenerationValueFactor(monthlyEnergy, month + 1);
+}
+
+std::vector<TPlaneRowText> TGenerationController::SourceRows() const {
   std::vector<TPlaneRowText> rows;
   for (int r = 1; r < View_.RowCount(TControl::SrcData); ++r)
     rows.push_back({View_.Cell(TControl::SrcData, 0, r), View_.Cell(TControl::SrcData, 1, r),
                     View_.Cell(TControl::SrcData, 2, r), r});
-  TSourcePlanes source = ReadSourcePlanes(
-      rows, State_.ValueFactor, {State_.SunAzimuths, State_.SunHeights}, Context_.Separator());
-  for (const std::string& duplicate : source.Duplicates) Context_.ShowMessage(duplicate);
-  State_.Planes = std::move(source.Planes);
-  try {
-    RequirePlaneCount(State_.Planes, static_cast<int>(State_.SunAzimuths.size()));
-  } catch (const TOrvexError& tooFew) {
-    Context_.ShowMessage(tooFew.what());
-    return false;
-  }
-  FillChartValues();
-  return true;
+  return rows;
 }
 
-bool TGenerationController::SolveModel() {
-  TPlaneModel model;
-  try {
-    model = SolveSourcePlanes(State_.Planes, static_cast<int>(State_.SunAzimuths.size()));
-  } catch (const TOrvexError& undetermined) {
-    // Too few or too similar planes: keep what the table and the model held before.
-    Context_.ShowMessage(undetermined.what());
-    return false;
+void TGenerationController::Show(const TGenerationDay& day, const TPlaneGenerationResult& result,
+                                 bool writeModel) {
+  State_.SunAzimuths = day.Sun.Azimuths;
+  State_.SunHeights = day.Sun.Heights;
+  State_.ValueFactor = day.ValueFactor;
+  State_.Planes = result.Planes;
+  SetCurrentModel(result.Model);
+  if (result.Note) View_.SetText(TControl::GenerationNote, *result.Note);
+  if (writeModel) WriteGeneratedValues();
+  for (size_t i = 0; i < result.Planes.size(); ++i) {
+    View_.SetCell(TControl::SrcData, 3, result.Planes[i].Row, result.Cells[i].Computed);
+    View_.SetCell(TControl::SrcData, 4, result.Planes[i].Row, result.Cells[i].Deviation);
   }
-  SetCurrentModel(model);
-  View_.SetText(TControl::GenerationNote, UnderDeterminedText(model, State_.Planes.size()));
-  WriteGeneratedValues();
-  return true;
+  View_.SetText(TControl::CalcErrorResult, ErrorSummaryText(result.Summary, Context_.Separator()));
+  FillChartValues();
+  DrawPlaneChart();
 }
 
 void TGenerationController::WriteGeneratedValues() {
-  const char sep = Context_.Separator();
-  for (size_t k = 0; k < State_.DirectValues.size(); ++k)
-    View_.SetCell(TControl::GeneratedData, 2, static_cast<int>(k) + 1,
-                  FormatFixed(State_.DirectValues[k], 1, sep));
-  View_.SetCell(TControl::GeneratedData, 3, 1, FormatFixed(State_.DiffuseSky, 2, sep));
-  View_.SetCell(TControl::GeneratedData, 3, 2, FormatFixed(State_.DiffuseTilt, 2, sep));
+  const std::vector<std::vector<std::string>> rows =
+      GeneratedRows({State_.SunAzimuths, State_.SunHeights}, CurrentModel(), Context_.Separator());
+  View_.SetRowCount(TControl::GeneratedData, static_cast<int>(rows.size()) + 1);
+  for (size_t row = 0; row < rows.size(); ++row)
+    for (size_t column = 0; column < rows[row].size(); ++column)
+      View_.SetCell(TControl::GeneratedData, static_cast<int>(column), static_cast<int>(row) + 1,
+                    rows[row][column]);
   // These two cells are the model's diffuse factors, not radiation like the rest of the grid.
   View_.SetCellNote(TControl::GeneratedData, 3, 1, Text(TMsg::DiffuseSkyCellNote));
   View_.SetCellNote(TControl::GeneratedData, 3, 2, Text(TMsg::DiffuseTiltCellNote));
 }
 
-void TGenerationController::ReadGeneratedData() {
-  State_.DirectValues.clear();
+TPlaneModel TGenerationController::ShownModel() const {
+  TPlaneModel model = CurrentModel();
+  model.DirectValues.clear();
   const int rows = View_.RowCount(TControl::GeneratedData);
   for (int r = 1; r < rows; ++r)
-    State_.DirectValues.push_back(ParseNumber(View_.Cell(TControl::GeneratedData, 2, r)));
-  State_.DiffuseSky = ParseNumber(View_.Cell(TControl::GeneratedData, 3, 1));
-  State_.DiffuseTilt = ParseNumber(View_.Cell(TControl::GeneratedData, 3, 2));
+    model.DirectValues.push_back(ParseNumber(View_.Cell(TControl::GeneratedData, 2, r)));
+  model.DiffuseSky = ParseNumber(View_.Cell(TControl::GeneratedData, 3, 1));
+  model.DiffuseTilt = ParseNumber(View_.Cell(TControl::GeneratedData, 3, 2));
+  return model;
 }
 
-float TGenerationController::ShowPlaneErrors() {
-  std::vector<TPlaneError> errors;
-  const TErrorSummary summary =
-      EvaluatePlanes(State_.Planes, CurrentModel(), State_.ValueFactor, &errors);
-  for (size_t i = 0; i < State_.Planes.size(); ++i) {
-    const TPlaneErrorCells cells = PlaneErrorCells(errors[i], Context_.Separator());
-    View_.SetCell(TControl::SrcData, 3, State_.Planes[i].Row, cells.Computed);
-    View_.SetCell(TControl::SrcData, 4, State_.Planes[i].Row, cells.Deviation);
-  }
-  View_.SetText(TControl::CalcErrorResult, ErrorSummaryText(summary, Context_.Separator()));
-  return summary.Sum;
+void TGenerationController::MeasureShownModel(bool correct) {
+  // The day of the last generation, with the values as the table and its type say now.
+  const TGenerationDay day{{State_.SunAzimuths, State_.SunHeights}, ValueFactor()};
+  State_.ValueFactor = day.ValueFactor;
+  Show(day,
+       GenerateFromPlanes({day, SourceRows(), ShownModel(), correct, Context_.Separator(), Warn()}),
+       correct);
 }
 
-void TGenerationController::ErrorCalculationButtonClick() {
-  if (!ReadPlaneTable()) return;
-  ReadGeneratedData();
-  ShowPlaneErrors();
-  DrawPlaneChart();
-}
+void TGenerationController::ErrorCalculationButtonClick() { MeasureShownModel(false); }
 
-void TGenerationController::MinimalCorrectionButtonClick() {
-  if (!ReadPlaneTable()) return;
-  ReadGeneratedData();
-  // The search itself paints nothing; the table and label show its final state.
-  TPlaneModel model = CurrentModel();
-  MinimalCorrection(State_.Planes, model, State_.ValueFactor);
-  SetCurrentModel(model);
-  ShowPlaneErrors();
-  WriteGeneratedValues();
-  DrawPlaneChart();
-}
+void TGenerationController::MinimalCorrectionButtonClick() { MeasureShownModel(true); }
 
 void TGenerationController::FillChartValues() {
   const std::string remembered = View_.Text(TControl::ChartValue);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/data_set_state.h"
+#include "app/generate_from_planes.h"
 #include "app/page_context.h"
 #include "app/source_controller.h"
 #include "data/plane.h"
@@ -47,15 +48,21 @@ class TGenerationController {
   TSourceController& Source_;
   TGenerationState State_;
 
-  bool PrepareGenerationDay();
-  bool ReadPlaneTable();
-  bool SolveModel();
-  float ShowPlaneErrors();
+  // The value factor the source table's type and month ask for now.
+  float ValueFactor() const;
+  std::vector<TPlaneRowText> SourceRows() const;
+  // Tells a plane dropped from the table, as soon as it is read.
+  std::function<void(const std::string&)> Warn();
+  // A result into the state, the error cells, the note and the chart; with `writeModel` the
+  // generated grid too.
+  void Show(const TGenerationDay& day, const TPlaneGenerationResult& result, bool writeModel);
+  // The model as the generated grid shows it, measured and, when asked, corrected.
+  void MeasureShownModel(bool correct);
+  TPlaneModel ShownModel() const;
   void FillChartValues();
   void DrawPlaneChart();
   TPlaneModel CurrentModel() const;
   void SetCurrentModel(const TPlaneModel& model);
-  void ReadGeneratedData();
   void WriteGeneratedValues();
   std::vector<std::vector<std::string>> GridRows(TControl grid, int columns) const;
 };

@@ -15,24 +15,19 @@ void TSourceController::SearchByAddressButtonClick() {
   const TAddressSearch search{Context_.Settings.GeocodingBaseAddress,
                               Context_.Settings.GeocodingAccessKey,
                               Context_.Settings.SettingsFilePath, View_.Text(TControl::Address)};
-  std::optional<std::vector<TGPSResult>> hits;
-  try {
-    hits = SearchAddress(search, [this](const std::string& url, std::size_t maxBytes) {
-      THttpResult result;
-      THttpClient& client = Context_.Client();
-      // Under the same dialog and "Mégse" as the downloads: a silent service can be left.
-      View_.RunWithProgress(Text(TMsg::SearchingAddress), 1, [&](TProgress& progress) {
-        result = client.PostEmptyForm(url, maxBytes, [&progress](int finished) {
-          progress.Report(finished);
-          return !progress.Cancelled();
+  std::optional<std::vector<TGPSResult>> hits =
+      SearchAddress(search, [this](const std::string& url, std::size_t maxBytes) {
+        THttpResult result;
+        THttpClient& client = Context_.Client();
+        // Under the same dialog and "Mégse" as the downloads: a silent service can be left.
+        View_.RunWithProgress(Text(TMsg::SearchingAddress), 1, [&](TProgress& progress) {
+          result = client.PostEmptyForm(url, maxBytes, [&progress](int finished) {
+            progress.Report(finished);
+            return !progress.Cancelled();
+          });
         });
+        return result;
       });
-      return result;
-    });
-  } catch (const TGeocodingKeyMissing& missing) {
-    Context_.ShowMessage(missing.what());
-    return;
-  }
   if (!hits) return;
   Data_.GeocodeHits = std::move(*hits);
 

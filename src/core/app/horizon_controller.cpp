@@ -32,39 +32,25 @@ void THorizonController::ShowHorizonButtonClick() {
   const std::string heights(TrimBlanks(View_.Text(TControl::HorizonHeights)));
   const std::string obstructions(TrimBlanks(View_.Text(TControl::Obstructions)));
   THorizonInput input;
+  if (!heights.empty() && !obstructions.empty())
+    throw TOrvexError(std::string(Text(TMsg::HorizonBothGiven)));
+  View_.SetInvalid(TControl::HorizonHeights, false);
+  View_.SetInvalid(TControl::Obstructions, false);
+  const TControl edit = heights.empty() ? TControl::Obstructions : TControl::HorizonHeights;
   try {
-    if (!heights.empty() && !obstructions.empty())
-      throw TOrvexError(std::string(Text(TMsg::HorizonBothGiven)));
-    View_.SetInvalid(TControl::HorizonHeights, false);
-    View_.SetInvalid(TControl::Obstructions, false);
-    const TControl edit = heights.empty() ? TControl::Obstructions : TControl::HorizonHeights;
-    try {
-      if (!heights.empty()) input.Heights = ParseHorizonHeights(heights);
-      if (!obstructions.empty()) input.Obstructions = ParseObstructions(obstructions);
-    } catch (const TOrvexError&) {
-      View_.SetInvalid(edit, true);
-      View_.Focus(edit);
-      throw;
-    }
-    Source_.ReadPosition();
-  } catch (const TOrvexError& refused) {
-    Context_.ShowMessage(refused.what());
-    return;
+    if (!heights.empty()) input.Heights = ParseHorizonHeights(heights);
+    if (!obstructions.empty()) input.Obstructions = ParseObstructions(obstructions);
+  } catch (const TOrvexError&) {
+    View_.SetInvalid(edit, true);
+    View_.Focus(edit);
+    throw;
   }
+  Source_.ReadPosition();
   const float latitude = Source_.Position().Latitude().ToDecimal();
   const float longitude = Source_.Position().Longitude().ToDecimal();
-  std::optional<THorizonProfile> terrain;
-  try {
-    terrain = QueryTerrainHorizon(
-        Context_.PVGISServiceRoot(), latitude, longitude,
-        Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingTerrainHorizon))));
-  } catch (const TTransferError& failed) {
-    View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
-    return;
-  } catch (const TOrvexError& unreadable) {
-    Context_.ShowMessage(unreadable.what());
-    return;
-  }
+  const std::optional<THorizonProfile> terrain = QueryTerrainHorizon(
+      Context_.PVGISServiceRoot(), latitude, longitude,
+      Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingTerrainHorizon))));
   if (!terrain) return;  // cancelled: the profile in use stays
   Data_.UserHorizon =
       input.Obstructions.empty() ? input.Heights : CombineHorizon(*terrain, input.Obstructions);

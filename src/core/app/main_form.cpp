@@ -1,6 +1,8 @@
 #include "app/main_form.h"
 
 #include "app/version.h"
+#include "base/error.h"
+#include "base/messages.h"
 
 namespace orvex {
 
@@ -39,6 +41,26 @@ TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings, TH
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::Run(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const TOrvexError& failure) {
+    if (failure.Severity == TSeverity::Error) throw;
+    TMainView& view = Context_.View;
+    switch (failure.Caption) {
+      case TCaption::Failure:
+        view.ShowMessage(failure.what(), Text(TMsg::ErrorCaption));
+        break;
+      case TCaption::Window:
+        view.ShowMessage(failure.what(), view.Text(TControl::MainForm));
+        break;
+      case TCaption::Program:
+        view.ShowMessage(failure.what(), ProgramName);
+        break;
+    }
+  }
+}
 
 void TMainForm::AboutMenuItemClick() { Context_.View.ShowAboutBox(); }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "app/approximation_controller.h"
 #include "app/chart_images.h"
 #include "app/climate_controller.h"
@@ -43,6 +45,11 @@ class TMainForm {
   // The title and suggested name of a picture of `chart` (Chart1, Chart2, ...), from what the
   // chart shows now.
   TChartImage ChartImage(TControl chart);
+
+  // Runs one handler the way the window does: a TOrvexError it throws ends the action and is
+  // shown in the box it asks for. Severity Error goes on to the front end's own guard, as does
+  // anything that is no TOrvexError (a fault of the program).
+  void Run(const std::function<void()>& handler);
 
   // The menu's About item belongs to no page.
   void AboutMenuItemClick();

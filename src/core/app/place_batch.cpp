@@ -49,16 +49,16 @@ TPlaceWork DegreeHourPlaceWork(const TDegreeHourRun& shape, char separator,
     TDegreeHourRun run = shape;
     run.Latitude = place.Latitude;
     run.Longitude = place.Longitude;
-    const std::optional<TDegreeHourFigures> figures = CalcDegreeHoursAt(run, transfer, separator);
-    if (!figures) return std::nullopt;
-    if (notice && !figures->Notices.empty())
+    const TDegreeHourFigures figures = PeriodDegreeHours(run, transfer, separator);
+    if (figures.Cancelled) return std::nullopt;
+    if (notice && !figures.Notices.empty())
       std::call_once(*noticed, [&] {
-        for (const std::string& text : figures->Notices) notice(text);
+        for (const std::string& text : figures.Notices) notice(text);
       });
     TPlaceFigures out;
-    for (const auto& row : figures->Rows)
+    for (const auto& row : figures.Rows)
       for (size_t i = 1; i < row.size(); ++i) out.Cells.push_back(row[i]);
-    out.Failures = figures->Failures;
+    out.Failures = figures.Failures;
     return out;
   };
   return work;

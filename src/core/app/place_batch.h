@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/degree_hour_run.h"
+#include "app/period_degree_hours.h"
 #include "base/error.h"
 #include "data/places_file.h"
 #include "pvgis/fetch.h"

@@ -7,23 +7,18 @@ namespace orvex {
 TPlaneController::TPlaneController(TPageContext& context, TDataSetState& data,
                                    TSourceController& source, TPlaneDayQuery& query)
     : Context_(context), View_(context.View), Data_(data), Source_(source), Query_(query) {
-  const char* header[] = {"T", "h", "t", "IDir", "IDiff", "IRefl", "ISum"};
-  for (int column = 0; column < 7; ++column)
-    View_.SetCell(TControl::PlaneData, column, 0, header[column]);
+  Query_.SetDayHeader(TControl::PlaneData);
 }
 
 void TPlaneController::GetPlaneDataButtonClick() {
   Source_.ReadPosition();
   const TDataType dataType =
       View_.Checked(TControl::MonthAverage) ? DataTypeMonthly : DataTypeDaily;
-  try {
-    // Errors from here on end the action without a message; a bad angle gets the focus.
-    const float tilt = ParseEditNumber(View_, TControl::Gradient);
-    const float bearing = ParseEditNumber(View_, TControl::Compass);
-    Query_.QueryPlaneDays(TControl::DateList, TControl::DateList2, TControl::PlaneData, tilt,
-                          static_cast<float>(static_cast<double>(bearing) - 180.0), dataType);
-  } catch (const std::exception&) {
-  }
+  // A bad angle gets the focus and its message.
+  const float tilt = ParseEditNumber(View_, TControl::Gradient);
+  const float bearing = ParseEditNumber(View_, TControl::Compass);
+  Query_.QueryPlaneDays(TControl::DateList, TControl::DateList2, TControl::PlaneData, tilt,
+                        static_cast<float>(static_cast<double>(bearing) - 180.0), dataType);
 }
 
 void TPlaneController::DateListClick() {

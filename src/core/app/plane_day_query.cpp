@@ -23,24 +23,12 @@ bool TPlaneDayQuery::QueryPlaneDays(TControl list, TControl otherList, TControl 
                           aspect,
                           Context_.PVGISServiceRoot(),
                           Data_.UserHorizon};
-  try {
-    CheckDownloadRequest(query.Latitude, query.Longitude, query.DatabaseName, query.Year,
-                         query.Year, dataType == DataTypeDaily);
-  } catch (const TOrvexError& refused) {
-    Context_.ShowMessage(refused.what());  // the pages end quietly otherwise: say why here
-    return false;
-  }
-  std::optional<std::vector<TPVGISPlaneDay>> days;
-  try {
-    days =
-        QueryPlane(query, Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingFromPvgis))));
-  } catch (const TTransferError& failed) {
-    View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
-    return false;
-  }
+  CheckDownloadRequest(query.Identity());
+  std::optional<std::vector<TPVGISPlaneDay>> days =
+      QueryPlane(query, Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingFromPvgis))));
   if (!days) return false;
   // The window's data set takes the identity of the last request, as it always has.
-  SetQueryIdentity(Data_.MetData, query);
+  Data_.MetData.Identity() = query.Identity();
   Data_.PlaneDays = std::move(*days);
   ListPlaneDays(list, otherList, grid);
   return true;
@@ -62,6 +50,11 @@ void TPlaneDayQuery::ListPlaneDays(TControl list, TControl otherList, TControl g
   View_.SetItems(list, std::move(items));
   View_.SetItemIndex(list, chosen);
   ShowPlaneDay(list, grid);
+}
+
+void TPlaneDayQuery::SetDayHeader(TControl grid) {
+  for (size_t column = 0; column < PlaneDayColumns.size(); ++column)
+    View_.SetCell(grid, static_cast<int>(column), 0, PlaneDayColumns[column]);
 }
 
 void TPlaneDayQuery::ShowPlaneDay(TControl list, TControl grid) {

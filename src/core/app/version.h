@@ -3,6 +3,9 @@
 
 namespace orvex {
 
+// The program's bare name: the task bar's, and the caption of a fault's message box.
+inline constexpr char ProgramName[] = "Orvex";
+
 // "major.minor" with the minor number in at least two digits: 1.1 gives "1.01".
 std::string VersionText(unsigned major, unsigned minor);
 // The program's own version, from the build.

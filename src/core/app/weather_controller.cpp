@@ -1,6 +1,7 @@
 #include "app/weather_controller.h"
 
 #include "app/file_names.h"
+#include "app/period_degree_hours.h"
 
 #include <fmt/format.h>
 
@@ -25,9 +26,7 @@ std::string DownloadText() { return std::string(Text(TMsg::DownloadingFromPvgis)
 TWeatherController::TWeatherController(TPageContext& context, TDataSetState& data,
                                        TSourceController& source, TPlaneDayQuery& query)
     : Context_(context), View_(context.View), Data_(data), Source_(source), Query_(query) {
-  const char* header[] = {"T", "h", "t", "IDir", "IDiff", "IRefl", "ISum"};
-  for (int column = 0; column < 7; ++column)
-    View_.SetCell(TControl::DayData2, column, 0, header[column]);
+  Query_.SetDayHeader(TControl::DayData2);
   const std::string_view yearHeader[] = {Text(TMsg::Year), "hK", "h"};
   for (int column = 0; column < 3; ++column)
     View_.SetCell(TControl::YearDegreeHours, column, 0, yearHeader[column]);
@@ -67,43 +66,30 @@ void TWeatherController::GetHorisontalDataButtonClick() {
     return;
   }
   View_.SetText(TControl::WeatherSourceNote, "");
-  try {
-    // Only days that arrived replace the typical year on the page.
-    if (Query_.QueryPlaneDays(TControl::DateList2, TControl::DateList, TControl::DayData2, 0, 0,
-                              DataTypeDaily))
-      ShownTypicalYear_.reset();
-  } catch (const std::exception&) {
-  }
+  // Only days that arrived replace the typical year on the page.
+  if (Query_.QueryPlaneDays(TControl::DateList2, TControl::DateList, TControl::DayData2, 0, 0,
+                            DataTypeDaily))
+    ShownTypicalYear_.reset();
 }
 
-TTypicalYearQuery TWeatherController::TypicalYearRequest() {
-  const int first = static_cast<int>(ParseInteger(View_.Text(TControl::FromYear)));
-  const int last = static_cast<int>(ParseInteger(View_.Text(TControl::ToYear)));
-  TTypicalYearQuery query = TypicalYearQueryFor(Source_.Position().Latitude().ToDecimal(),
-                                                Source_.Position().Longitude().ToDecimal(), first,
-                                                last, Context_.PVGISServiceRoot());
-  query.Horizon = Data_.UserHorizon;
-  View_.SetText(
-      TControl::WeatherSourceNote,
-      SendsPeriod(query) ? "" : Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan));
-  return query;
+TTypicalYearRequest TWeatherController::TypicalYearRequest() {
+  const TTypicalYearRequest request{Source_.Position().Latitude().ToDecimal(),
+                                    Source_.Position().Longitude().ToDecimal(),
+                                    View_.Text(TControl::DatabaseName),
+                                    static_cast<int>(ParseInteger(View_.Text(TControl::FromYear))),
+                                    static_cast<int>(ParseInteger(View_.Text(TControl::ToYear))),
+                                    Context_.PVGISServiceRoot(),
+                                    Data_.UserHorizon};
+  View_.SetText(TControl::WeatherSourceNote, PlanTypicalYear(request).Notice.value_or(""));
+  return request;
 }
 
 void TWeatherController::GetTypicalYear() {
-  const TTypicalYearQuery query = TypicalYearRequest();
-  std::optional<TTypicalYear> year;
-  try {
-    year = QueryTypicalYear(query, Context_.ProgressTransfer(DownloadText()));
-  } catch (const TTransferError& failed) {
-    View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
-    return;
-  } catch (const TOrvexError& unreadable) {
-    Context_.ShowMessage(unreadable.what());
-    return;
-  }
-  if (!year) return;
-  ShownTypicalYear_ = TypicalYearName(query, *year);
-  Data_.PlaneDays = std::move(year->Days);
+  TTypicalYearResult typical =
+      TypicalYear(TypicalYearRequest(), Context_.ProgressTransfer(DownloadText()));
+  if (typical.Cancelled) return;
+  ShownTypicalYear_ = typical.Name;
+  Data_.PlaneDays = std::move(typical.Year.Days);
   Query_.ListPlaneDays(TControl::DateList2, TControl::DateList, TControl::DayData2);
 }
 
@@ -129,15 +115,12 @@ std::optional<TDegreeHourOptions> TWeatherController::ReadDegreeHourOptions() {
 void TWeatherController::CalcTempGradButtonClick() {
   View_.SetText(TControl::TempGrad, "");
   View_.SetText(TControl::Hours, "");
-  try {
-    const std::optional<TDegreeHourOptions> options = ReadDegreeHourOptions();
-    if (!options || View_.ItemCount(TControl::DateList2) == 0) return;
-    const std::vector<std::string> cells =
-        DegreeHourCells(CalcDegreeHours(Data_.PlaneDays, *options), Context_.Separator());
-    View_.SetText(TControl::TempGrad, cells[0]);
-    View_.SetText(TControl::Hours, cells[1]);
-  } catch (const std::exception&) {
-  }
+  const std::optional<TDegreeHourOptions> options = ReadDegreeHourOptions();
+  if (!options || View_.ItemCount(TControl::DateList2) == 0) return;
+  const std::vector<std::string> cells =
+      DegreeHourCells(CalcDegreeHours(Data_.PlaneDays, *options), Context_.Separator());
+  View_.SetText(TControl::TempGrad, cells[0]);
+  View_.SetText(TControl::Hours, cells[1]);
 }
 
 std::string TWeatherController::SeasonText(const TDegreeHourOptions& options) const {
@@ -168,95 +151,59 @@ void TWeatherController::QuestionChanged() {
 
 void TWeatherController::CalcAllYearsButtonClick() {
   ClearYearTable();
-  std::optional<TDegreeHourOptions> options;
-  try {
-    options = ReadDegreeHourOptions();
-  } catch (const TOrvexError&) {
-    return;  // the focus is on the edit that is no number
-  }
+  const std::optional<TDegreeHourOptions> options = ReadDegreeHourOptions();
   if (!options) return;
   Source_.ReadPosition();
   const std::string fromYear = View_.Text(TControl::FromYear);
   const std::string toYear = View_.Text(TControl::ToYear);
-  const TPlaneQuery series{Source_.Position().Latitude().ToDecimal(),
-                           Source_.Position().Longitude().ToDecimal(),
-                           View_.Text(TControl::DatabaseName),
-                           fromYear,
-                           DataTypeDaily,
-                           0,
-                           0,
-                           Context_.PVGISServiceRoot(),
-                           Data_.UserHorizon};
-  try {
-    CheckDownloadRequest(series.Latitude, series.Longitude, series.DatabaseName, fromYear, toYear,
-                         true);
-  } catch (const TOrvexError& refused) {
-    Context_.ShowMessage(refused.what());
-    return;
-  }
-  const int first = static_cast<int>(ParseInteger(fromYear));
-  const int last = static_cast<int>(ParseInteger(toYear));
-
-  // Each source on its own: a failed one leaves its rows "nincs adat" and says why.
-  std::vector<std::string> failures;
-  std::vector<TPVGISPlaneDay> days;
-  try {
-    std::optional<std::vector<TPVGISPlaneDay>> got =
-        QueryHorizontalYears(series, toYear, Context_.ProgressTransfer(DownloadText()));
-    if (!got) return;
-    days = std::move(*got);
-  } catch (const TOrvexError& failed) {
-    failures.push_back(fmt::format("{}–{}: {}", first, last, failed.what()));
-  }
-  const TPeriodDegreeHours period = CalcPeriodDegreeHours(days, first, last, *options);
-  if (failures.empty() && !period.MissingYears.empty()) {
-    std::string missing;
-    for (int year : period.MissingYears)
-      missing += (missing.empty() ? "" : ", ") + std::to_string(year);
-    failures.push_back(Msg(TMsg::NoDataForYears, missing));
-  }
-
-  const TTypicalYearQuery typicalQuery = TypicalYearRequest();
-  TTypicalRow typical{"TMY", std::nullopt};
-  // The years stay in the table whatever becomes of the typical year: cancelled, its row reads
-  // "nincs adat"; failed, the message says so as well.
-  try {
-    const std::optional<TTypicalYear> year =
-        QueryTypicalYear(typicalQuery, Context_.ProgressTransfer(DownloadText()));
-    if (year) {
-      typical.Label = TypicalYearName(typicalQuery, *year);
-      typical.Result = CalcDegreeHours(year->Days, *options);
-    }
-  } catch (const TOrvexError& failed) {
-    failures.push_back(Msg(TMsg::TypicalYearFailed, failed.what()));
-  }
+  TDegreeHourRun run;
+  run.Latitude = Source_.Position().Latitude().ToDecimal();
+  run.Longitude = Source_.Position().Longitude().ToDecimal();
+  run.Database = View_.Text(TControl::DatabaseName);
+  // The years are checked as the download checks them before they are read as numbers.
+  CheckDownloadRequest(
+      {run.Latitude, run.Longitude, run.Database, fromYear, toYear, DataTypeDaily, {}});
+  run.From = static_cast<int>(ParseInteger(fromYear));
+  run.To = static_cast<int>(ParseInteger(toYear));
+  run.Typical = true;
+  run.Options = *options;
+  run.ServiceRoot = Context_.PVGISServiceRoot();
+  run.Horizon = Data_.UserHorizon;
+  run.Labels = {std::string(Text(TMsg::MeanRow)), std::string(Text(TMsg::StatusNoData))};
+  run.TypicalByName = true;
+  run.PeriodFailureInTable = true;
+  View_.SetText(TControl::WeatherSourceNote, "");
+  const TDegreeHourFigures figures =
+      PeriodDegreeHours(run, Context_.ProgressTransfer(DownloadText()), Context_.Separator());
+  for (const std::string& notice : figures.Notices)
+    View_.SetText(TControl::WeatherSourceNote, notice);
+  if (!figures.Period) return;  // cancelled before the years were in
 
   // Beside the table: a bar per year found, and the mean of those years as a level line.
   std::vector<TChartPoint> years, mean;
-  for (const TYearDegreeHours& year : period.Years) {
+  for (const TYearDegreeHours& year : figures.Period->Years) {
     years.push_back({static_cast<double>(year.Year), year.Result.DegreeHours, ""});
-    mean.push_back({static_cast<double>(year.Year), period.Mean.DegreeHours, ""});
+    mean.push_back({static_cast<double>(year.Year), figures.Period->Mean.DegreeHours, ""});
   }
   View_.SetSeriesPoints(TControl::Series11, std::move(years));
   View_.SetSeriesPoints(TControl::Series12, std::move(mean));
 
-  const auto rows = DegreeHourTableRows(
-      period, typical, Context_.Separator(),
-      {std::string(Text(TMsg::MeanRow)), std::string(Text(TMsg::StatusNoData))});
   YearTableQuestion_ = CurrentQuestion();
   const TGPSPos& position = Source_.Position();
   View_.SetText(TControl::YearDegreeHoursCaption,
                 Msg(TMsg::YearTableCaption, position.Latitude().DecimalText(),
-                    position.Longitude().DecimalText(), series.DatabaseName, first, last,
+                    position.Longitude().DecimalText(), run.Database, *run.From, *run.To,
                     SeasonText(*options)));
+  const auto& rows = figures.Rows;
   View_.SetRowCount(TControl::YearDegreeHours, static_cast<int>(rows.size()) + 1);
   for (size_t row = 0; row < rows.size(); ++row)
     for (size_t column = 0; column < rows[row].size(); ++column)
       View_.SetCell(TControl::YearDegreeHours, static_cast<int>(column), static_cast<int>(row) + 1,
                     rows[row][column]);
-  if (!failures.empty()) {
+  if (!figures.Failures.empty()) {
     std::string text;
-    for (const std::string& failure : failures) text += (text.empty() ? "" : "\n") + failure;
+    for (const std::string& failure : figures.Failures)
+      text += (text.empty() ? "" : "\n") + failure;
     View_.ShowMessage(text, Text(TMsg::ErrorCaption));
   }
 }
@@ -297,25 +244,16 @@ void TWeatherController::MetXMLSaveButtonClick() {
 
 void TWeatherController::EpwSaveButtonClick() {
   Source_.ReadPosition();
-  const TTypicalYearQuery query = TypicalYearRequest();
+  const TTypicalYearRequest request = TypicalYearRequest();
+  const TTypicalYearQuery query = PlanTypicalYear(request).Query;
   const std::string what =
       SendsPeriod(query) ? TypicalYearName(*query.FirstYear, *query.LastYear) : std::string("TMY");
   const std::optional<std::string> path =
       View_.AskSaveFileName(TFileKind::Epw, SuggestedName(what, "epw"));
   if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;
-  std::optional<std::string> epw;
-  try {
-    epw = QueryTypicalYearText(query, "epw", Context_.ProgressTransfer(DownloadText()));
-  } catch (const TTransferError& failed) {
-    View_.ShowMessage(failed.what(), Text(TMsg::ErrorCaption));
-    return;
-  }
-  if (!epw) return;
-  if (!epw->starts_with("LOCATION,")) {
-    Context_.ShowMessage(Text(TMsg::NotAnEpwFile));
-    return;
-  }
-  WriteTextFileAtomically(*path, *epw);
+  const std::optional<std::string> epw =
+      TypicalYearEpw(request, Context_.ProgressTransfer(DownloadText()));
+  if (epw) WriteTextFileAtomically(*path, *epw);
 }
 
 void TWeatherController::CsvSaveButtonClick() {

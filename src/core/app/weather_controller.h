@@ -6,7 +6,7 @@
 #include "app/page_context.h"
 #include "app/plane_day_query.h"
 #include "app/source_controller.h"
-#include "pvgis/period_query.h"
+#include "app/typical_year.h"
 #include "weather/degree_hours.h"
 
 namespace orvex {
@@ -66,7 +66,7 @@ class TWeatherController {
   std::optional<TDegreeHourOptions> ReadDegreeHourOptions();
   // The typical-year request for the position and the period of the data source; the note
   // says when the period is too short to be sent.
-  TTypicalYearQuery TypicalYearRequest();
+  TTypicalYearRequest TypicalYearRequest();
 };
 
 }  // namespace orvex

@@ -68,6 +68,13 @@ bool IsTypicalYear(const TPVGISMetData& data) {
   return severalYears;
 }
 
+bool TDataSetIdentity::SameQuestion(const TDataSetIdentity& other) const {
+  if (Latitude != other.Latitude || Longitude != other.Longitude) return false;
+  if (DatabaseName != other.DatabaseName || DataType != other.DataType) return false;
+  if (Horizon != other.Horizon) return false;
+  return DataType == DataTypeMonthly || (FromYear == other.FromYear && ToYear == other.ToYear);
+}
+
 const TPVGISMetDay* TPVGISMetData::FindDay(int year, int month, int day) const {
   // Compared as 16-bit numbers, as the dates are stored.
   const auto y = static_cast<int16_t>(year), m = static_cast<int16_t>(month),

@@ -47,7 +47,10 @@ struct TPVGISMetDay {
   void ComputeDaySums();
 };
 
-struct TPVGISMetData {
+// What a data set answers: the position, the database, the years and the form of its days, and
+// the horizon it was asked with. Downloads, the caches, the project file and the checks of a
+// reply all carry this one struct, so that no result loses the question it answers.
+struct TDataSetIdentity {
   float Latitude = 0;
   float Longitude = 0;
   std::string DatabaseName;
@@ -55,6 +58,15 @@ struct TPVGISMetData {
   std::string ToYear;
   TDataType DataType = DataTypeDaily;
   THorizonProfile Horizon;  // the user's horizon the set was asked with; empty: the terrain's
+
+  // Whether a set of `other` answers this question: monthly averages do not depend on the
+  // years, which are not sent for them. Positions compare exactly, as sent.
+  bool SameQuestion(const TDataSetIdentity& other) const;
+  TDataSetIdentity& Identity() { return *this; }
+  const TDataSetIdentity& Identity() const { return *this; }
+};
+
+struct TPVGISMetData : TDataSetIdentity {
   std::vector<TPVGISMetDay> Days;
 
   int DayCount() const { return static_cast<int>(Days.size()); }

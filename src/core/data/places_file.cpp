@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "base/messages.h"
 #include "base/parse.h"
+#include "base/utf8.h"
 
 namespace orvex {
 
@@ -53,23 +54,6 @@ std::optional<std::vector<std::string>> SplitLine(std::string_view line, char se
     ++i;
   }
   return fields;
-}
-
-bool ValidUtf8(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const size_t length = c < 0x80         ? 1
-                          : (c >> 5) == 6  ? 2
-                          : (c >> 4) == 14 ? 3
-                          : (c >> 3) == 30 ? 4
-                                           : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += length;
-  }
-  return true;
 }
 
 std::string Lowered(std::string_view text) {
@@ -117,7 +101,7 @@ std::vector<TPlace> ReadPlaces(std::string_view text) {
           ? ';'
           : ',';
   const int headerLine = static_cast<int>(headerAt) + 1;
-  if (!ValidUtf8(header)) throw TOrvexError(Msg(TMsg::PlacesNotUtf8, headerLine));
+  if (!IsValidUtf8(header)) throw TOrvexError(Msg(TMsg::PlacesNotUtf8, headerLine));
   const std::optional<std::vector<std::string>> names = SplitLine(header, separator);
   if (!names) throw TOrvexError(Msg(TMsg::PlacesNotCsv, headerLine));
   std::map<std::string, size_t> columns;
@@ -137,7 +121,7 @@ std::vector<TPlace> ReadPlaces(std::string_view text) {
   for (size_t i = headerAt + 1; i < lines.size(); ++i) {
     const int line = static_cast<int>(i) + 1;
     if (TrimBlanks(lines[i]).empty()) continue;
-    if (!ValidUtf8(lines[i])) throw TOrvexError(Msg(TMsg::PlacesNotUtf8, line));
+    if (!IsValidUtf8(lines[i])) throw TOrvexError(Msg(TMsg::PlacesNotUtf8, line));
     const std::optional<std::vector<std::string>> fields = SplitLine(lines[i], separator);
     if (!fields) throw TOrvexError(Msg(TMsg::PlacesNotCsv, line));
     if (fields->size() < needed)

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "base/error.h"
+#include "base/input_file.h"
 #include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
@@ -252,14 +253,7 @@ namespace {
 
 // What can be told of a file before the parser sees it, in the words of a project file.
 void CheckProjectFileHead(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) throw TOrvexError(Msg(TMsg::FileNotOpened, path));
-  if (!std::filesystem::is_regular_file(status))
-    throw TOrvexError(Msg(TMsg::ProjectNotRegular, path));
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > MaxProjectFileBytes)
-    throw TOrvexError(Msg(TMsg::ProjectTooLarge, size >> 20, MaxProjectFileBytes >> 20, path));
+  CheckInputFile(path, {MaxProjectFileBytes, TMsg::ProjectNotRegular, TMsg::ProjectTooLarge});
   switch (ClassifyHead(path)) {
     case TXmlHead::Empty:
       throw TOrvexError(Msg(TMsg::ProjectEmpty, path));

@@ -16,6 +16,7 @@
 
 #include "base/error.h"
 #include "base/messages.h"
+#include "base/utf8.h"
 
 namespace orvex {
 
@@ -76,18 +77,10 @@ bool XmlCanCarry(std::string_view text) {
       ++i;
       continue;
     }
-    const int length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-    if (length == 0 || i + static_cast<size_t>(length) > text.size()) return false;
-    uint32_t cp = c & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      if ((next & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
+    const TUtf8Char character = DecodeUtf8(text, i);
+    if (character.Length == 0 || character.CodePoint == 0xFFFE || character.CodePoint == 0xFFFF)
       return false;
-    i += static_cast<size_t>(length);
+    i += character.Length;
   }
   return true;
 }

@@ -18,9 +18,9 @@ std::string WithoutKey(std::string text, const std::string& key) {
 std::optional<std::vector<TGPSResult>> SearchAddress(const TAddressSearch& search,
                                                      const TPostForm& post) {
   if (search.AccessKey.empty())
-    throw TGeocodingKeyMissing(Msg(TMsg::GeocodingKeyMissing, search.SettingsFilePath.empty()
-                                                                  ? std::string("orvex.ini")
-                                                                  : search.SettingsFilePath));
+    throw TOrvexError(Msg(TMsg::GeocodingKeyMissing, search.SettingsFilePath.empty()
+                                                         ? std::string("orvex.ini")
+                                                         : search.SettingsFilePath));
   const THttpResult result =
       post(GeocodingRequestUrl(search.BaseAddress, search.AccessKey, search.Address),
            MaxGeocodeReplyBytes);

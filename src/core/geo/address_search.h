@@ -19,12 +19,6 @@ struct TAddressSearch {
   std::string Address;
 };
 
-// No key in the settings: the search cannot start. The message says where the key goes.
-class TGeocodingKeyMissing : public TOrvexError {
- public:
-  using TOrvexError::TOrvexError;
-};
-
 // Sends the request (an empty form POST) and returns its result; a reply longer than
 // `maxBytes` fails as too large while it arrives.
 using TPostForm = std::function<THttpResult(const std::string& url, std::size_t maxBytes)>;

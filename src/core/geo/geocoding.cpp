@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "base/parse.h"
 #include "base/percent_encode.h"
+#include "base/utf8.h"
 #include "data/xml_io.h"
 
 namespace orvex {
@@ -22,37 +23,15 @@ using TXmlDoc = std::unique_ptr<xmlDoc, TDocFree>;
 std::u16string ToUtf16(std::string_view text) {
   std::u16string out;
   for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    char32_t cp = 0xFFFD;
-    size_t length = 1;
-    if (b < 0x80) {
-      cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      length = 2;
-    } else if ((b & 0xF0) == 0xE0) {
-      length = 3;
-    } else if ((b & 0xF8) == 0xF0) {
-      length = 4;
-    }
-    if (length > 1) {
-      bool valid = i + length <= text.size();
-      char32_t value = b & (0x7F >> length);
-      for (size_t k = 1; valid && k < length; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        valid = (c & 0xC0) == 0x80;
-        value = (value << 6) | (c & 0x3F);
-      }
-      if (valid)
-        cp = value;
-      else
-        length = 1;
-    }
-    if (cp >= 0x10000 && cp <= 0x10FFFF) {
+    const TUtf8Char c = DecodeUtf8(text, i);
+    char32_t cp = c.Length ? c.CodePoint : 0xFFFD;
+    const size_t length = c.Length ? c.Length : 1;
+    if (cp >= 0x10000) {
       cp -= 0x10000;
       out += static_cast<char16_t>(0xD800 + (cp >> 10));
       out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     } else {
-      out += static_cast<char16_t>(cp > 0x10FFFF ? 0xFFFD : cp);
+      out += static_cast<char16_t>(cp);
     }
     i += length;
   }
@@ -142,8 +121,8 @@ std::vector<TGPSResult> GeocodeReplyHits(std::string_view reply) {
       hits.emplace_back(description, NodeText(c, "displayLatLng;latLng;lat"),
                         NodeText(c, "displayLatLng;latLng;lng"));
     }
-  } catch (const std::exception&) {
-    // A bad coordinate ends the walk; the hits before it stay.
+  } catch (const TOrvexError&) {
+    return hits;  // a bad coordinate ends the walk; the hits before it stay
   }
   if (tooMany) throw TOrvexError(Msg(TMsg::TooManyGeocodeHits, MaxGeocodeHits));
   return hits;

@@ -235,6 +235,7 @@ class TTransfer {
           transfer.Body.append(data,
                                std::min(length, transfer.MaxErrorBytes - transfer.Body.size()));
         } catch (...) {
+          return length;  // the excerpt is a courtesy: the status alone still tells the failure
         }
       }
       return length;
@@ -266,7 +267,8 @@ class TTransfer {
       try {
         transfer.Reason = ReasonPhrase(line);
       } catch (...) {
-        transfer.Reason.clear();
+        transfer.Reason.clear();  // the status code alone then names the failure
+        return size * count;
       }
     }
     return size * count;

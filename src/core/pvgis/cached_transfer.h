@@ -61,10 +61,9 @@ auto ReadSettled(std::vector<THttpResult>& results, TRead&& read) -> decltype(re
   decltype(read()) value;
   try {
     value = read();
-  } catch (const TTransferError&) {
-    throw;  // the replies were not judged: a transfer failed
-  } catch (const TOrvexError&) {
-    verdicts.Refuse();
+  } catch (const TOrvexError& error) {
+    // A failed transfer judged no reply; anything else is a reply refused.
+    if (error.Caption != TCaption::Failure) verdicts.Refuse();
     throw;
   }
   if (value) verdicts.Accept();

@@ -25,17 +25,9 @@ bool HasEveryYear(const std::vector<TPVGISPlaneDay>& days, int first, int last) 
 
 }  // namespace
 
-const TPVGISMetData* TDataSetCache::Find(const TPVGISMetData& request) const {
-  for (const TPVGISMetData& entry : Entries_) {
-    if (entry.Latitude != request.Latitude || entry.Longitude != request.Longitude) continue;
-    if (entry.DatabaseName != request.DatabaseName || entry.DataType != request.DataType) continue;
-    if (entry.Horizon != request.Horizon) continue;
-    // Monthly averages do not depend on the years: they are not sent.
-    if (request.DataType != DataTypeMonthly &&
-        (entry.FromYear != request.FromYear || entry.ToYear != request.ToYear))
-      continue;
-    return &entry;
-  }
+const TPVGISMetData* TDataSetCache::Find(const TDataSetIdentity& request) const {
+  for (const TPVGISMetData& entry : Entries_)
+    if (request.SameQuestion(entry)) return &entry;
   return nullptr;
 }
 
@@ -56,13 +48,7 @@ TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache
   // All or nothing: the replies are read into a fresh set that replaces `data` only when every
   // plane arrived and was read, like loading a project.
   TPVGISMetData fresh;
-  fresh.Latitude = request.Latitude;
-  fresh.Longitude = request.Longitude;
-  fresh.DatabaseName = request.DatabaseName;
-  fresh.FromYear = request.FromYear;
-  fresh.ToYear = request.ToYear;
-  fresh.DataType = request.DataType;
-  fresh.Horizon = request.Horizon;
+  fresh.Identity() = request.Identity();
   if (const TPVGISMetData* hit = cache.Find(fresh)) {
     data = *hit;
     return TTransferOutcome::Complete;
@@ -87,20 +73,14 @@ TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache
   return TTransferOutcome::Complete;
 }
 
-void SetQueryIdentity(TPVGISMetData& data, const TPlaneQuery& query) {
-  data.Latitude = query.Latitude;
-  data.Longitude = query.Longitude;
-  data.DatabaseName = query.DatabaseName;
-  data.FromYear = query.Year;
-  data.ToYear = query.Year;
-  data.DataType = query.DataType;
-  data.Horizon = query.Horizon;
+TDataSetIdentity TPlaneQuery::Identity() const {
+  return {Latitude, Longitude, DatabaseName, Year, Year, DataType, Horizon};
 }
 
 std::optional<std::vector<TPVGISPlaneDay>> QueryPlane(const TPlaneQuery& query,
                                                       const TTransferAll& transfer) {
   TPVGISMetData identity;
-  SetQueryIdentity(identity, query);
+  identity.Identity() = query.Identity();
   std::vector<THttpResult> results =
       transfer({PVGISRequestUrl(query.BaseAddress, identity, query.Tilt, query.Aspect)});
   results.resize(1);

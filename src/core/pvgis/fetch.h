@@ -17,9 +17,9 @@ using TTransferAll = std::function<std::vector<THttpResult>(const std::vector<st
 // copies and are never changed or removed.
 class TDataSetCache {
  public:
-  // The first entry with the same position (exact float32), database, data type, user horizon
-  // and, for daily data, the same years; nullptr on a miss.
-  const TPVGISMetData* Find(const TPVGISMetData& request) const;
+  // The first entry that answers the same question (TDataSetIdentity::SameQuestion); nullptr
+  // on a miss.
+  const TPVGISMetData* Find(const TDataSetIdentity& request) const;
   void Add(const TPVGISMetData& data) { Entries_.push_back(data); }
   size_t Size() const { return Entries_.size(); }
 
@@ -34,22 +34,15 @@ float VerticalPlaneAspect(int plane);
 std::vector<std::string> DataSetRequestUrls(const std::string& baseAddress,
                                             const TPVGISMetData& data);
 
-// What identifies a 13-plane download. Monthly averages do not depend on the years.
-struct TFetchRequest {
-  float Latitude = 0;
-  float Longitude = 0;
-  std::string DatabaseName;
-  std::string FromYear;
-  std::string ToYear;
-  TDataType DataType = DataTypeDaily;
+// A 13-plane download: what it asks, and where.
+struct TFetchRequest : TDataSetIdentity {
   std::string BaseAddress;  // the service root: address and API path (PVGISServiceRoot)
-  THorizonProfile Horizon;  // sent as userhorizon when set
 };
 
 enum class TTransferOutcome { Complete, Cancelled };
 
 // Replaces `data` with the set of the request: from the cache, or by 13 transfers read in plane
-// order. All or nothing: a failed transfer (TTransferError) or a reply that is no data
+// order. All or nothing: a failed transfer (TransferError) or a reply that is no data
 // (TOrvexError) throws, and a cancelled one returns Cancelled, each leaving `data` exactly as
 // it was. Only a complete set is cached.
 TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache,
@@ -66,13 +59,14 @@ struct TPlaneQuery {
   float Aspect = 0;
   std::string BaseAddress;  // the service root, as above
   THorizonProfile Horizon;  // sent as userhorizon when set
+
+  // What the plane's days answer: its one year as the period. The window's data set takes it
+  // after a plane query.
+  TDataSetIdentity Identity() const;
 };
 
-// The request identity a plane query leaves on the window's data set.
-void SetQueryIdentity(TPVGISMetData& data, const TPlaneQuery& query);
-
 // The days of the plane; nullopt when the user cancelled the transfer. A failed transfer throws
-// TTransferError.
+// TransferError().
 std::optional<std::vector<TPVGISPlaneDay>> QueryPlane(const TPlaneQuery& query,
                                                       const TTransferAll& transfer);
 

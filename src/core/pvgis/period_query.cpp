@@ -114,7 +114,7 @@ std::optional<std::vector<TPVGISPlaneDay>> QueryHorizontalYears(const TPlaneQuer
                                                                 const std::string& toYear,
                                                                 const TTransferAll& transfer) {
   TPVGISMetData identity;
-  SetQueryIdentity(identity, query);
+  identity.Identity() = query.Identity();
   identity.ToYear = toYear;
   std::vector<THttpResult> results = transfer({PVGISRequestUrl(query.BaseAddress, identity, 0, 0)});
   results.resize(1);

@@ -34,7 +34,7 @@ bool SendsPeriod(const TTypicalYearQuery& query);
 std::string TypicalYearUrl(const TTypicalYearQuery& query, std::string_view outputFormat);
 
 // The reply text in the given form; nullopt when the user cancelled. A failed transfer throws
-// TTransferError.
+// TransferError().
 std::optional<std::string> QueryTypicalYearText(const TTypicalYearQuery& query,
                                                 std::string_view outputFormat,
                                                 const TTransferAll& transfer);

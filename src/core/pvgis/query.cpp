@@ -101,13 +101,13 @@ std::optional<std::string> TransferText(THttpResult result) {
       result.Status == 404 ? std::string(Text(TMsg::ApiPathHint)) : std::string();
   if (result.Status >= 400)
     if (const std::optional<std::string> message = ServiceMessage(result.Body))
-      throw TTransferError(Msg(TMsg::ServiceError, BodyExcerpt(*message), result.Status, pathHint));
+      throw TransferError(Msg(TMsg::ServiceError, BodyExcerpt(*message), result.Status, pathHint));
   const std::string excerpt = BodyExcerpt(result.Body);
   // The message puts its own full stop after the reason.
   std::string reason = std::move(result.Error);
   while (!reason.empty() && reason.back() == '.') reason.pop_back();
-  throw TTransferError(Msg(TMsg::RequestFailed, reason, pathHint) +
-                       (excerpt.empty() ? "" : Msg(TMsg::ReplyBeginning, excerpt)));
+  throw TransferError(Msg(TMsg::RequestFailed, reason, pathHint) +
+                      (excerpt.empty() ? "" : Msg(TMsg::ReplyBeginning, excerpt)));
 }
 
 std::optional<std::string> QueryPVGIS(THttpClient& client, const std::string& serviceRoot,

@@ -19,18 +19,11 @@ std::string PVGISServiceRoot(std::string_view baseAddress, std::string_view apiP
 std::string PVGISRequestUrl(const std::string& serviceRoot, const TPVGISMetData& data, float tilt,
                             float aspect);
 
-// A transfer that failed. The window shows it in its own message box, captioned
-// TMsg::ErrorCaption, rather than as an error of the program.
-class TTransferError : public TOrvexError {
- public:
-  using TOrvexError::TOrvexError;
-};
-
 // The "message" of the service's JSON error reply, unescaped; nullopt when the body has none.
 std::optional<std::string> ServiceMessage(std::string_view body);
 
 // The text of a transfer; nullopt when the user cancelled it. A failed transfer throws
-// TTransferError: the service's own message when its reply carries one, else the transfer's
+// TransferError(): the service's own message when its reply carries one, else the transfer's
 // reason with a short, cleaned excerpt of the body (never the body whole).
 std::optional<std::string> TransferText(THttpResult result);
 

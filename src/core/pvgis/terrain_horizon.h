@@ -25,7 +25,7 @@ THorizonProfile ReadTerrainHorizon(std::string_view json);
 THorizonProfile ReadTerrainHorizon(std::string_view json, float latitude, float longitude);
 
 // The terrain horizon of a point through `transfer` (the disk cache keeps it like any reply);
-// nullopt when the user cancelled. A failed transfer throws TTransferError, a reply that is no
+// nullopt when the user cancelled. A failed transfer throws TransferError(), a reply that is no
 // profile TOrvexError.
 std::optional<THorizonProfile> QueryTerrainHorizon(const std::string& serviceRoot, float latitude,
                                                    float longitude, const TTransferAll& transfer);

@@ -38,7 +38,7 @@ struct TTypicalYearSet {
 
 // The typical year, then 13 planes for each year its month table names (13 requests a year, one
 // year at a time), assembled. A table that is missing or incomplete, or that names a year the
-// database does not offer, is refused naming it; a failed transfer (TTransferError) or a reply
+// database does not offer, is refused naming it; a failed transfer (TransferError) or a reply
 // that is no data (TOrvexError) throws. nullopt when the user cancelled. The replies are kept in
 // the disk cache only once the whole set is assembled.
 std::optional<TTypicalYearSet> QueryTypicalYearSet(const TTypicalYearSetRequest& request,

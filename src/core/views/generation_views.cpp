@@ -11,6 +11,28 @@
 
 namespace orvex {
 
+namespace {
+
+std::vector<std::string> Texts(std::initializer_list<TMsg> ids, TLanguage language) {
+  std::vector<std::string> texts;
+  for (TMsg id : ids) texts.emplace_back(Text(id, language));
+  return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> SourceTableHeader(TLanguage language) {
+  return Texts({TMsg::HeaderOrientation, TMsg::HeaderTilt, TMsg::HeaderValue, TMsg::HeaderComputed,
+                TMsg::HeaderError},
+               language);
+}
+
+std::vector<std::string> GeneratedTableHeader(TLanguage language) {
+  return Texts(
+      {TMsg::HeaderAzimuth, TMsg::HeaderSunHeight, TMsg::HeaderDirect, TMsg::HeaderDiffuse},
+      language);
+}
+
 TPlaneErrorCells PlaneErrorCells(const TPlaneError& error, char separator) {
   return {FormatFixed(error.Computed, 1, separator),
           FormatFixed(error.Deviation, 1, separator) + " (" +

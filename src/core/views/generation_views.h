@@ -2,10 +2,17 @@
 #include <string>
 #include <vector>
 
+#include "base/messages.h"
 #include "solar/generation.h"
 #include "views/chart_point.h"
 
 namespace orvex {
+
+// The headers of the source table (orientation, tilt, value, computed, error) and of the
+// generated table (azimuth, sun height, direct, diffuse): the window's in its language, a
+// printed table's in Hungarian, as data reads the same in every language.
+std::vector<std::string> SourceTableHeader(TLanguage language = TLanguage::Hungarian);
+std::vector<std::string> GeneratedTableHeader(TLanguage language = TLanguage::Hungarian);
 
 // The two error cells of a source-table row: "computed" and "deviation (percent%)".
 struct TPlaneErrorCells {

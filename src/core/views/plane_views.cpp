@@ -21,7 +21,9 @@ std::array<std::string, 7> PlaneDayRow(const TPVGISPlaneHour& hour, char separat
 
 std::string PlaneDayText(const TPVGISPlaneDay& day, char separator) {
   const auto number = [separator](float v) { return FormatGeneral(v, 4, separator); };
-  std::string text = day.Date + "\nT\th\tt\tIDir\tIDiff\tIRefl\tISum\n";
+  std::string text = day.Date + "\n";
+  for (const char* column : PlaneDayColumns)
+    text += std::string(column) + (column == PlaneDayColumns.back() ? "\n" : "\t");
   for (const TPVGISPlaneHour& hour : day.HourRecords) {
     for (float v :
          {hour.Time, hour.SunHeight, hour.AirTemp, hour.IDIR, hour.IDIFF, hour.IReflected})

@@ -102,14 +102,14 @@ TEST_F(ClimateActionsTest, ALoadedSetShowsItsTableAndChartAndTheButtonTakesNewLi
 }
 
 TEST_F(ClimateActionsTest, WithoutADataSetOrWithABadLimitTheButtonSaysWhy) {
-  Form.Climate().CalcClimateButtonClick();
+  Form.Run([&] { Form.Climate().CalcClimateButtonClick(); });
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_NE(View.Messages[0].Text.find("Nincs adatsor"), std::string::npos);
   EXPECT_EQ(View.RowCount(TControl::ClimateTable), 1);
 
   Load(MonthlySet());
   View.SetText(TControl::LimitTemp, "x");
-  Form.Climate().CalcClimateButtonClick();
+  Form.Run([&] { Form.Climate().CalcClimateButtonClick(); });
   ASSERT_EQ(View.Messages.size(), 2u);
   EXPECT_NE(View.Messages[1].Text.find('x'), std::string::npos) << View.Messages[1].Text;
 }

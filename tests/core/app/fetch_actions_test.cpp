@@ -129,18 +129,18 @@ TEST_F(FetchTest, NewDataSetIsOnScreenAtOnce) {
 TEST_F(FetchTest, StatusBarTellsWhatTheDownloadGave) {
   View.Choose(TControl::FromYear, "2005");
   View.Choose(TControl::ToYear, "2006");
-  Click();
+  Form.Run([&] { Click(); });
   ASSERT_EQ(View.StatusTexts.size(), 1u);
   const std::string& fetched = View.StatusTexts.back();
   EXPECT_TRUE(fetched.starts_with("13 sík letöltve: 2005–2006, 730 nap, ")) << fetched;
   EXPECT_TRUE(fetched.ends_with(" s")) << fetched;
   EXPECT_EQ(fetched.find('.'), std::string::npos) << "Hungarian decimal comma: " << fetched;
 
-  Click();
+  Form.Run([&] { Click(); });
   EXPECT_EQ(View.StatusTexts.back(), "13 sík a korábbi letöltésből: 2005–2006, 730 nap");
 
   View.SetChecked(TControl::MonthAverage, true);
-  Click();
+  Form.Run([&] { Click(); });
   EXPECT_TRUE(View.StatusTexts.back().starts_with("13 sík letöltve: havi átlagok, 12 hónap, "))
       << View.StatusTexts.back();
 
@@ -148,16 +148,16 @@ TEST_F(FetchTest, StatusBarTellsWhatTheDownloadGave) {
   View.SetChecked(TControl::DailyData, true);
   View.Choose(TControl::ToYear, "2011");
   View.CancelAfterReports = 1;
-  Click();
+  Form.Run([&] { Click(); });
   EXPECT_EQ(View.StatusTexts.back(), "Az adatlekérés megszakítva; a korábbi adatok változatlanok.");
   Client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
   View.CancelAfterReports = -1;
-  Click();
+  Form.Run([&] { Click(); });
   EXPECT_EQ(View.StatusTexts.back(),
             "Az adatlekérés nem sikerült; a korábbi adatok változatlanok.");
   // So does a request refused before any transfer.
   View.SetChecked(TControl::GPSByNumber, true);
-  Form.Source().GPSModeChange();
+  Form.Run([&] { Form.Source().GPSModeChange(); });
   View.SetText(TControl::Latitude, "95");
   EXPECT_THROW(Form.Source().GetMetDataButtonClick(), TOrvexError);
   EXPECT_EQ(View.StatusTexts.back(),
@@ -200,7 +200,7 @@ TEST_F(FetchTest, LastBitOfLatitudeMatters) {
 // All or nothing: a download that fails at the horizontal plane or at the 5th vertical one
 // leaves the set, the cache, the years and the save exactly as the last good download left them.
 TEST_F(FetchTest, AFailedDownloadLeavesTheSetBeforeItWhole) {
-  Click();
+  Form.Run([&] { Click(); });
   const TPVGISMetData before = Form.Data().MetData;
   const auto yearsBefore = View.State(TControl::Year).Items;
   View.Choose(TControl::ToYear, "2011");
@@ -210,7 +210,7 @@ TEST_F(FetchTest, AFailedDownloadLeavesTheSetBeforeItWhole) {
       return url.find(failing) != std::string::npos ? Failure("HTTP 503", "busy\x1b[31m")
                                                     : PlaneAnswer(url);
     };
-    Click();
+    Form.Run([&] { Click(); });
     ASSERT_EQ(View.Messages.size(), 1u) << failing;
     EXPECT_EQ(View.Messages[0].Text, "Hiba az adatlekéréskor! HTTP 503. A válasz eleje: busy [31m");
     EXPECT_EQ(View.Messages[0].Caption, "Hiba");
@@ -246,7 +246,7 @@ TEST_F(FetchTest, TheServiceErrorInItsOwnWords) {
     Client.Answer = [&c](const std::string&) {
       return THttpResult{false, false, c.Status, c.Body, "HTTP " + std::to_string(c.Status)};
     };
-    Click();
+    Form.Run([&] { Click(); });
     ASSERT_EQ(View.Messages.size(), 1u);
     EXPECT_EQ(View.Messages[0].Text, c.Message);
     EXPECT_EQ(Form.Data().MetData.DayCount(), 0);

@@ -51,7 +51,8 @@ class GenerationTest : public ::testing::Test {
 
 TEST_F(GenerationTest, SunPositionsAreSymmetricAroundNoon) {
   View.Choose(TControl::Month2, "3");
-  Form.Generation().GenerateData2ButtonClick();  // the sun positions, then too few planes
+  // the sun positions, then too few planes
+  Form.Run([&] { Form.Generation().GenerateData2ButtonClick(); });
   const size_t n = Form.Generation().State().SunHeights.size();
   ASSERT_EQ(n % 2, 1u);  // noon in the middle
   for (size_t k = 0; k < n; ++k) {
@@ -163,7 +164,7 @@ TEST_F(GenerationTest, TheCorrectionOfAnUnderDeterminedDayKeepsItsBounds) {
 }
 
 TEST_F(GenerationTest, RefusalsAndMessages) {
-  Form.Generation().GenerateData2ButtonClick();
+  Form.Run([&] { Form.Generation().GenerateData2ButtonClick(); });
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Text, "Nincs az időpont megadva.");
   EXPECT_EQ(View.Messages[0].Caption, "Orvex " + VersionText());
@@ -172,7 +173,7 @@ TEST_F(GenerationTest, RefusalsAndMessages) {
   Paste(
       "0\t0\t100\n90\t90\t50\n180\t90\t80\n270\t90\t50\n0\t90\t20\n45\t30\t90\n135\t30\t95\n"
       "180\t90\t70\nx\t1\t1\n225\t30\t95\n");
-  Form.Generation().GenerateData2ButtonClick();
+  Form.Run([&] { Form.Generation().GenerateData2ButtonClick(); });
   ASSERT_EQ(View.Messages.size(), 3u);
   EXPECT_EQ(View.Messages[1].Text, "Ez a sík már megadva! 180,090,0");
   // 8 planes; 15 June has 15 sun positions at the default position.
@@ -195,7 +196,7 @@ TEST_F(GenerationTest, RefusalsAndMessages) {
       "0\t0\t100\n0\t0,5\t100\n0\t1\t100\n0\t1,5\t100\n0\t2\t100\n0\t2,5\t100\n0\t3\t100\n"
       "0\t3,5\t100\n0\t4\t100\n");
   View.SetCell(TControl::GeneratedData, 2, 1, "7,0");
-  Form.Generation().GenerateData2ButtonClick();
+  Form.Run([&] { Form.Generation().GenerateData2ButtonClick(); });
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_NE(View.Messages[0].Text.find("nem határozzák meg"), std::string::npos);
   EXPECT_EQ(View.Cell(TControl::GeneratedData, 2, 1), "7,0");
@@ -211,7 +212,8 @@ TEST_F(GenerationTest, ValueFactors) {
   for (const auto& c : cases) {
     View.SetItemIndex(TControl::SrcDataType, c.Type);
     View.Choose(TControl::Month2, c.Month);
-    Form.Generation().ErrorCalculationButtonClick();  // reads the table: one plane is too few
+    // reads the table: one plane is too few
+    Form.Run([&] { Form.Generation().ErrorCalculationButtonClick(); });
     EXPECT_FLOAT_EQ(Form.Generation().State().ValueFactor, c.Factor);
   }
 }
@@ -242,7 +244,8 @@ TEST_F(GenerationTest, PastingAndCopyingTheSourceTable) {
 
 TEST_F(GenerationTest, ErrorLabelAndChartAxis) {
   View.Choose(TControl::Month2, "6");
-  Form.Generation().GenerateData2ButtonClick();  // the sun positions; the table is still empty
+  // the sun positions; the table is still empty
+  Form.Run([&] { Form.Generation().GenerateData2ButtonClick(); });
   // Nine horizontal-ish planes whose model values are known: only the sky coefficient counts.
   const float given[] = {100, 100, 100, 100, 100, 100, 100, 100, 100};
   std::string table;
@@ -251,7 +254,7 @@ TEST_F(GenerationTest, ErrorLabelAndChartAxis) {
   View.SetRowCount(TControl::GeneratedData, 1);
   View.SetCell(TControl::GeneratedData, 3, 1, "2448");  // +2 % on every plane
   View.SetCell(TControl::GeneratedData, 3, 2, "0");
-  Form.Generation().ErrorCalculationButtonClick();
+  Form.Run([&] { Form.Generation().ErrorCalculationButtonClick(); });
   EXPECT_EQ(Form.Generation().State().Planes.size(), 9u);
   // Horizontal planes of every orientation share tilt 0: one list value.
   EXPECT_EQ(View.ItemCount(TControl::ChartValue), 1);

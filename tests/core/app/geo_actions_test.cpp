@@ -97,7 +97,7 @@ TEST(GeoActionsNoKey, SendsNothingAndSaysWhere) {
   TSettings settings;
   settings.SettingsFilePath = "/home/user/.config/orvex/orvex.ini";
   TMainForm form(view, HungarianLocale(), settings, &client);
-  form.Source().SearchByAddressButtonClick();
+  form.Run([&] { form.Source().SearchByAddressButtonClick(); });
   EXPECT_TRUE(client.Requests.empty());
   ASSERT_EQ(view.Messages.size(), 1u);
   EXPECT_NE(view.Messages[0].Text.find("/home/user/.config/orvex/orvex.ini"), std::string::npos);

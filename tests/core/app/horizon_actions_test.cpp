@@ -104,7 +104,7 @@ TEST_F(HorizonActionsTest, BadInputIsRefusedBeforeAnyRequest) {
     View.Messages.clear();
     View.SetText(TControl::HorizonHeights, c.Heights);
     View.SetText(TControl::Obstructions, c.Obstructions);
-    Form.Horizon().ShowHorizonButtonClick();
+    Form.Run([&] { Form.Horizon().ShowHorizonButtonClick(); });
     const std::vector<std::string> messages = Messages();
     ASSERT_EQ(messages.size(), 1u) << c.Message;
     EXPECT_NE(messages[0].find(c.Message), std::string::npos) << messages[0];

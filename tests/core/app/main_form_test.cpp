@@ -251,5 +251,22 @@ TEST_F(MainFormTest, APositionIsReadWholeAndItsMinutesAndSecondsBelowSixty) {
   }
 }
 
+// Every handler runs under one guard: a failure ends the action and is shown in the box it
+// asks for; a fault of the program goes on to the front end's last guard.
+TEST_F(MainFormTest, RunShowsEachFailureUnderItsCaption) {
+  Form.Run([] { throw TOrvexError("refused"); });
+  Form.Run([] { throw TransferError("no network"); });
+  Form.Run([] { throw TOrvexError("odd", TSeverity::Warning, TCaption::Program); });
+  ASSERT_EQ(View.Messages.size(), 3u);
+  EXPECT_EQ(View.Messages[0].Text, "refused");
+  EXPECT_EQ(View.Messages[0].Caption, "Orvex " + VersionText());  // the window's title
+  EXPECT_EQ(View.Messages[1].Caption, "Hiba");
+  EXPECT_EQ(View.Messages[2].Caption, "Orvex");
+
+  EXPECT_THROW(Form.Run([] { throw TOrvexError("fault", TSeverity::Error); }), TOrvexError);
+  EXPECT_THROW(Form.Run([] { throw std::logic_error("bug"); }), std::logic_error);
+  EXPECT_EQ(View.Messages.size(), 3u);
+}
+
 }  // namespace
 }  // namespace orvex

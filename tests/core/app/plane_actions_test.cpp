@@ -61,15 +61,17 @@ TEST_F(PlaneActionsTest, PlanePageQueriesListsAndCopies) {
   EXPECT_EQ(View.Clipboard.substr(0, 9), "20130101\n");
 }
 
-// A failed query, whatever failed, leaves the list, the grid and the data as they were.
-TEST_F(PlaneActionsTest, GuardedFailuresEndSilentlyAndLoseNothing) {
-  Form.Plane().GetPlaneDataButtonClick();  // a first list to keep
+// A failed query, whatever failed, says why and leaves the list, the grid and the data as they
+// were.
+TEST_F(PlaneActionsTest, FailuresSayWhyAndLoseNothing) {
+  Form.Run([&] { Form.Plane().GetPlaneDataButtonClick(); });  // a first list to keep
   const std::string cell = View.Cell(TControl::PlaneData, 1, 13);
   const TPVGISMetData before = Form.Data().MetData;
   View.SetText(TControl::Gradient, "abc");
-  Form.Plane().GetPlaneDataButtonClick();
+  Form.Run([&] { Form.Plane().GetPlaneDataButtonClick(); });
   EXPECT_EQ(View.FocusHistory.back(), TControl::Gradient);
-  EXPECT_TRUE(View.Messages.empty());
+  ASSERT_EQ(View.Messages.size(), 1u);
+  EXPECT_EQ(View.Messages[0].Text, "Hibás érték a Dőlésszög mezőben: abc");
   EXPECT_EQ(View.ItemCount(TControl::DateList), 365);
   EXPECT_EQ(Form.Data().PlaneDays.size(), 365u);
   EXPECT_EQ(Client.Requests.size(), 1u);
@@ -77,9 +79,11 @@ TEST_F(PlaneActionsTest, GuardedFailuresEndSilentlyAndLoseNothing) {
   View.SetText(TControl::Gradient, "0");
   Client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
   View.SetChecked(TControl::MonthAverage, true);  // the failed request's own data type
-  Form.Plane().GetPlaneDataButtonClick();
-  Form.Weather().GetHorisontalDataButtonClick();
-  EXPECT_EQ(View.Messages.size(), 2u);  // the transfers' own messages only
+  Form.Run([&] { Form.Plane().GetPlaneDataButtonClick(); });
+  Form.Run([&] { Form.Weather().GetHorisontalDataButtonClick(); });
+  ASSERT_EQ(View.Messages.size(), 3u);  // then the transfers' own messages, as failures
+  EXPECT_EQ(View.Messages[1].Caption, "Hiba");
+  EXPECT_EQ(View.Messages[2].Caption, "Hiba");
   EXPECT_EQ(View.ItemCount(TControl::DateList), 365);
   EXPECT_EQ(View.Cell(TControl::PlaneData, 1, 13), cell);
   EXPECT_EQ(Form.Data().PlaneDays.size(), 365u);
@@ -93,28 +97,30 @@ TEST_F(PlaneActionsTest, GuardedFailuresEndSilentlyAndLoseNothing) {
 }
 
 TEST_F(PlaneActionsTest, WeatherPageDegreeHoursAndFile) {
-  Form.Plane().GetPlaneDataButtonClick();
+  Form.Run([&] { Form.Plane().GetPlaneDataButtonClick(); });
   EXPECT_EQ(View.ItemCount(TControl::DateList), 365);
-  Form.Weather().GetHorisontalDataButtonClick();
+  Form.Run([&] { Form.Weather().GetHorisontalDataButtonClick(); });
   EXPECT_NE(Client.Requests.back().find("angle=0.000000&aspect=0.000000"), std::string::npos);
   EXPECT_EQ(View.ItemCount(TControl::DateList2), 365);
   EXPECT_EQ(View.ItemCount(TControl::DateList), 0);  // the other page's list is emptied
   EXPECT_EQ(Form.Data().MetData.DataType, DataTypeDaily);
   EXPECT_EQ(View.Cell(TControl::DayData2, 1, 13), "20,0");
 
-  Form.Weather().CalcTempGradButtonClick();              // winter, daily mean, whole year, 20 / 12
+  // winter, daily mean, whole year, 20 / 12
+
+  Form.Run([&] { Form.Weather().CalcTempGradButtonClick(); });
   EXPECT_EQ(View.Text(TControl::TempGrad), "16368 hK");  // 31 days at -2 degrees
   EXPECT_EQ(View.Text(TControl::Hours), "744 h");
 
   View.SetText(TControl::RoomTemp, "x");
-  Form.Weather().CalcTempGradButtonClick();
+  Form.Run([&] { Form.Weather().CalcTempGradButtonClick(); });
   EXPECT_EQ(View.Text(TControl::TempGrad), "");
   EXPECT_EQ(View.FocusHistory.back(), TControl::RoomTemp);
 
   TTempDir dir;
   View.SetText(TControl::DataName, "Budapest");
   View.NextSaveFileName = dir.File("met.xml");
-  Form.Weather().MetXMLSaveButtonClick();
+  Form.Run([&] { Form.Weather().MetXMLSaveButtonClick(); });
   const std::string text = ReadWholeFile(dir.File("met.xml"));
   EXPECT_NE(text.find("Name=\"Budapest 2010\" Latitude=\"47,43\""), std::string::npos);
   EXPECT_NE(text.find("<Radiation Time=\"8:30\""), std::string::npos);  // 7:10 plus one hour

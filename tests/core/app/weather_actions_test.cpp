@@ -111,7 +111,7 @@ TEST_F(WeatherActionsTest, EveryYearOfThePeriodWithItsMeanTheTypicalYearAndTheMi
   View.SetText(TControl::RoomTemp, "20");
   View.SetText(TControl::LimitTemp, "12");
   View.SetItemIndex(TControl::LimitType, 1);  // the day's mean against the limit
-  Form.Weather().CalcAllYearsButtonClick();
+  Form.Run([&] { Form.Weather().CalcAllYearsButtonClick(); });
   ASSERT_EQ(Client.Requests.size(), 2u);
   EXPECT_NE(
       Client.Requests[0].find("seriescalc?lat=47.433334&lon=19.183332&raddatabase=PVGIS-SARAH3"
@@ -131,7 +131,7 @@ TEST_F(WeatherActionsTest, EveryYearOfThePeriodWithItsMeanTheTypicalYearAndTheMi
       "Év\thK\th\n2005\t175200 hK\t8760 h\n2006\t87600 hK\t8760 h\n2007\tnincs adat\t\n"
       "átlag\t131400 hK\t8760 h\nTMY 2006–2020\t{} hK\t{} h\n",
       FormatFixed(typical.DegreeHours, 0, ','), typical.Hours);
-  Form.Weather().CopyYearDegreeHoursButtonClick();
+  Form.Run([&] { Form.Weather().CopyYearDegreeHoursButtonClick(); });
   EXPECT_EQ(View.Clipboard, expected);
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Text, "A válaszban nincs adat ezekre az évekre: 2007");
@@ -148,7 +148,7 @@ TEST_F(WeatherActionsTest, EveryYearOfThePeriodWithItsMeanTheTypicalYearAndTheMi
   EXPECT_EQ(xy(TControl::Series12), (TPoints{{2005, 131400}, {2006, 131400}}));
   // A new calculation starts from an empty chart, as from an empty table: here it stops at once.
   View.SetText(TControl::RoomTemp, "x");
-  Form.Weather().CalcAllYearsButtonClick();
+  Form.Run([&] { Form.Weather().CalcAllYearsButtonClick(); });
   EXPECT_TRUE(View.State(TControl::Series11).Points.empty());
   EXPECT_TRUE(View.State(TControl::Series12).Points.empty());
 }
@@ -229,8 +229,8 @@ TEST_F(WeatherActionsTest, ARefusedOrUnreadableReplyIsNeverKept) {
     Client.Requests.clear();
     View.Messages.clear();
     Client.Answer = [&c](const std::string&) { return c.Reply; };
-    Form.Weather().GetHorisontalDataButtonClick();
-    Form.Weather().GetHorisontalDataButtonClick();
+    Form.Run([&] { Form.Weather().GetHorisontalDataButtonClick(); });
+    Form.Run([&] { Form.Weather().GetHorisontalDataButtonClick(); });
     EXPECT_EQ(Client.Requests.size(), 2u) << c.Message;
     ASSERT_EQ(View.Messages.size(), 2u);
     EXPECT_NE(View.Messages[0].Text.find(c.Message), std::string::npos) << View.Messages[0].Text;

@@ -47,7 +47,7 @@ struct TCachedFetch : testing::Test {
   std::shared_ptr<const TReplyCache> Cache =
       std::make_shared<TReplyCache>(Dir.File("cache"), DefaultReplyCacheLimitBytes);
   TService Service;
-  TFetchRequest Request{47.5f, 19.04f, "PVGIS-SARAH3", "2010", "2010", DataTypeDaily, Root, {}};
+  TFetchRequest Request{{47.5f, 19.04f, "PVGIS-SARAH3", "2010", "2010", DataTypeDaily, {}}, Root};
 
   // A fresh run of the program: only the disk cache is shared.
   TTransferOutcome Fetch(TPVGISMetData& data) {

@@ -115,8 +115,16 @@ TEST(QueryPVGIS, FailuresThrowTheServiceReasonAndCancelIsQuiet) {
   EXPECT_TRUE(empty->empty());
 
   client.Answer = [](const std::string&) { return Failure("HTTP 500"); };
-  EXPECT_THROW_MSG(QueryPVGIS(client, "h", data, 0, 0), TTransferError,
+  EXPECT_THROW_MSG(QueryPVGIS(client, "h", data, 0, 0), TOrvexError,
                    "Hiba az adatlekéréskor! HTTP 500.");
+  try {
+    QueryPVGIS(client, "h", data, 0, 0);
+    ADD_FAILURE() << "a failed transfer returned";
+  } catch (const TOrvexError& failed) {
+    // Shown as the network's failure, not the user's mistake, and not a refused reply.
+    EXPECT_EQ(failed.Caption, TCaption::Failure);
+    EXPECT_EQ(failed.Severity, TSeverity::Warning);
+  }
   // A body is quoted short and cleaned: no control character reaches a terminal or a box.
   client.Answer = [](const std::string&) {
     return Failure("HTTP 500", "bad\r\nrequest\x1b]0;title\x07" + std::string(1000, 'x'));
@@ -124,7 +132,7 @@ TEST(QueryPVGIS, FailuresThrowTheServiceReasonAndCancelIsQuiet) {
   try {
     QueryPVGIS(client, "h", data, 0, 0);
     ADD_FAILURE() << "no failure";
-  } catch (const TTransferError& e) {
+  } catch (const TOrvexError& e) {
     const std::string message = e.what();
     EXPECT_TRUE(
         message.starts_with("Hiba az adatlekéréskor! HTTP 500. A válasz eleje: bad request"))

@@ -111,7 +111,7 @@ TEST(TerrainHorizon, ServiceErrorsAndCancelsAsAnyRequest) {
     return std::vector<THttpResult>{
         {false, false, 400, "{\"message\": \"lat: Incorrect value\", \"status\": 400}", "400"}};
   };
-  EXPECT_THROW(QueryTerrainHorizon("https://pv.example", 95, 0, failing), TTransferError);
+  EXPECT_THROW(QueryTerrainHorizon("https://pv.example", 95, 0, failing), TOrvexError);
   const TTransferAll cancelled = [](const std::vector<std::string>&) {
     return std::vector<THttpResult>{{false, true, 0, "", ""}};
   };
