@@ -128,6 +128,8 @@ ORVEX_MESSAGE(ConnectFailed, "A kapcsolat nem jött létre", "Could not connect"
 ORVEX_MESSAGE(TlsFailed, "A biztonságos kapcsolat nem jött létre",
               "Could not establish a secure connection")
 ORVEX_MESSAGE(TimedOut, "Időtúllépés", "Timed out")
+ORVEX_MESSAGE(TransferTookTooLong, "a teljes letöltés túl sokáig tartott",
+              "the download as a whole took too long")
 ORVEX_MESSAGE(ConnectionLost, "A kapcsolat megszakadt", "The connection was lost")
 ORVEX_MESSAGE(TooManyRedirects, "Túl sok átirányítás", "Too many redirects")
 ORVEX_MESSAGE(InsecureRedirect,
@@ -256,6 +258,8 @@ ORVEX_MESSAGE(FetchFailedStatus, "Az adatlekérés nem sikerült; a korábbi ada
 ORVEX_MESSAGE(FetchCancelledStatus, "Az adatlekérés megszakítva; a korábbi adatok változatlanok.",
               "The download was cancelled; the earlier data are unchanged.")
 ORVEX_MESSAGE(MonthlyFileNamePart, "havi_átlagok", "monthly_means")
+ORVEX_MESSAGE(ClimateFileName, "havi_klima_{}-{}", "monthly_climate_{}-{}")
+ORVEX_MESSAGE(ClimateFileNameMonthly, "havi_klima", "monthly_climate")
 ORVEX_MESSAGE(YearTableCaption, "Szélesség {}, hosszúság {}; {}, {}–{}; {}",
               "Latitude {}, longitude {}; {}, {}–{}; {}")
 ORVEX_MESSAGE(YearTableSeason, "idény: {} {}. – {} {}.; szobahőmérséklet {} °C, határ {} °C",
