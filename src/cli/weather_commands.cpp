@@ -73,9 +73,9 @@ void RunDegreeHours(const TDegreeHourCli& o, TCliContext& context) {
     return;
   }
   if (o.Source.Latitude.empty() || o.Source.Longitude.empty())
-    throw TOrvexError(Msg(period      ? TMsg::CliGiveLatLon
-                          : o.Typical ? TMsg::CliTmyNeedsLatLon
-                                      : TMsg::CliGiveLatLonOrInput));
+    throw TOrvexError(period      ? Msg(TMsg::CliGiveLatLon)
+                      : o.Typical ? Msg(TMsg::CliTmyNeedsLatLon)
+                                  : Msg(TMsg::CliGiveLatLonOrInput));
   TDegreeHourRun run = DegreeHourRunAt(o, ReadCoordinate("--lat", o.Source.Latitude),
                                        ReadCoordinate("--lon", o.Source.Longitude), context);
   run.Horizon = o.Source.UserHorizon(context);

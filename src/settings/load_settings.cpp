@@ -28,12 +28,6 @@ std::string_view Environment(const char* name) {
   return value ? std::string_view(value) : std::string_view();
 }
 
-// The messages are built before the front end sets its language, in the language it will set.
-template <typename... TArgs>
-std::string MsgIn(TLanguage language, TMsg id, TArgs&&... args) {
-  return fmt::format(fmt::runtime(Text(id, language)), std::forward<TArgs>(args)...);
-}
-
 // QSettings turns an unquoted comma into a list; an address or a key is one text all the same.
 QString ValueText(const QVariant& value) {
   return value.metaType().id() == QMetaType::QStringList

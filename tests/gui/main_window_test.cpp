@@ -278,7 +278,7 @@ class TMainWindowTest : public QObject {
     for (const auto& [control, text] : texts)
       QCOMPARE(S(View().Text(control)), QString::fromUtf8(text));
     QCOMPARE(S(View().Text(TControl::DatabaseDescription)),
-             S(std::string(Databases[0].Description)));
+             S(std::string(Text(Databases[0].DescriptionMsg, TLanguage::Hungarian))));
     for (TControl none : {TControl::Year, TControl::Month, TControl::Day, TControl::Month2})
       QCOMPARE(View().ItemIndex(none), -1);
     QCOMPARE(View().ItemCount(TControl::Year), 0);
@@ -573,7 +573,8 @@ class TMainWindowTest : public QObject {
     databases.setFocus();
     QTest::keyClick(&databases, Qt::Key_Down);
     QCOMPARE(databases.currentText(), "PVGIS-ERA5");
-    QCOMPARE(Find<QLabel>("DatabaseDescription").text(), S(std::string(Databases[1].Description)));
+    QCOMPARE(Find<QLabel>("DatabaseDescription").text(),
+             S(std::string(Text(Databases[1].DescriptionMsg, TLanguage::Hungarian))));
     QCOMPARE(View().ItemCount(TControl::FromYear), 19);
     QCOMPARE(S(View().ItemText(TControl::FromYear, 0)), "2005");
     QCOMPARE(S(View().Text(TControl::ToYear)), "2010");
@@ -596,7 +597,7 @@ class TMainWindowTest : public QObject {
   void writesOfTheModelRunNoHandler() {
     View().SetItemIndex(TControl::DatabaseName, 2);
     QCOMPARE(S(View().Text(TControl::DatabaseDescription)),
-             S(std::string(Databases[0].Description)));
+             S(std::string(Text(Databases[0].DescriptionMsg, TLanguage::Hungarian))));
     View().SetChecked(TControl::GPSByNumber, true);
     QVERIFY(!Find<QLineEdit>("Latitude").isEnabled());
   }

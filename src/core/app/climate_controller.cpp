@@ -1,7 +1,5 @@
 #include "app/climate_controller.h"
 
-#include <fmt/format.h>
-
 #include "app/file_names.h"
 
 #include "base/error.h"
@@ -111,8 +109,8 @@ void TClimateController::ClimateCsvSaveButtonClick() {
   }
   const TPVGISMetData& data = Data_.MetData;
   const std::string what = data.DataType == DataTypeDaily
-                               ? fmt::format("havi_klima_{}-{}", data.FromYear, data.ToYear)
-                               : std::string("havi_klima");
+                               ? Msg(TMsg::ClimateFileName, data.FromYear, data.ToYear)
+                               : Msg(TMsg::ClimateFileNameMonthly);
   const std::optional<std::string> path = View_.AskSaveFileName(
       TFileKind::Csv, SuggestedFileName("", data.Latitude, data.Longitude, what, "csv"));
   if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;

@@ -12,20 +12,16 @@ struct TDatabaseInfo {
   std::string_view Name;  // PVGIS identifier, sent as raddatabase
   int FromYear;
   int ToYear;
-  std::string_view Description;  // in Hungarian, word for word the Hungarian of DescriptionMsg
-  TMsg DescriptionMsg;           // what the user reads, in the current language
+  TMsg DescriptionMsg;  // what the user reads, in the current language
 };
 
 // The radiation databases of today's PVGIS service. SARAH2 and NSRDB are served only on the 5.2
 // API path; the first SARAH, CMSAF and COSMO are gone (projects naming them still load).
 inline constexpr std::array<TDatabaseInfo, 4> Databases{{
-    {"PVGIS-SARAH3", 2005, 2023, "Európa, Afrika, Ázsia", TMsg::DatabaseSarah3},
-    {"PVGIS-ERA5", 2005, 2023, "az egész Föld, újraanalízis", TMsg::DatabaseEra5},
-    {"PVGIS-SARAH2", 2005, 2020,
-     "Európa, Afrika, Ázsia; csak az 5.2-es API útvonalon (PVGISApiPath=/api/v5_2)",
-     TMsg::DatabaseSarah2},
-    {"PVGIS-NSRDB", 2005, 2015, "Amerika; csak az 5.2-es API útvonalon (PVGISApiPath=/api/v5_2)",
-     TMsg::DatabaseNsrdb},
+    {"PVGIS-SARAH3", 2005, 2023, TMsg::DatabaseSarah3},
+    {"PVGIS-ERA5", 2005, 2023, TMsg::DatabaseEra5},
+    {"PVGIS-SARAH2", 2005, 2020, TMsg::DatabaseSarah2},
+    {"PVGIS-NSRDB", 2005, 2015, TMsg::DatabaseNsrdb},
 }};
 
 inline constexpr std::string_view DefaultYear = "2010";

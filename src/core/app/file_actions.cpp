@@ -60,8 +60,8 @@ void TSourceController::LoadProjectClick() {
   RememberProjectFile(Data_, *path);
   ShowLoadedDataSet();
   const bool daily = Data_.MetData.DataType == DataTypeDaily;
-  View_.ShowStatus(
-      Msg(daily ? TMsg::LoadedDays : TMsg::LoadedMonths, *path, Data_.MetData.DayCount()));
+  View_.ShowStatus(daily ? Msg(TMsg::LoadedDays, *path, Data_.MetData.DayCount())
+                         : Msg(TMsg::LoadedMonths, *path, Data_.MetData.DayCount()));
 }
 
 void TSourceController::ShowLoadedDataSet() {

@@ -315,8 +315,8 @@ class TBatch {
     Deadline = LastReport + std::chrono::seconds(std::max(1L, Options.TotalTimeoutSeconds));
     while (Finished < Requests.size() && !Cancelled && !Stopped) {
       if (TClock::now() >= Deadline) {
-        FailRest(TransferFailureMessage(TTransferFailure::Timeout,
-                                        "the download as a whole took too long"));
+        FailRest(
+            TransferFailureMessage(TTransferFailure::Timeout, Text(TMsg::TransferTookTooLong)));
         break;
       }
       StartMore();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
+#include "base/messages.h"
 #include "data/project_file.h"
 #include "support/fake_http_client.h"
 #include "support/fake_view.h"
@@ -96,9 +97,30 @@ TEST_F(ClimateActionsTest, ALoadedSetShowsItsTableAndChartAndTheButtonTakesNewLi
   const std::string csv = (Dir.Path() / "climate.csv").string();
   View.NextSaveFileName = csv;
   Form.Climate().ClimateCsvSaveButtonClick();
+  EXPECT_NE(View.LastSuggestedName.find("havi_klima"), std::string::npos) << View.LastSuggestedName;
   const std::string text = ReadWholeFile(csv);
   EXPECT_TRUE(text.starts_with("hónap,T,hK,vízszintes,0,30,")) << text;
   EXPECT_NE(text.find("\n2,2.0,10752,36.4,2.8,"), std::string::npos) << text;
+}
+
+// In English the page and its copy read English; the CSV file is for other tools and stays as it
+// is, only its suggested name follows the language.
+TEST_F(ClimateActionsTest, InEnglishTheCopyFollowsTheLanguageAndTheCsvDoesNot) {
+  struct TEnglish {
+    TEnglish() { SetLanguage(TLanguage::English); }
+    ~TEnglish() { SetLanguage(TLanguage::Hungarian); }
+  } english;
+  Load(MonthlySet());
+  Form.Climate().CopyClimateButtonClick();
+  EXPECT_TRUE(View.Clipboard.starts_with("month\tT\thK\thorizontal\t0\t30\t")) << View.Clipboard;
+  EXPECT_NE(View.Clipboard.find("\nyear\t"), std::string::npos) << View.Clipboard;
+
+  const std::string csv = (Dir.Path() / "climate.csv").string();
+  View.NextSaveFileName = csv;
+  Form.Climate().ClimateCsvSaveButtonClick();
+  EXPECT_NE(View.LastSuggestedName.find("monthly_climate"), std::string::npos)
+      << View.LastSuggestedName;
+  EXPECT_TRUE(ReadWholeFile(csv).starts_with("hónap,T,hK,vízszintes,0,30,"));
 }
 
 TEST_F(ClimateActionsTest, WithoutADataSetOrWithABadLimitTheButtonSaysWhy) {

@@ -1,5 +1,6 @@
 #include "base/messages.h"
 
+#include <fmt/args.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +63,50 @@ TEST(Messages, EveryIdHasBothLanguagesWithTheSameFields) {
   }
 }
 
+// The count a call of Msg is held to while compiling. Every valid case is cross-checked with fmt
+// itself: that many arguments format, one fewer is refused.
+TEST(Messages, ArgumentCountIsWhatFmtNeeds) {
+  const struct {
+    std::string_view Text;
+    int Expected;
+  } cases[] = {
+      {"", 0},
+      {"no field", 0},
+      {"„{}” nem érvényes", 1},
+      {"{} and {}", 2},
+      {"{{}} literal braces", 0},
+      {"{{{}}}", 1},
+      {"{0}", 1},
+      {"{1} before {0}", 2},
+      {"{1} only", 2},
+      {"{0} {0}", 1},
+      {"{:>5}", 1},
+      {"{:>{}}", 2},
+      {"{0:>{1}}", 2},
+      {"{:x} {:08}", 2},
+      {"{10}", 11},
+      {"{} {0}", -1},
+      {"{0} {}", -1},
+      {"{", -1},
+      {"}", -1},
+      {"a } b", -1},
+      {"{0", -1},
+      {"{:>{}", -1},
+      {"{name}", -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(message_detail::ArgumentCount(c.Text), c.Expected) << c.Text;
+    if (c.Expected < 0) continue;
+    fmt::dynamic_format_arg_store<fmt::format_context> args;
+    for (int i = 0; i < c.Expected; ++i) args.push_back(i + 1);
+    EXPECT_NO_THROW(static_cast<void>(fmt::vformat(c.Text, args))) << c.Text;
+    if (c.Expected == 0) continue;
+    fmt::dynamic_format_arg_store<fmt::format_context> fewer;
+    for (int i = 0; i + 1 < c.Expected; ++i) fewer.push_back(i + 1);
+    EXPECT_THROW(static_cast<void>(fmt::vformat(c.Text, fewer)), fmt::format_error) << c.Text;
+  }
+}
+
 TEST(Messages, FollowTheLanguageSet) {
   EXPECT_EQ(CurrentLanguage(), TLanguage::Hungarian);  // until a front end says otherwise
   EXPECT_EQ(Msg(TMsg::ServerErrorStatus, 503), "A szerver hibát jelzett: HTTP 503");
@@ -69,8 +114,12 @@ TEST(Messages, FollowTheLanguageSet) {
     const TLanguageGuard english(TLanguage::English);
     EXPECT_EQ(Text(TMsg::ErrorCaption), Text(TMsg::ErrorCaption, TLanguage::English));
     EXPECT_EQ(Msg(TMsg::ServerErrorStatus, 503), "The server reported an error: HTTP 503");
+    EXPECT_EQ(MsgIn(TLanguage::Hungarian, TMsg::ServerErrorStatus, 503),
+              "A szerver hibát jelzett: HTTP 503");
   }
   EXPECT_EQ(Text(TMsg::ErrorCaption), "Hiba");
+  EXPECT_EQ(MsgIn(TLanguage::English, TMsg::ServerErrorStatus, 503),
+            "The server reported an error: HTTP 503");
 }
 
 TEST(ChooseLanguage, TheSettingFirstThenTheFirstLocaleVariableSet) {
