@@ -90,8 +90,7 @@ float ReadCoordinate(std::string_view option, const std::string& text) {
 
 std::string ReadTextFile(const std::string& path) {
   // An input is read whole, so it has a bound: the same as a reply of the service.
-  return ReadInputFile(
-      path, {std::uintmax_t{256} << 20, TMsg::CliInputNotRegular, TMsg::CliInputTooLarge});
+  return ReadInputFile(path, TInputFileKind::CommandInput, std::uintmax_t{256} << 20);
 }
 
 void RefuseOutputOverInput(const TCliContext& context, const std::vector<TOptionFile>& outputs,

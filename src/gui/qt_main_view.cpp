@@ -1,5 +1,7 @@
 #include "qt_main_view.h"
 
+#include <stdexcept>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -88,7 +90,8 @@ TQtMainView::TQtMainView(QMainWindow& window) : Window_(window) {
     const QString name = ToQt(ControlNames[i]);
     QObject* object = name == window.objectName() ? &window : window.findChild<QObject*>(name);
     if (!object) object = FindChartSeries(window, name);
-    if (!object) throw TOrvexError("A főablakból hiányzik a vezérlő: " + ToCore(name));
+    // A fault of the build, not of the user: the .ui file and controls.h disagree.
+    if (!object) throw std::logic_error("the main window has no control named " + ToCore(name));
     // The model writes plain text; a "<" in a value must not turn a label into rich text.
     if (auto* label = qobject_cast<QLabel*>(object)) label->setTextFormat(Qt::PlainText);
     Controls_[static_cast<size_t>(i)] = object;

@@ -671,14 +671,24 @@ class TMainWindowTest : public QObject {
   }
 
   void guardShowsWhatEscapesInTheErrorBox() {
+    // A failure meant for the user in the box it asks for; a fault of the program critical.
     struct TCase {
       std::function<void()> Handler;
       QString Message;
+      QMessageBox::Icon Icon;
+      QString Caption;
     };
     const TCase cases[] = {
-        {[] { throw TOrvexError("Hibás érték abc"); }, QStringLiteral("Hibás érték abc")},
-        {[] { throw std::runtime_error("disk full"); }, QStringLiteral("disk full")},
-        {[] { throw 42; }, QStringLiteral("Ismeretlen hiba.")},
+        {[] { throw TOrvexError("Hibás érték abc"); }, QStringLiteral("Hibás érték abc"),
+         QMessageBox::Warning, Window->windowTitle()},
+        {[] { throw TransferError("HTTP 500"); }, QStringLiteral("HTTP 500"), QMessageBox::Warning,
+         QStringLiteral("Hiba")},
+        {[] { throw TOrvexError("sérült", TSeverity::Error, TCaption::Program); },
+         QStringLiteral("sérült"), QMessageBox::Critical, QStringLiteral("Orvex")},
+        {[] { throw std::runtime_error("disk full"); }, QStringLiteral("disk full"),
+         QMessageBox::Critical, QStringLiteral("Orvex")},
+        {[] { throw 42; }, QStringLiteral("Ismeretlen hiba."), QMessageBox::Critical,
+         QStringLiteral("Orvex")},
     };
     for (const TCase& c : cases) {
       QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -691,8 +701,8 @@ class TMainWindowTest : public QObject {
         box.accept();
       });
       RunGuarded(Window.get(), c.Handler);
-      QCOMPARE(icon, QMessageBox::Critical);
-      QCOMPARE(caption, "Orvex");
+      QCOMPARE(icon, c.Icon);
+      QCOMPARE(caption, c.Caption);
       QCOMPARE(text, c.Message);
     }
     bool ran = false;
@@ -715,7 +725,7 @@ class TMainWindowTest : public QObject {
     });
     QTest::mouseClick(&Find<QPushButton>("ShowOnMapButton"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(caption, "Orvex");
+    QCOMPARE(caption, Window->windowTitle());
     QCOMPARE(text, "A földrajzi szélesség másodperce nem olvasható szám: „abc”");
     QCOMPARE(second.property("invalid").toBool(), true);
     QCOMPARE(Window->focusWidget(), &second);

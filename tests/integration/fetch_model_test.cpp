@@ -55,7 +55,7 @@ struct TWindow {
   void Fetch(const char* year) {
     View.Choose(TControl::FromYear, year);
     View.Choose(TControl::ToYear, year);
-    Form.Source().GetMetDataButtonClick();
+    Form.Run([this] { Form.Source().GetMetDataButtonClick(); });
   }
   const std::vector<std::string>& Years() const { return View.State(TControl::Year).Items; }
 };
@@ -186,21 +186,18 @@ TEST_F(FetchModel, TransferFaultsEndInOneMessageAndNoData) {
   }
 }
 
-// Random bytes are no PVGIS answer, yet all 13 transfers succeeded: no transfer message, but
-// the reading fails with a message the window shows in its standard box (a quote of the reply
-// cleaned of control bytes), and nothing of it is kept or cached.
+// Random bytes are no PVGIS answer, yet all 13 transfers succeeded: the reading fails with a
+// message the window shows in the window's own box rather than as a failed transfer (a quote of
+// the reply cleaned of control bytes), and nothing of it is kept or cached.
 TEST_F(FetchModel, GarbageAnswersFailWithAMessageAndLeaveNothing) {
   TStandin standin({"--garbage"});
   TWindow window(SettingsFor(standin));
-  try {
-    window.Fetch("2015");
-    ADD_FAILURE() << "random bytes were read as data";
-  } catch (const TOrvexError& e) {
-    const std::string message = e.what();
-    EXPECT_TRUE(message.starts_with("A PVGIS válaszában nincs óránkénti adat.")) << message;
-    EXPECT_EQ(message.find_first_of("\r\n\t"), std::string::npos);
-  }
-  EXPECT_TRUE(window.View.Messages.empty());
+  window.Fetch("2015");
+  ASSERT_EQ(window.View.Messages.size(), 1u);
+  const std::string message = window.View.Messages[0].Text;
+  EXPECT_TRUE(message.starts_with("A PVGIS válaszában nincs óránkénti adat.")) << message;
+  EXPECT_EQ(message.find_first_of("\r\n\t"), std::string::npos);
+  EXPECT_NE(window.View.Messages[0].Caption, "Hiba");
   EXPECT_EQ(window.Form.Data().MetData.DayCount(), 0);
   EXPECT_EQ(window.Form.Data().DataSetCache.Size(), 0u);
 }

@@ -4,22 +4,19 @@
 #include <cstdint>
 #include <string>
 
-#include "base/messages.h"
-
 namespace orvex {
 
-// The messages of one kind of input: `notRegular` takes the path; `tooLarge` the size and the
-// bound in MiB, then the path.
-struct TInputFileKind {
-  std::uintmax_t MaxBytes;
-  TMsg NotRegular;
-  TMsg TooLarge;
+// The kinds of input, each with its own words for a refusal.
+enum class TInputFileKind {
+  Project,      // a project file
+  CommandInput  // a file orvex-cli reads whole: a table, a series, a list
 };
 
-// Throws TOrvexError with the kind's message (FileNotOpened when it is not there).
-void CheckInputFile(const std::string& path, const TInputFileKind& kind);
+// Throws TOrvexError with the kind's message (FileNotOpened when it is not there) for a file
+// that is not there, is no regular file, or is larger than `maxBytes`.
+void CheckInputFile(const std::string& path, TInputFileKind kind, std::uintmax_t maxBytes);
 
 // The file whole, after CheckInputFile.
-std::string ReadInputFile(const std::string& path, const TInputFileKind& kind);
+std::string ReadInputFile(const std::string& path, TInputFileKind kind, std::uintmax_t maxBytes);
 
 }  // namespace orvex

@@ -253,7 +253,7 @@ namespace {
 
 // What can be told of a file before the parser sees it, in the words of a project file.
 void CheckProjectFileHead(const std::string& path) {
-  CheckInputFile(path, {MaxProjectFileBytes, TMsg::ProjectNotRegular, TMsg::ProjectTooLarge});
+  CheckInputFile(path, TInputFileKind::Project, MaxProjectFileBytes);
   switch (ClassifyHead(path)) {
     case TXmlHead::Empty:
       throw TOrvexError(Msg(TMsg::ProjectEmpty, path));
