@@ -5,7 +5,9 @@
 // NineteenYearFetchPeak: the peak memory of a whole 19-year 13-plane fetch (FetchDataSet, the
 // default 4 transfers at once), in a child process of its own so that nothing else this program
 // did counts. Counters: base_MiB (the child before the fetch), peak_MiB (its high-water mark),
-// data_MiB (the data set read), and limit_MiB = 2 x (base + data), the peak it must stay within.
+// fetch_MiB (the peak above the base: what the fetch adds to any program), data_MiB (the data set
+// read), and limit_MiB = 2 x (base + data), the peak it must stay within. This program's base is
+// far below the window's (about 27 MiB), so limit_MiB is the stricter yardstick.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -79,8 +81,10 @@ TFetchPeak MeasureFetchPeak() {
     request.DataType = orvex::DataTypeDaily;
     request.BaseAddress = fmt::format("http://127.0.0.1:{}/api/v5_3", port);
     const auto client = orvex::MakeCurlHttpClient(orvex::THttpOptions{});
-    const orvex::TTransferAll transfer = [&](const std::vector<std::string>& urls) {
-      return client->GetAll(urls, 4, nullptr);
+    // As the programs run it: each reply handed on as it arrives.
+    const orvex::TTransferAll transfer = [&](const std::vector<std::string>& urls,
+                                             const orvex::TResultSink& each) {
+      client->GetEach(urls, 4, nullptr, each);
     };
     orvex::TDataSetCache cache;
     orvex::TPVGISMetData data;
@@ -152,6 +156,7 @@ void NineteenYearFetchPeak(benchmark::State& state) {
   const auto mib = [](long kib) { return static_cast<double>(kib) / 1024; };
   state.counters["base_MiB"] = mib(peak.BaseKiB);
   state.counters["peak_MiB"] = mib(peak.PeakKiB);
+  state.counters["fetch_MiB"] = mib(peak.PeakKiB - peak.BaseKiB);
   state.counters["data_MiB"] = mib(peak.DataKiB);
   state.counters["limit_MiB"] = 2 * mib(peak.BaseKiB + peak.DataKiB);
 #endif

@@ -176,8 +176,10 @@ int RunBatch(const std::vector<TPlace>& places, const TPlaceWork& work, TCliCont
     // One client per worker: a client runs one call at a time.
     std::shared_ptr<THttpClient> client =
         MakeCurlHttpClient(HttpOptionsFrom(context.Settings, UserAgentText()));
-    TTransferAll direct = [client, parallel](const std::vector<std::string>& urls) {
-      return client->GetAll(urls, parallel, [](int) { return !Interrupted; });
+    TTransferAll direct = [client, parallel](const std::vector<std::string>& urls,
+                                             const TResultSink& each) {
+      client->GetEach(
+          urls, parallel, [](int) { return !Interrupted; }, each);
     };
     transfers.push_back(
         CountedAsked(context.BehindCache(CountedSent(std::move(direct), counts)), counts));

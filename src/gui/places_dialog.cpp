@@ -154,8 +154,10 @@ void TPlacesDialog::Start() {
   for (size_t w = 0; w < std::min(places.size(), static_cast<size_t>(parallel)); ++w) {
     std::shared_ptr<THttpClient> client =
         MakeCurlHttpClient(HttpOptionsFrom(Settings_, UserAgentText()));
-    TTransferAll direct = [client, parallel, this](const std::vector<std::string>& urls) {
-      return client->GetAll(urls, parallel, [this](int) { return !Cancelled_; });
+    TTransferAll direct = [client, parallel, this](const std::vector<std::string>& urls,
+                                                   const TResultSink& each) {
+      client->GetEach(
+          urls, parallel, [this](int) { return !Cancelled_; }, each);
     };
     transfers.push_back(cache ? CachingTransfer(std::move(direct), cache) : std::move(direct));
   }

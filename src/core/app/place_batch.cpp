@@ -71,16 +71,18 @@ std::string PlaceTableHeader(const TPlaceWork& work) {
 }
 
 TTransferAll CountedSent(TTransferAll direct, TPlaceBatchCounts& counts) {
-  return [direct = std::move(direct), &counts](const std::vector<std::string>& urls) {
+  return [direct = std::move(direct), &counts](const std::vector<std::string>& urls,
+                                               const TResultSink& each) {
     counts.Sent += static_cast<long>(urls.size());
-    return direct(urls);
+    direct(urls, each);
   };
 }
 
 TTransferAll CountedAsked(TTransferAll cached, TPlaceBatchCounts& counts) {
-  return [cached = std::move(cached), &counts](const std::vector<std::string>& urls) {
+  return [cached = std::move(cached), &counts](const std::vector<std::string>& urls,
+                                               const TResultSink& each) {
     counts.Asked += static_cast<long>(urls.size());
-    return cached(urls);
+    cached(urls, each);
   };
 }
 
