@@ -1,5 +1,6 @@
 #include "app/place_batch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -84,6 +85,10 @@ TTransferAll CountedAsked(TTransferAll cached, TPlaceBatchCounts& counts) {
     counts.Asked += static_cast<long>(urls.size());
     cached(urls, each);
   };
+}
+
+size_t PlaceBatchWorkers(size_t places, int parallelTransfers) {
+  return std::min(places, 2 * static_cast<size_t>(std::max(1, parallelTransfers)));
 }
 
 TPlaceBatchOutcome RunPlaceBatch(const std::vector<TPlace>& places, const TPlaceWork& work,

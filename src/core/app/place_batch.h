@@ -66,6 +66,11 @@ struct TPlaceBatchOutcome {
   std::string StopMessage;  // why the run stopped before its end, when it did
 };
 
+// How many places a batch run has under way, so as many transfers (a client each) are made: twice
+// the transfers that may run at once (ParallelTransfers, which the process's request gate still
+// holds to), so that while a place reads its reply and writes its line another's request is out.
+size_t PlaceBatchWorkers(size_t places, int parallelTransfers);
+
 // Runs `work` over `places`, one worker per transfer of `transfers` (each a client of its own).
 // `line` gets each place's line, on the calling thread, in the order of `places`; after a cancel
 // or a stop the lines complete behind an unfinished place follow in order too. `tick` is called

@@ -37,7 +37,8 @@ TTransferAll CachingTransfer(TTransferAll transfer, std::shared_ptr<const TReply
         if (prepared) {
           auto pending = std::make_shared<TPendingReply>(std::move(*prepared));
           result.Settle = [cache, pending](TReplyVerdict verdict) {
-            if (verdict == TReplyVerdict::Accepted && pending->Commit()) cache->Trim();
+            if (verdict == TReplyVerdict::Accepted && pending->Commit())
+              cache->TrimAfterAdding(pending->Bytes());
           };
         }
       }
