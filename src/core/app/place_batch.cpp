@@ -88,7 +88,7 @@ TTransferAll CountedAsked(TTransferAll cached, TPlaceBatchCounts& counts) {
 }
 
 size_t PlaceBatchWorkers(size_t places, int parallelTransfers) {
-  return std::min(places, 2 * static_cast<size_t>(std::max(1, parallelTransfers)));
+  return std::min(places, static_cast<size_t>(std::max(1, parallelTransfers)));
 }
 
 TPlaceBatchOutcome RunPlaceBatch(const std::vector<TPlace>& places, const TPlaceWork& work,

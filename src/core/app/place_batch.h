@@ -66,9 +66,9 @@ struct TPlaceBatchOutcome {
   std::string StopMessage;  // why the run stopped before its end, when it did
 };
 
-// How many places a batch run has under way, so as many transfers (a client each) are made: twice
-// the transfers that may run at once (ParallelTransfers, which the process's request gate still
-// holds to), so that while a place reads its reply and writes its line another's request is out.
+// How many places a batch run has under way, so as many transfers (a client each) are made: as
+// many as transfers may run at once (ParallelTransfers), so that ParallelTransfers=1 is one place
+// at a time; more add a heap arena each.
 size_t PlaceBatchWorkers(size_t places, int parallelTransfers);
 
 // Runs `work` over `places`, one worker per transfer of `transfers` (each a client of its own).
