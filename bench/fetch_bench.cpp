@@ -1,15 +1,28 @@
 // How much parallel transfers save on a 13-plane download when every answer takes 300 ms,
 // against pvgis-standin on 127.0.0.1. Read the runs against GetOnePlane: 13 at once should take
 // little more than one plane, 4 at once (the default) little more than four rounds.
+//
+// NineteenYearFetchPeak: the peak memory of a whole 19-year 13-plane fetch (FetchDataSet, the
+// default 4 transfers at once), in a child process of its own so that nothing else this program
+// did counts. Counters: base_MiB (the child before the fetch), peak_MiB (its high-water mark),
+// fetch_MiB (the peak above the base: what the fetch adds to any program), data_MiB (the data set
+// read), and limit_MiB = 2 x (base + data), the peak it must stay within. This program's base is
+// far below the window's (about 27 MiB), so limit_MiB is the stricter yardstick.
+#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "net/http_client.h"
+#include "pvgis/fetch.h"
 #include "standin_process.h"
 
 namespace {
@@ -34,6 +47,68 @@ std::vector<std::string> ThirteenPlaneUrls() {
                     Standin().Port, angle, aspect));
   }
   return urls;
+}
+
+// A line "Name:  1234 kB" of /proc/self/status, in KiB; 0 when missing.
+long StatusKiB(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(name + ":")) return std::stol(line.substr(name.size() + 1));
+  return 0;
+}
+
+struct TFetchPeak {
+  long BaseKiB = 0;
+  long PeakKiB = 0;
+  long DataKiB = 0;
+};
+
+// The fetch, run in a forked child; what it measured comes back through a pipe.
+TFetchPeak MeasureFetchPeak() {
+  const int port = Standin().Port;
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    TFetchPeak peak;
+    peak.BaseKiB = StatusKiB("VmRSS");
+    orvex::TFetchRequest request;
+    request.Latitude = 47.5f;
+    request.Longitude = 19.04f;
+    request.DatabaseName = "PVGIS-SARAH3";
+    request.FromYear = "2005";
+    request.ToYear = "2023";
+    request.DataType = orvex::DataTypeDaily;
+    request.BaseAddress = fmt::format("http://127.0.0.1:{}/api/v5_3", port);
+    const auto client = orvex::MakeCurlHttpClient(orvex::THttpOptions{});
+    // As the programs run it: each reply handed on as it arrives.
+    const orvex::TTransferAll transfer = [&](const std::vector<std::string>& urls,
+                                             const orvex::TResultSink& each) {
+      client->GetEach(urls, 4, nullptr, each);
+    };
+    orvex::TDataSetCache cache;
+    orvex::TPVGISMetData data;
+    bool ok = false;
+    try {
+      ok = orvex::FetchDataSet(request, cache, transfer, data) == orvex::TTransferOutcome::Complete;
+    } catch (const std::exception& failed) {
+      std::fprintf(stderr, "fetch failed: %s\n", failed.what());  // ok stays false: no figure
+    }
+    peak.PeakKiB = StatusKiB("VmHWM");
+    peak.DataKiB = static_cast<long>(data.Days.capacity() * sizeof(orvex::TPVGISMetDay) / 1024);
+    if (ok && write(fds[1], &peak, sizeof peak) != sizeof peak) ok = false;
+    _exit(ok ? 0 : 1);
+  }
+  close(fds[1]);
+  TFetchPeak peak;
+  const bool got = read(fds[0], &peak, sizeof peak) == sizeof peak;
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error("the fetch failed");
+  return peak;
 }
 #endif
 
@@ -72,6 +147,23 @@ void GetAllThirteenPlanes(benchmark::State& state) {
 #endif
 }
 
+void NineteenYearFetchPeak(benchmark::State& state) {
+#ifndef ORVEX_PVGIS_STANDIN
+  state.SkipWithError("built without pvgis-standin");
+  for (auto _ : state) {
+  }
+#else
+  TFetchPeak peak;
+  for (auto _ : state) peak = MeasureFetchPeak();
+  const auto mib = [](long kib) { return static_cast<double>(kib) / 1024; };
+  state.counters["base_MiB"] = mib(peak.BaseKiB);
+  state.counters["peak_MiB"] = mib(peak.PeakKiB);
+  state.counters["fetch_MiB"] = mib(peak.PeakKiB - peak.BaseKiB);
+  state.counters["data_MiB"] = mib(peak.DataKiB);
+  state.counters["limit_MiB"] = 2 * mib(peak.BaseKiB + peak.DataKiB);
+#endif
+}
+
 BENCHMARK(GetOnePlane)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(GetAllThirteenPlanes)
     ->ArgName("parallel")
@@ -81,6 +173,7 @@ BENCHMARK(GetAllThirteenPlanes)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(NineteenYearFetchPeak)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -169,15 +169,15 @@ int RunBatch(const std::vector<TPlace>& places, const TPlaceWork& work, TCliCont
   TPlaceBatchCounts counts;
   std::vector<TTransferAll> transfers;
   const int parallel = std::max(1, context.Settings.ParallelTransfers);
-  // As many places under way as transfers at once: more add a heap arena each, and the bench
-  // showed more memory for hardly more requests a second.
-  const size_t workers = std::min(places.size(), static_cast<size_t>(parallel));
+  const size_t workers = PlaceBatchWorkers(places.size(), parallel);
   for (size_t w = 0; w < workers; ++w) {
     // One client per worker: a client runs one call at a time.
     std::shared_ptr<THttpClient> client =
         MakeCurlHttpClient(HttpOptionsFrom(context.Settings, UserAgentText()));
-    TTransferAll direct = [client, parallel](const std::vector<std::string>& urls) {
-      return client->GetAll(urls, parallel, [](int) { return !Interrupted; });
+    TTransferAll direct = [client, parallel](const std::vector<std::string>& urls,
+                                             const TResultSink& each) {
+      client->GetEach(
+          urls, parallel, [](int) { return !Interrupted; }, each);
     };
     transfers.push_back(
         CountedAsked(context.BehindCache(CountedSent(std::move(direct), counts)), counts));

@@ -39,9 +39,9 @@ std::string TCliContext::PVGISServiceRoot() const {
 }
 
 TTransferAll TCliContext::Transfer() {
-  TTransferAll transfer = [this](const std::vector<std::string>& urls) {
+  TTransferAll transfer = [this](const std::vector<std::string>& urls, const TResultSink& each) {
     if (!Client) Client = MakeCurlHttpClient(HttpOptionsFrom(Settings, UserAgentText()));
-    return Client->GetAll(urls, Settings.ParallelTransfers, nullptr);
+    Client->GetEach(urls, Settings.ParallelTransfers, nullptr, each);
   };
   return BehindCache(std::move(transfer));
 }

@@ -150,12 +150,14 @@ void TPlacesDialog::Start() {
   if (cache && cache->Problem()) cache = nullptr;
   const int parallel = std::max(1, Settings_.ParallelTransfers);
   std::vector<TTransferAll> transfers;
-  // As orvex-cli batch: as many places under way as transfers at once.
-  for (size_t w = 0; w < std::min(places.size(), static_cast<size_t>(parallel)); ++w) {
+  // As orvex-cli batch.
+  for (size_t w = 0; w < PlaceBatchWorkers(places.size(), parallel); ++w) {
     std::shared_ptr<THttpClient> client =
         MakeCurlHttpClient(HttpOptionsFrom(Settings_, UserAgentText()));
-    TTransferAll direct = [client, parallel, this](const std::vector<std::string>& urls) {
-      return client->GetAll(urls, parallel, [this](int) { return !Cancelled_; });
+    TTransferAll direct = [client, parallel, this](const std::vector<std::string>& urls,
+                                                   const TResultSink& each) {
+      client->GetEach(
+          urls, parallel, [this](int) { return !Cancelled_; }, each);
     };
     transfers.push_back(cache ? CachingTransfer(std::move(direct), cache) : std::move(direct));
   }

@@ -113,6 +113,37 @@ TEST_F(CurlHttpClient, GetAllReturnsTheAnswersInTheOrderOfTheUrls) {
   EXPECT_EQ(standin.RequestLog().size(), 3 * urls.size());
 }
 
+// Each result reaches the sink once, before the call returns; a sink that throws ends the
+// transfers still under way, gives the exception to the caller and frees every running place of
+// the process's gate, so the next call runs whole.
+TEST_F(CurlHttpClient, GetEachHandsOnEveryResultOnceAndStopsWhenTheSinkThrows) {
+  TStandin standin({"--latency-ms", "100"});
+  const auto client = MakeCurlHttpClient(FastOptions());
+  const std::vector<std::string> urls = ThirteenPlaneUrls(standin);
+  std::vector<int> seen(urls.size(), 0);
+  client->GetEach(urls, 4, nullptr, [&](std::size_t index, THttpResult&& result) {
+    ASSERT_LT(index, urls.size());
+    ++seen[index];
+    EXPECT_TRUE(result.Ok) << result.Error;
+    const int aspect = index == 0 ? 0 : static_cast<int>(index - 1) * 30 - 180;
+    EXPECT_TRUE(Contains(result.Body, fmt::format("\r\nAzimuth: {} deg. \r\n", aspect))) << index;
+  });
+  EXPECT_EQ(seen, std::vector<int>(urls.size(), 1));
+
+  struct TStop {};
+  int calls = 0;
+  EXPECT_THROW(client->GetEach(urls, 4, nullptr,
+                               [&](std::size_t, THttpResult&&) {
+                                 ++calls;
+                                 throw TStop{};
+                               }),
+               TStop);
+  EXPECT_EQ(calls, 1);
+  EXPECT_LT(standin.RequestLog().size(), 2 * urls.size()) << "the rest were not sent";
+  const auto results = client->GetAll(urls, 4, nullptr);
+  for (const THttpResult& result : results) EXPECT_TRUE(result.Ok) << result.Error;
+}
+
 // The first failure ends the call: what finished before it keeps its answer, the rest come
 // back stopped with a message of their own, and the failure itself keeps its status.
 TEST_F(CurlHttpClient, OneFailingPlaneStopsTheRest) {

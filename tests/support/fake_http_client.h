@@ -36,20 +36,19 @@ class TFakeHttpClient : public THttpClient {
       return {false, false, result.Status, "", "too large"};
     return result;
   }
-  std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
-                                  const TTransferProgress& progress) override {
+  // In the order of the URLs, each handed on as it is made.
+  void GetEach(const std::vector<std::string>& urls, int parallel,
+               const TTransferProgress& progress, const TResultSink& each) override {
     ParallelAsked.push_back(parallel);
-    std::vector<THttpResult> results;
     bool cancelled = false;
-    for (const std::string& url : urls) {
+    for (size_t i = 0; i < urls.size(); ++i) {
       if (cancelled) {
-        results.push_back({false, true, 0, "", "Megszakítva"});
+        each(i, {false, true, 0, "", "Megszakítva"});
         continue;
       }
-      results.push_back(Get(url));
-      if (progress && !progress(static_cast<int>(results.size()))) cancelled = true;
+      each(i, Get(urls[i]));
+      if (progress && !progress(static_cast<int>(i + 1))) cancelled = true;
     }
-    return results;
   }
 };
 

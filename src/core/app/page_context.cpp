@@ -37,16 +37,19 @@ THttpClient& TPageContext::Client() {
 }
 
 TTransferAll TPageContext::ProgressTransfer(std::string text) {
-  TTransferAll transfer = [this, text = std::move(text)](const std::vector<std::string>& urls) {
-    std::vector<THttpResult> results;
+  // The replies reach `each` on the progress dialog's worker thread while this one waits.
+  TTransferAll transfer = [this, text = std::move(text)](const std::vector<std::string>& urls,
+                                                         const TResultSink& each) {
     THttpClient& client = Client();
     View.RunWithProgress(text, static_cast<int>(urls.size()), [&](TProgress& progress) {
-      results = client.GetAll(urls, Settings.ParallelTransfers, [&progress](int finished) {
-        progress.Report(finished);
-        return !progress.Cancelled();
-      });
+      client.GetEach(
+          urls, Settings.ParallelTransfers,
+          [&progress](int finished) {
+            progress.Report(finished);
+            return !progress.Cancelled();
+          },
+          each);
     });
-    return results;
   };
   if (!ReplyCache_ || ReplyCache_->Problem()) return transfer;  // said once, at the start
   return CachingTransfer(std::move(transfer), ReplyCache_);

@@ -1,5 +1,6 @@
 #include "app/place_batch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -71,17 +72,23 @@ std::string PlaceTableHeader(const TPlaceWork& work) {
 }
 
 TTransferAll CountedSent(TTransferAll direct, TPlaceBatchCounts& counts) {
-  return [direct = std::move(direct), &counts](const std::vector<std::string>& urls) {
+  return [direct = std::move(direct), &counts](const std::vector<std::string>& urls,
+                                               const TResultSink& each) {
     counts.Sent += static_cast<long>(urls.size());
-    return direct(urls);
+    direct(urls, each);
   };
 }
 
 TTransferAll CountedAsked(TTransferAll cached, TPlaceBatchCounts& counts) {
-  return [cached = std::move(cached), &counts](const std::vector<std::string>& urls) {
+  return [cached = std::move(cached), &counts](const std::vector<std::string>& urls,
+                                               const TResultSink& each) {
     counts.Asked += static_cast<long>(urls.size());
-    return cached(urls);
+    cached(urls, each);
   };
+}
+
+size_t PlaceBatchWorkers(size_t places, int parallelTransfers) {
+  return std::min(places, static_cast<size_t>(std::max(1, parallelTransfers)));
 }
 
 TPlaceBatchOutcome RunPlaceBatch(const std::vector<TPlace>& places, const TPlaceWork& work,

@@ -66,6 +66,11 @@ struct TPlaceBatchOutcome {
   std::string StopMessage;  // why the run stopped before its end, when it did
 };
 
+// How many places a batch run has under way, so as many transfers (a client each) are made: as
+// many as transfers may run at once (ParallelTransfers), so that ParallelTransfers=1 is one place
+// at a time; more add a heap arena each.
+size_t PlaceBatchWorkers(size_t places, int parallelTransfers);
+
 // Runs `work` over `places`, one worker per transfer of `transfers` (each a client of its own).
 // `line` gets each place's line, on the calling thread, in the order of `places`; after a cancel
 // or a stop the lines complete behind an unfinished place follow in order too. `tick` is called

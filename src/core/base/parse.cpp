@@ -1,5 +1,6 @@
 #include "base/parse.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -67,27 +68,49 @@ TOrvexError NotAnInteger(std::string_view text) {
 }  // namespace
 
 // The common shape of downloaded numbers, [+-]digits[.digits] with at most 15 digits and no
-// exponent, read exactly: the digits and the power of ten are both exact doubles, so one
-// division gives the correctly rounded value, the same as the general reader. nullopt for any
-// other shape, which then takes the general way.
-std::optional<double> FastDecimal(std::string_view s) {
+// exponent, read exactly (DecimalFloat). nullopt for any other shape, which then takes the
+// general way.
+std::optional<float> FastDecimal(std::string_view s) {
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  float value = 0;
+  const char* const stop = ReadDecimal(p, end, value);
+  if (!stop) return std::nullopt;
+  // An exponent, or a comma that would have been a decimal point, needs the general way.
+  if (stop < end && (*stop == 'e' || *stop == 'E' || *stop == ',')) return std::nullopt;
+  return negative ? -value : value;
+}
+
+// The digits and the power of ten are both exact doubles, so their quotient rounded once is the
+// general reader's double. A product with the rounded 1/10^n is within two units of that
+// double's last place, so it gives the same float unless it lies next to a point halfway between
+// two floats; only there the (much slower) division decides.
+float DecimalFloat(uint64_t mantissa, int decimals) {
   static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  size_t i = 0;
-  const bool negative = i < s.size() && s[i] == '-';
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  static constexpr double Inverses[] = {1e0,  1e-1, 1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                        1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+  const double m = static_cast<double>(mantissa);
+  double q = m * Inverses[decimals];
+  // The 29 bits a float drops; 0x10000000 is exactly halfway.
+  const auto dropped = static_cast<uint32_t>(std::bit_cast<uint64_t>(q) & 0x1FFFFFFF);
+  if (dropped - (0x10000000u - 8u) <= 16u) q = m / Powers[decimals];
+  return static_cast<float>(q);
+}
+
+const char* ReadDecimal(const char* p, const char* end, float& value) {
   uint64_t mantissa = 0;
   int digits = 0, decimals = 0;
-  for (; i < s.size() && IsDigit(s[i]); ++i, ++digits) mantissa = mantissa * 10 + (s[i] - '0');
-  if (i < s.size() && s[i] == '.') {
-    for (++i; i < s.size() && IsDigit(s[i]); ++i, ++digits, ++decimals)
-      mantissa = mantissa * 10 + (s[i] - '0');
-  }
-  if (digits == 0 || digits > 15) return std::nullopt;
-  // An exponent, or a comma that would have been a decimal point, needs the general way.
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == ',')) return std::nullopt;
-  const double value = static_cast<double>(mantissa) / Powers[decimals];
-  return negative ? -value : value;
+  for (; p < end && IsDigit(*p); ++p, ++digits)
+    mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  if (p < end && *p == '.')
+    for (++p; p < end && IsDigit(*p); ++p, ++digits, ++decimals)
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  if (digits == 0 || digits > 15) return nullptr;
+  value = DecimalFloat(mantissa, decimals);
+  return p;
 }
 
 std::optional<float> TryParseNumber(std::string_view text) {
@@ -95,7 +118,7 @@ std::optional<float> TryParseNumber(std::string_view text) {
   const char first = text.front();
   if (!IsDigit(first) && first != '.' && first != ',' && first != '+' && first != '-')
     return std::nullopt;
-  if (const std::optional<double> fast = FastDecimal(text)) return static_cast<float>(*fast);
+  if (const std::optional<float> fast = FastDecimal(text)) return *fast;
   // Commas are decimal points; copy only when there is one to replace.
   std::string withPoints;
   std::string_view s = text;

@@ -19,6 +19,14 @@ float ParseNumber(std::string_view text);
 // readers use it on every field of large downloads.
 std::optional<float> TryParseNumber(std::string_view text);
 
+// The decimal `mantissa` / 10^decimals (at most 15 digits, 0..15 decimals) as the float the
+// general reader gives: the correctly rounded double, then float.
+float DecimalFloat(uint64_t mantissa, int decimals);
+
+// The digits[.digits] at `p` (no sign, at most 15 digits, at least one) into `value`: where they
+// end, or nullptr for another shape. What follows is the caller's to judge.
+const char* ReadDecimal(const char* p, const char* end, float& value);
+
 // Reads a whole number the way the platform's integer conversion does: optional blanks, an
 // optional sign and decimal digits, nothing else. Throws TOrvexError with a Hungarian message.
 long long ParseInteger(std::string_view text);

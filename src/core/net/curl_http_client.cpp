@@ -292,24 +292,27 @@ class TTransfer {
 };
 
 // One call of the client: runs the requests on a multi handle, at most `parallel` at once
-// (a transfer waiting to be retried keeps its place), and reports on the calling thread.
+// (a transfer waiting to be retried keeps its place), and reports on the calling thread. Each
+// result goes to `each` as soon as its transfer ends, so a caller that reads and drops it holds
+// no more than the replies under way. Should `each` throw, the transfers still running end and
+// the exception goes on to the caller.
 class TBatch {
  public:
   TBatch(const std::vector<TRequest>& requests, int parallel, const THttpOptions& options,
-         const TTransferProgress* progress)
+         const TTransferProgress* progress, const TResultSink& each)
       : Requests(requests),
         Options(options),
         Progress(progress),
+        Each(each),
         Parallel(static_cast<std::size_t>(std::max(1, parallel))),
         Transfers(requests.size()),
-        Results(requests.size()),
         Done(requests.size(), false) {}
 
-  std::vector<THttpResult> Run() {
+  void Run() {
     Multi.Reset(curl_multi_init());
     if (!Multi) {
       FailRest(TransferFailureMessage(TTransferFailure::Other, "curl_multi_init"));
-      return std::move(Results);
+      return;
     }
     LastReport = TClock::now();
     Deadline = LastReport + std::chrono::seconds(std::max(1L, Options.TotalTimeoutSeconds));
@@ -336,7 +339,18 @@ class TBatch {
     }
     if (Cancelled) CancelRest();
     if (Stopped) StopRest();
-    return std::move(Results);
+  }
+
+  // The results of the call in the order of the requests.
+  static std::vector<THttpResult> Collect(const std::vector<TRequest>& requests, int parallel,
+                                          const THttpOptions& options,
+                                          const TTransferProgress* progress) {
+    std::vector<THttpResult> results(requests.size());
+    TBatch(
+        requests, parallel, options, progress,
+        [&results](std::size_t index, THttpResult&& result) { results[index] = std::move(result); })
+        .Run();
+    return results;
   }
 
  private:
@@ -421,11 +435,12 @@ class TBatch {
 
   void Complete(std::size_t index, THttpResult result) {
     if (!result.Ok && !result.Cancelled) Stopped = true;
-    Results[index] = std::move(result);
     Done[index] = true;
     Transfers[index].reset();
     --Running;
     ++Finished;
+    // The books are straight before the caller sees the result: it may throw.
+    Each(index, std::move(result));
     if (Progress) Report();
   }
 
@@ -448,37 +463,39 @@ class TBatch {
     return timeout;
   }
 
-  void CancelRest() {
-    for (std::size_t i = 0; i < Results.size(); ++i) {
+  // Hands on a result for every request that has none yet.
+  void GiveRest(const THttpResult& result) {
+    for (std::size_t i = 0; i < Done.size(); ++i) {
       if (Done[i]) continue;
-      Results[i] = FailedResult(CancelledMessage());
-      Results[i].Cancelled = true;
+      Done[i] = true;
+      Each(i, THttpResult(result));
     }
+  }
+
+  void CancelRest() {
+    THttpResult cancelled = FailedResult(CancelledMessage());
+    cancelled.Cancelled = true;
+    GiveRest(cancelled);
   }
 
   void StopRest() {
-    for (std::size_t i = 0; i < Results.size(); ++i) {
-      if (Done[i]) continue;
-      Results[i] = FailedResult(std::string(Text(TMsg::StoppedAfterOtherFailure)));
-      Results[i].StoppedBySibling = true;
-    }
+    THttpResult stopped = FailedResult(std::string(Text(TMsg::StoppedAfterOtherFailure)));
+    stopped.StoppedBySibling = true;
+    GiveRest(stopped);
   }
 
-  void FailRest(const std::string& error) {
-    for (std::size_t i = 0; i < Results.size(); ++i)
-      if (!Done[i]) Results[i] = FailedResult(error);
-  }
+  void FailRest(const std::string& error) { GiveRest(FailedResult(error)); }
 
   const std::vector<TRequest>& Requests;
   const THttpOptions& Options;
   const TTransferProgress* Progress;
+  const TResultSink& Each;
   const std::size_t Parallel;
   // Declared before the transfers, so that they leave the multi handle before it goes.
   TMultiHandle Multi;
   std::vector<std::unique_ptr<TTransfer>> Transfers;  // by request; released when finished
   std::vector<TTransfer*> Waiting;                    // for a retry
-  std::vector<THttpResult> Results;
-  std::vector<bool> Done;
+  std::vector<bool> Done;                             // its result handed on
   std::size_t NextToStart = 0;
   std::size_t BodyBytes = 0;  // see TTransfer::BatchBytes
   std::size_t Running = 0;
@@ -499,26 +516,27 @@ class TCurlHttpClient final : public THttpClient {
   }
 
   THttpResult Get(const std::string& url) override {
-    return TBatch({TRequest{url}}, 1, Options, nullptr).Run().front();
+    return TBatch::Collect({TRequest{url}}, 1, Options, nullptr).front();
   }
 
   THttpResult PostEmptyForm(const std::string& url) override {
-    return TBatch({TRequest{url, true}}, 1, Options, nullptr).Run().front();
+    return TBatch::Collect({TRequest{url, true}}, 1, Options, nullptr).front();
   }
 
   THttpResult PostEmptyForm(const std::string& url, std::size_t maxBytes,
                             const TTransferProgress& progress) override {
     THttpOptions options = Options;
     options.MaxResponseBytes = std::min(options.MaxResponseBytes, maxBytes);
-    return TBatch({TRequest{url, true}}, 1, options, progress ? &progress : nullptr).Run().front();
+    return TBatch::Collect({TRequest{url, true}}, 1, options, progress ? &progress : nullptr)
+        .front();
   }
 
-  std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
-                                  const TTransferProgress& progress) override {
+  void GetEach(const std::vector<std::string>& urls, int parallel,
+               const TTransferProgress& progress, const TResultSink& each) override {
     std::vector<TRequest> requests;
     requests.reserve(urls.size());
     for (const auto& url : urls) requests.push_back(TRequest{url});
-    return TBatch(requests, parallel, Options, progress ? &progress : nullptr).Run();
+    TBatch(requests, parallel, Options, progress ? &progress : nullptr, each).Run();
   }
 
  private:

@@ -26,6 +26,10 @@ struct THttpResult {
   std::function<void(TReplyVerdict)> Settle = nullptr;
 };
 
+// Takes the result of the transfer of `index` (in the call's URLs) as soon as it ended, on the
+// thread that made the call. Every index comes once, in any order.
+using TResultSink = std::function<void(std::size_t index, THttpResult&& result)>;
+
 // Called after each finished transfer with the number finished so far, and also every few
 // hundred milliseconds with an unchanged number while transfers run or wait for a retry, so that
 // a cancel takes effect promptly. Returning false cancels the transfers still running or waiting.
@@ -45,11 +49,22 @@ class THttpClient {
   // it waits.
   virtual THttpResult PostEmptyForm(const std::string& url, std::size_t maxBytes,
                                     const TTransferProgress& progress) = 0;
-  // All URLs, at most `parallel` at once; results in the order of `urls`. The first failure ends
+  // All URLs, at most `parallel` at once, each result handed to `each` as its transfer ends, so
+  // that a caller reading the replies one by one never holds them all. The first failure ends
   // the transfers still running or waiting (they come back StoppedBySibling): the callers need
-  // all or nothing, and waiting on the rest would only delay the message.
-  virtual std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
-                                          const TTransferProgress& progress) = 0;
+  // all or nothing, and waiting on the rest would only delay the message. An exception thrown by
+  // `each` ends them too, and goes on to the caller.
+  virtual void GetEach(const std::vector<std::string>& urls, int parallel,
+                       const TTransferProgress& progress, const TResultSink& each) = 0;
+  // The same, the results collected in the order of `urls`.
+  std::vector<THttpResult> GetAll(const std::vector<std::string>& urls, int parallel,
+                                  const TTransferProgress& progress) {
+    std::vector<THttpResult> results(urls.size());
+    GetEach(urls, parallel, progress, [&results](std::size_t index, THttpResult&& result) {
+      if (index < results.size()) results[index] = std::move(result);
+    });
+    return results;
+  }
 };
 
 struct THttpOptions {

@@ -14,7 +14,9 @@ namespace orvex {
 
 // The window the starts are counted in: a second and a margin, since a request reaches the
 // service a little after it starts here, and late ones must not crowd into the next second there.
-inline constexpr std::chrono::milliseconds RequestWindow{1100};
+// The margin is also the rate given up: 20 starts per 1.05 s still allow 19 a second, where
+// 1.1 s allowed no more than 18.2, below what a long batch run should reach.
+inline constexpr std::chrono::milliseconds RequestWindow{1050};
 
 class TRequestLimiter {
  public:

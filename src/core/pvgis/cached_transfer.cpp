@@ -8,29 +8,28 @@
 namespace orvex {
 
 TTransferAll CachingTransfer(TTransferAll transfer, std::shared_ptr<const TReplyCache> cache) {
-  return [transfer = std::move(transfer),
-          cache = std::move(cache)](const std::vector<std::string>& urls) {
-    std::vector<THttpResult> results(urls.size());
+  return [transfer = std::move(transfer), cache = std::move(cache)](
+             const std::vector<std::string>& urls, const TResultSink& each) {
     std::vector<std::string> missing;
     std::vector<size_t> missingAt;
     for (size_t i = 0; i < urls.size(); ++i) {
       if (std::optional<std::string> body = cache->Find(urls[i])) {
-        results[i].Ok = true;
-        results[i].Status = 200;
-        results[i].Body = std::move(*body);
-        results[i].Settle = [cache, url = urls[i]](TReplyVerdict verdict) {
+        THttpResult result;
+        result.Ok = true;
+        result.Status = 200;
+        result.Body = std::move(*body);
+        result.Settle = [cache, url = urls[i]](TReplyVerdict verdict) {
           if (verdict == TReplyVerdict::Refused) cache->Remove(url);
         };
+        each(i, std::move(result));
       } else {
         missing.push_back(urls[i]);
         missingAt.push_back(i);
       }
     }
-    if (missing.empty()) return results;
-    std::vector<THttpResult> fetched = transfer(missing);
-    fetched.resize(missing.size());  // a short answer stays a failed transfer for the caller
-    for (size_t k = 0; k < missing.size(); ++k) {
-      THttpResult& result = fetched[k];
+    if (missing.empty()) return;
+    transfer(missing, [&](size_t k, THttpResult&& result) {
+      if (k >= missing.size()) return;
       if (result.Ok && result.Status == 200) {
         // Written now, while the reply is at hand; an entry only once accepted, removed when the
         // last copy of the result goes without that.
@@ -38,13 +37,13 @@ TTransferAll CachingTransfer(TTransferAll transfer, std::shared_ptr<const TReply
         if (prepared) {
           auto pending = std::make_shared<TPendingReply>(std::move(*prepared));
           result.Settle = [cache, pending](TReplyVerdict verdict) {
-            if (verdict == TReplyVerdict::Accepted && pending->Commit()) cache->Trim();
+            if (verdict == TReplyVerdict::Accepted && pending->Commit())
+              cache->TrimAfterAdding(pending->Bytes());
           };
         }
       }
-      results[missingAt[k]] = std::move(result);
-    }
-    return results;
+      each(missingAt[k], std::move(result));
+    });
   };
 }
 
@@ -61,20 +60,66 @@ std::optional<TReplyVerdicts> ReadDataSetReplies(TPVGISMetData& data,
   for (THttpResult& result : results)
     if (!result.Ok && !result.Cancelled && !result.StoppedBySibling)
       TransferText(std::move(result));
-  TReplyVerdicts verdicts(results);
-  for (int i = 0; i < PlaneCount; ++i) {
-    const std::optional<std::string> text =
-        TransferText(std::move(results[static_cast<size_t>(i)]));
-    if (!text) return std::nullopt;
+  TDataSetReplyReader reader(data);
+  for (size_t i = 0; i < results.size(); ++i) reader.Take(i, std::move(results[i]));
+  return reader.Finish();
+}
+
+TDataSetReplyReader::TDataSetReplyReader(TPVGISMetData& data)
+    : Data_(data), Waiting_(PlaneCount), Settles_(PlaneCount), Arrived_(PlaneCount, false) {}
+
+void TDataSetReplyReader::Take(size_t index, THttpResult&& result) {
+  if (index >= Arrived_.size() || Arrived_[index]) return;
+  Arrived_[index] = true;
+  if (!result.Ok) {
+    // The transfers a failure stopped say nothing of their own; the failure itself throws.
+    if (result.Cancelled)
+      Cancelled_ = true;
+    else if (!result.StoppedBySibling)
+      TransferText(std::move(result));
+    else if (!Stopped_)
+      Stopped_ = std::move(result);
+    return;
+  }
+  Settles_[index] = std::exchange(result.Settle, nullptr);
+  Waiting_[index] = std::move(result);
+  if (!Cancelled_) ReadWaiting();
+}
+
+void TDataSetReplyReader::ReadWaiting() {
+  while (Next_ < Waiting_.size() && Waiting_[Next_]) {
+    const size_t i = Next_;
+    // Out of the list before reading: the text goes with this scope, whatever the outcome.
+    const THttpResult result = std::move(*Waiting_[i]);
+    Waiting_[i].reset();
     try {
-      CheckReplyPlace(*text, data.Latitude, data.Longitude);
-      ReadPlaneLines(data, *text, i == 0 ? HorizontalPlane : i - 1);
+      CheckReplyPlace(result.Body, Data_.Latitude, Data_.Longitude);
+      ReadPlaneLines(Data_, result.Body, i == 0 ? HorizontalPlane : static_cast<int>(i) - 1);
     } catch (const TOrvexError&) {
-      verdicts.Refuse(static_cast<size_t>(i));
+      if (Settles_[i]) Settles_[i](TReplyVerdict::Refused);
+      Settles_.assign(Settles_.size(), nullptr);
       throw;
     }
+    ++Next_;
   }
-  return verdicts;
+}
+
+std::optional<TReplyVerdicts> TDataSetReplyReader::Finish() {
+  if (Cancelled_) return std::nullopt;
+  for (size_t i = 0; i < Arrived_.size(); ++i)
+    if (!Arrived_[i]) TransferText(THttpResult{});  // throws: no reply is a failed transfer
+  // Stopped with no failure given: the stop speaks for it.
+  if (Next_ < Waiting_.size() && Stopped_) TransferText(std::move(*Stopped_));
+  return TReplyVerdicts(std::exchange(Settles_, {}));
+}
+
+std::optional<TReplyVerdicts> TransferDataSet(TPVGISMetData& data, const std::string& baseAddress,
+                                              const TTransferAll& transfer) {
+  TDataSetReplyReader reader(data);
+  transfer(DataSetRequestUrls(baseAddress, data), [&reader](size_t index, THttpResult&& result) {
+    reader.Take(index, std::move(result));
+  });
+  return reader.Finish();
 }
 
 TReplyVerdicts::TReplyVerdicts(std::vector<THttpResult>& results) {

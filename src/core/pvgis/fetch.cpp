@@ -54,8 +54,9 @@ TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache
     return TTransferOutcome::Complete;
   }
 
-  std::vector<THttpResult> results = transfer(DataSetRequestUrls(request.BaseAddress, fresh));
-  std::optional<TReplyVerdicts> verdicts = ReadDataSetReplies(fresh, results);
+  // Each reply is read as it arrives and its text let go: the replies of a long period together
+  // take several times the set they make.
+  std::optional<TReplyVerdicts> verdicts = TransferDataSet(fresh, request.BaseAddress, transfer);
   const bool complete = verdicts.has_value();
   if (complete && fresh.DataType == DataTypeDaily) {
     try {

@@ -6,12 +6,9 @@
 
 #include "data/metdata.h"
 #include "net/http_client.h"
+#include "pvgis/transfer_all.h"
 
 namespace orvex {
-
-// Runs the given transfers and returns their results in the same order. The window runs them
-// in parallel under a progress dialog; tests and the command line run them directly.
-using TTransferAll = std::function<std::vector<THttpResult>(const std::vector<std::string>& urls)>;
 
 // Complete 13-plane downloads of this program run, oldest first. Entries are independent
 // copies and are never changed or removed.
@@ -42,9 +39,9 @@ struct TFetchRequest : TDataSetIdentity {
 enum class TTransferOutcome { Complete, Cancelled };
 
 // Replaces `data` with the set of the request: from the cache, or by 13 transfers read in plane
-// order. All or nothing: a failed transfer (TransferError) or a reply that is no data
-// (TOrvexError) throws, and a cancelled one returns Cancelled, each leaving `data` exactly as
-// it was. Only a complete set is cached.
+// order, each as soon as it and those before it are in. All or nothing: a failed transfer
+// (TransferError) or a reply that is no data (TOrvexError) throws, and a cancelled one returns
+// Cancelled, each leaving `data` exactly as it was. Only a complete set is cached.
 TTransferOutcome FetchDataSet(const TFetchRequest& request, TDataSetCache& cache,
                               const TTransferAll& transfer, TPVGISMetData& data);
 

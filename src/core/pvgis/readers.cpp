@@ -95,24 +95,7 @@ inline std::optional<float> SeriesTime(std::string_view hhmm) {
   return ClockTime(hhmm.substr(0, 2), hhmm.substr(std::min<size_t>(2, hhmm.size())));
 }
 
-// The decimal `mantissa` / 10^decimals as the float that TryParseNumber gives: the correctly
-// rounded double, then float. A product with the rounded 1/10^n is within two units of the
-// double's last place of that quotient, so it gives the same float unless it lies next to a
-// point halfway between two floats; only there the (much slower) division decides.
-inline float DecimalFloat(uint64_t mantissa, int decimals) {
-  static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  static constexpr double Inverses[] = {1e0,  1e-1, 1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
-                                        1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
-  const double m = static_cast<double>(mantissa);
-  double q = m * Inverses[decimals];
-  // The 29 bits a float drops; 0x10000000 is exactly halfway.
-  const auto dropped = static_cast<uint32_t>(std::bit_cast<uint64_t>(q) & 0x1FFFFFFF);
-  if (dropped - (0x10000000u - 8u) <= 16u) q = m / Powers[decimals];
-  return static_cast<float>(q);
-}
-
-// The same float for at most seven digits, by a product with the rounded 1/10^n and no check:
+// DecimalFloat's float for at most seven digits, by a product with the rounded 1/10^n and no check:
 // such a quotient is never a float halfway point itself (that takes eight digits or more) and
 // lies more than 2^-48 of its size away from every one, so the product's error (below 2^-51)
 // cannot carry it across. (A division costs more than the rest of the field here.)
@@ -134,7 +117,8 @@ inline uint64_t LeadingDigits(uint64_t digits, int count) {
   return EightDigitValue(digits << (8 * (8 - count)));
 }
 
-inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
+// Inlined into the line loop: a call per field cost a sixth of the reading.
+[[gnu::always_inline]] inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
   const char* const start = p;
   const bool negative = p < end && *p == '-';
   if (negative) ++p;
@@ -166,16 +150,9 @@ inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
       return true;
     }
   }
-  uint64_t mantissa = 0;
-  int digits = 0, decimals = 0;
-  for (; p < end && IsDigit(*p); ++p, ++digits)
-    mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
-  if (p < end && *p == '.')
-    for (++p; p < end && IsDigit(*p); ++p, ++digits, ++decimals)
-      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
-  if (digits > 0 && digits <= 15 && (p == end || *p == ',')) {
-    if (p != end) ++p;
-    const float magnitude = DecimalFloat(mantissa, decimals);
+  float magnitude = 0;
+  if (const char* stop = ReadDecimal(p, end, magnitude); stop && (stop == end || *stop == ',')) {
+    p = stop == end ? end : stop + 1;
     value = negative ? -magnitude : magnitude;
     return true;
   }
@@ -189,7 +166,8 @@ inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
 
 // The first `count` fields after the stamp into `values`; how many were read before a field
 // that is no number.
-inline size_t ReadSeriesFields(std::string_view rest, float* values, size_t count) {
+[[gnu::always_inline]] inline size_t ReadSeriesFields(std::string_view rest, float* values,
+                                                      size_t count) {
   const char* p = rest.data();
   const char* const end = p + rest.size();
   for (size_t i = 0; i < count; ++i)
@@ -197,15 +175,15 @@ inline size_t ReadSeriesFields(std::string_view rest, float* values, size_t coun
   return count;
 }
 
-// std::count widens every byte to a 64-bit count; 255-byte blocks counted in one byte each
-// take a fifth of the time.
+// memchr jumps from line to line several bytes at a time; a count of every byte took a
+// fourteenth of the whole reading.
 size_t CountLineFeeds(std::string_view text) {
   size_t total = 0;
-  for (size_t at = 0; at < text.size(); at += 255) {
-    const std::string_view block = text.substr(at, 255);
-    uint8_t count = 0;
-    for (const char c : block) count = static_cast<uint8_t>(count + (c == '\n'));
-    total += count;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
+    ++total;
+    p = static_cast<const char*>(lf) + 1;
   }
   return total;
 }
@@ -244,9 +222,12 @@ bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view
   float values[5];
   const size_t fields = plane == HorizontalPlane ? 5 : 3;
   const size_t read = ReadSeriesFields(rest, values, fields);
-  float* const targets[] = {&hour.IDIR[p], &hour.IDIFF[p], &hour.IReflected[p], &hour.SunHeight,
-                            &hour.AirTemp};
-  for (size_t i = 0; i < read; ++i) *targets[i] = values[i];
+  // Stored one by one: a table of targets cost a load and a store through memory per field.
+  if (read > 0) hour.IDIR[p] = values[0];
+  if (read > 1) hour.IDIFF[p] = values[1];
+  if (read > 2) hour.IReflected[p] = values[2];
+  if (read > 3) hour.SunHeight = values[3];
+  if (read > 4) hour.AirTemp = values[4];
   return read == fields;
 }
 

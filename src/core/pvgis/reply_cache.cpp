@@ -155,11 +155,13 @@ std::optional<std::string_view> ReadReplyEntry(std::string_view url, std::string
   return body;
 }
 
-TPendingReply::TPendingReply(std::string tempPath, std::string entryPath)
-    : TempPath_(std::move(tempPath)), EntryPath_(std::move(entryPath)) {}
+TPendingReply::TPendingReply(std::string tempPath, std::string entryPath, std::uintmax_t bytes)
+    : TempPath_(std::move(tempPath)), EntryPath_(std::move(entryPath)), Bytes_(bytes) {}
 
 TPendingReply::TPendingReply(TPendingReply&& other) noexcept
-    : TempPath_(std::move(other.TempPath_)), EntryPath_(std::move(other.EntryPath_)) {
+    : TempPath_(std::move(other.TempPath_)),
+      EntryPath_(std::move(other.EntryPath_)),
+      Bytes_(other.Bytes_) {
   other.TempPath_.clear();
 }
 
@@ -168,6 +170,7 @@ TPendingReply& TPendingReply::operator=(TPendingReply&& other) noexcept {
     Drop();
     TempPath_ = std::move(other.TempPath_);
     EntryPath_ = std::move(other.EntryPath_);
+    Bytes_ = other.Bytes_;
     other.TempPath_.clear();
   }
   return *this;
@@ -243,8 +246,12 @@ std::optional<TPendingReply> TReplyCache::Prepare(const std::string& url,
   const std::string temp = fmt::format("{}.{:08x}{}", path, std::random_device{}(), TempSuffix);
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return std::nullopt;
-  TPendingReply pending(temp, path);  // removes the temporary on every early return
-  const bool written = WriteAll(fd, Header(url, body)) && WriteAll(fd, body) && fsync(fd) == 0;
+  const std::string header = Header(url, body);
+  // Removes the temporary on every early return.
+  TPendingReply pending(temp, path, header.size() + body.size());
+  // No fsync: an entry cut short by a crash fails its header's length and check value and is
+  // fetched again, while waiting for the disk held up every reply of a batch run.
+  const bool written = WriteAll(fd, header) && WriteAll(fd, body);
   const bool closed = close(fd) == 0;
   if (!written || !closed) return std::nullopt;  // a full disk costs this entry and nothing else
   return pending;
@@ -252,7 +259,18 @@ std::optional<TPendingReply> TReplyCache::Prepare(const std::string& url,
 
 void TReplyCache::Store(const std::string& url, std::string_view body) const {
   if (std::optional<TPendingReply> pending = Prepare(url, body); pending && pending->Commit())
-    Trim();
+    TrimAfterAdding(pending->Bytes());
+}
+
+void TReplyCache::TrimAfterAdding(std::uintmax_t bytes) const {
+  {
+    const std::lock_guard lock(Room_->Mutex);
+    if (Room_->Known && bytes < Room_->Bytes) {
+      Room_->Bytes -= bytes;
+      return;
+    }
+  }
+  Trim();
 }
 
 void TReplyCache::Remove(const std::string& url) const {
@@ -273,6 +291,9 @@ void TReplyCache::Trim() const {
     if (total <= LimitBytes_) break;
     if (unlink(entry.Path.c_str()) == 0) total -= entry.Size;
   }
+  const std::lock_guard lock(Room_->Mutex);
+  Room_->Known = total <= LimitBytes_;
+  Room_->Bytes = Room_->Known ? std::min(LimitBytes_ - total, LimitBytes_ / 16) : 0;
 }
 
 int TReplyCache::Clear() const {

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,7 @@ std::optional<std::string_view> ReadReplyEntry(std::string_view url, std::string
 class TPendingReply {
  public:
   TPendingReply() = default;
-  TPendingReply(std::string tempPath, std::string entryPath);
+  TPendingReply(std::string tempPath, std::string entryPath, std::uintmax_t bytes = 0);
   TPendingReply(TPendingReply&& other) noexcept;
   TPendingReply& operator=(TPendingReply&& other) noexcept;
   TPendingReply(const TPendingReply&) = delete;
@@ -25,12 +27,15 @@ class TPendingReply {
 
   // Renames the reply into place; false when that failed (the reply is then dropped).
   bool Commit();
+  // The size of the file written.
+  std::uintmax_t Bytes() const { return Bytes_; }
 
  private:
   void Drop() noexcept;
 
   std::string TempPath_;
   std::string EntryPath_;
+  std::uintmax_t Bytes_ = 0;
 };
 
 // Replies of the PVGIS service kept on disk between runs, keyed by the whole request URL (API
@@ -60,12 +65,17 @@ class TReplyCache {
   // Writes `body` beside the cache for `url`; nullopt when the cache is off or unusable or the
   // write failed.
   std::optional<TPendingReply> Prepare(const std::string& url, std::string_view body) const;
-  // Prepare, Commit and Trim at once.
+  // Prepare, Commit and TrimAfterAdding at once.
   void Store(const std::string& url, std::string_view body) const;
   // Removes the entry of `url` (a reply the reader refused).
   void Remove(const std::string& url) const;
   // Drops the least recently used entries beyond the size limit.
   void Trim() const;
+  // After an entry of `bytes` was committed: Trim, once the entries added since the last trim
+  // could have taken the folder beyond its limit, or beyond a sixteenth of it (for what other
+  // programs add meanwhile). A trim reads the size of every entry: after each of a thousand
+  // replies it took a fifth of a batch run.
+  void TrimAfterAdding(std::uintmax_t bytes) const;
   // Removes every entry and left-over temporary; returns how many files went.
   int Clear() const;
 
@@ -77,6 +87,13 @@ class TReplyCache {
   std::string Directory_;
   std::uintmax_t LimitBytes_;
   std::uintmax_t MaxEntryBytes_;
+  // What may still be added before a trim is due; shared by the copies of the cache.
+  struct TTrimRoom {
+    std::mutex Mutex;
+    bool Known = false;
+    std::uintmax_t Bytes = 0;
+  };
+  std::shared_ptr<TTrimRoom> Room_ = std::make_shared<TTrimRoom>();
 };
 
 // $XDG_CACHE_HOME/orvex (when absolute), else ~/.cache/orvex of the user's home folder; empty

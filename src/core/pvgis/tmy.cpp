@@ -22,14 +22,21 @@ std::string_view NextLine(std::string_view& text) {
   return line;
 }
 
-std::vector<std::string_view> SplitCommas(std::string_view line) {
-  std::vector<std::string_view> fields;
+// Into `fields`, which keeps its room from line to line.
+void SplitCommas(std::string_view line, std::vector<std::string_view>& fields) {
+  fields.clear();
   while (true) {
     const size_t comma = line.find(',');
     fields.push_back(line.substr(0, comma));
-    if (comma == std::string_view::npos) return fields;
+    if (comma == std::string_view::npos) return;
     line.remove_prefix(comma + 1);
   }
+}
+
+std::vector<std::string_view> SplitCommas(std::string_view line) {
+  std::vector<std::string_view> fields;
+  SplitCommas(line, fields);
+  return fields;
 }
 
 // A whole field as a number, nothing before or after it.
@@ -85,16 +92,14 @@ TColumns FindColumns(std::string_view line) {
   return columns;
 }
 
-// Sun height of an hour: from the beam ratio where the sun shines, else from its position.
-float HourSunHeight(float beamHorizontal, float beamNormal, const std::string& date, float time,
+// Sun height of an hour: from the beam ratio where the sun shines, else from its position on
+// `day` (its declination worked out once a day, by the caller).
+float HourSunHeight(float beamHorizontal, float beamNormal, const TPVGISMetDay& day, float time,
                     float latitude, float longitude) {
   if (beamNormal > 0) {
     const double ratio = std::clamp(static_cast<double>(beamHorizontal) / beamNormal, 0.0, 1.0);
     return static_cast<float>(std::asin(ratio) * 180.0 / Pi);
   }
-  TPVGISMetDay day;
-  day.Date = date;
-  CalcDeclination(day);
   TPVGISMetHour hour;
   hour.Time = time;
   // The stamps are UTC: the longitude turns them into the local hour angle.
@@ -139,11 +144,14 @@ TTypicalYear ReadTypicalYear(std::string_view text) {
   const int needed = std::max({columns.T2m, columns.Global, columns.BeamNormal, columns.Diffuse});
   const float offset = year.TimeOffsetHours.value_or(0);
   int hours = 0;
+  std::vector<std::string_view> fields;
+  // Only its date and declination are used: one for all hours of a day.
+  TPVGISMetDay sunDay;
   while (!text.empty()) {
     const std::string_view line = NextLine(text);
     if (line.size() < 14 || line[8] != ':') break;  // the blank line before the legend
     if (hours >= TypicalYearHours) Refuse(std::string(Text(TMsg::TmyTooManyHours)));
-    const std::vector<std::string_view> fields = SplitCommas(line);
+    SplitCommas(line, fields);
     if (static_cast<int>(fields.size()) <= needed)
       Refuse(Msg(TMsg::TmyHourTooFewFields, hours + 1, Excerpt(line)));
     const auto value = [&](int column) {
@@ -158,6 +166,8 @@ TTypicalYear ReadTypicalYear(std::string_view text) {
     if (hours % 24 == 0) {
       year.Days.emplace_back();
       year.Days.back().Date = date;
+      sunDay.Date = date;
+      CalcDeclination(sunDay);
     } else if (year.Days.back().Date != date) {
       Refuse(Msg(TMsg::TmyDayNot24Hours, year.Days.back().Date));
     }
@@ -167,7 +177,7 @@ TTypicalYear ReadTypicalYear(std::string_view text) {
     hour.AirTemp = value(columns.T2m);
     hour.IDIFF = diffuse;
     hour.IDIR = global - diffuse;
-    hour.SunHeight = HourSunHeight(hour.IDIR, value(columns.BeamNormal), date, hour.Time,
+    hour.SunHeight = HourSunHeight(hour.IDIR, value(columns.BeamNormal), sunDay, hour.Time,
                                    year.Latitude, year.Longitude);
     ++hours;
   }

@@ -118,8 +118,7 @@ std::optional<TTypicalYearSet> QueryTypicalYearSet(const TTypicalYearSetRequest&
     fresh.FromYear = fresh.ToYear = std::to_string(year);
     fresh.DataType = DataTypeDaily;
     fresh.Horizon = data.Horizon;
-    std::vector<THttpResult> results = transfer(DataSetRequestUrls(query.BaseAddress, fresh));
-    std::optional<TReplyVerdicts> read = ReadDataSetReplies(fresh, results);
+    std::optional<TReplyVerdicts> read = TransferDataSet(fresh, query.BaseAddress, transfer);
     if (!read) return std::nullopt;
     TReplyVerdicts& yearVerdicts = verdicts.emplace_back(std::move(*read));
     try {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "base/error.h"
 #include "pvgis/fetch.h"
 #include "pvgis/period_query.h"
@@ -142,6 +144,105 @@ TEST_F(TCachedFetch, AnEntryTheReaderRefusesIsRemoved) {
   EXPECT_THROW(Fetch(data), TOrvexError);
   ASSERT_EQ(Fetch(data), TTransferOutcome::Complete);
   EXPECT_EQ(Service.Requests, 14) << "only the refused reply is asked for again";
+}
+
+// The plane of a data-set URL: 12 for the horizontal one, else by its aspect.
+int PlaneOf(const std::string& url) {
+  if (url.find("angle=0") != std::string::npos) return HorizontalPlane;
+  const size_t at = url.find("aspect=") + 7;
+  return (std::stoi(url.substr(at)) + 180) / 30;
+}
+
+// Every plane's beam names its plane, so a reply read into the wrong plane shows.
+std::string PlaneReply(const std::string& url) {
+  const int plane = PlaneOf(url);
+  return SeriesResponse(2010, 365, [plane](int, int) {
+    return fmt::format("{}.0,2.0,0.5,10.0,4.5,1.0,0", 100 + plane);
+  });
+}
+
+// The replies handed on one by one in the order given (indexes of the call), as a client does
+// when they arrive; `handed` counts the ones the reader took without throwing.
+TTransferAll InOrder(std::vector<size_t> order, int& handed,
+                     std::function<THttpResult(const std::string& url)> answer) {
+  return [order, &handed, answer](const std::vector<std::string>& urls, const TResultSink& each) {
+    for (const size_t i : order) {
+      if (i >= urls.size()) continue;
+      each(i, answer(urls[i]));
+      ++handed;
+    }
+  };
+}
+
+THttpResult OkReply(std::string body) {
+  THttpResult result;
+  result.Ok = true;
+  result.Status = 200;
+  result.Body = std::move(body);
+  return result;
+}
+
+TEST_F(TCachedFetch, RepliesAreReadAsTheyArriveInWhateverOrder) {
+  const std::vector<size_t> forward = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  const std::vector<size_t> orders[] = {forward,
+                                        {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+                                        {3, 1, 2, 0, 7, 12, 4, 5, 6, 11, 8, 10, 9}};
+  for (const std::vector<size_t>& order : orders) {
+    int handed = 0;
+    TDataSetCache memory;
+    TPVGISMetData data;
+    ASSERT_EQ(FetchDataSet(Request, memory,
+                           InOrder(order, handed,
+                                   [](const std::string& url) { return OkReply(PlaneReply(url)); }),
+                           data),
+              TTransferOutcome::Complete);
+    ASSERT_EQ(data.DayCount(), 365);
+    for (const size_t day : {size_t{0}, size_t{364}})
+      for (size_t p = 0; p < static_cast<size_t>(PlaneCount); ++p)
+        EXPECT_EQ(data.Days[day].HourRecords[12].IDIR[p], 100.0f + static_cast<float>(p))
+            << "plane " << p << ", first reply " << order.front();
+  }
+}
+
+TEST_F(TCachedFetch, ARefusedReplyEndsTheTransfersAtOnceAndKeepsNothing) {
+  const struct {
+    const char* Name;
+    int BadPlaneAt;  // the index in the call of the reply that is no data
+    bool Cancelled;  // the replies after it are cancelled instead
+    int Handed;      // replies the reader took before the call ended
+  } cases[] = {
+      {"horizontal refused", 0, false, 0},
+      {"fourth refused", 3, false, 3},
+      {"cancelled after five", 5, true, 13},
+  };
+  for (const auto& c : cases) {
+    int handed = 0;
+    const auto answer = [&c](const std::string& url) {
+      const int index = PlaneOf(url) == HorizontalPlane ? 0 : PlaneOf(url) + 1;
+      if (index == c.BadPlaneAt && !c.Cancelled) return OkReply("<html>Maintenance</html>");
+      if (index >= c.BadPlaneAt && c.Cancelled) {
+        THttpResult cancelled;
+        cancelled.Cancelled = true;
+        return cancelled;
+      }
+      return OkReply(PlaneReply(url));
+    };
+    std::vector<size_t> order(13);
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    TDataSetCache memory;
+    TPVGISMetData data;
+    data.DatabaseName = "before";
+    const TTransferAll transfer = CachingTransfer(InOrder(order, handed, answer), Cache);
+    if (c.Cancelled) {
+      EXPECT_EQ(FetchDataSet(Request, memory, transfer, data), TTransferOutcome::Cancelled)
+          << c.Name;
+    } else {
+      EXPECT_THROW(FetchDataSet(Request, memory, transfer, data), TOrvexError) << c.Name;
+    }
+    EXPECT_EQ(handed, c.Handed) << c.Name;
+    EXPECT_EQ(data.DatabaseName, "before") << c.Name;
+    EXPECT_EQ(FilesInCache(), 0u) << c.Name << ": nothing kept, no temporary left";
+  }
 }
 
 TEST_F(TCachedFetch, AMultiYearReplyWithoutEveryYearIsShownButNotKept) {
