@@ -8,11 +8,11 @@
 // fetch_MiB (the peak above the base: what the fetch adds to any program), data_MiB (the data set
 // read), and limit_MiB = 2 x (base + data), the peak it must stay within. This program's base is
 // far below the window's (about 27 MiB), so limit_MiB is the stricter yardstick.
-#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
 
 #include <cstdlib>
 #include <fstream>
