@@ -46,7 +46,15 @@ struct TSeriesDesign {
 QString TitleText(const std::optional<TMsg>& title) {
   if (!title) return {};
   const std::string_view text = Text(*title);
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QString result =
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+  // A long title keeps its unit on a line of its own: on a small screen the chart elides the
+  // title's end, and the unit is what must not go.
+  constexpr qsizetype LongTitle = 24;
+  const qsizetype unit = result.lastIndexOf(QStringLiteral(" ["));
+  if (result.size() > LongTitle && unit > 0 && result.endsWith(u']'))
+    result.replace(unit, 1, QStringLiteral("<br>"));
+  return result;
 }
 
 // One palette for every chart, safe for the colour-blind (Okabe and Ito): direct radiation

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
@@ -183,7 +184,11 @@ void TMainWindow::showEvent(QShowEvent* event) {
   // A netbook screen of 1024×600 is smaller than the design: the window shrinks to it and
   // the pages scroll. The frame is only known once the window is shown.
   if (const QScreen* screen = this->screen()) {
-    const QSize frame = frameGeometry().size() - size();
+    // Under a window manager the frame often arrives after the first show: until then, room
+    // for a title bar is kept, so that the status bar is not left below the screen's edge.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.height() <= 0)
+      frame.setHeight(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 8);
     resize(size().boundedTo(screen->availableGeometry().size() - frame));
     const QRect outer = frameGeometry();
     const QRect room = screen->availableGeometry();

@@ -379,8 +379,10 @@ class TMainWindowTest : public QObject {
     }
 
     const std::tuple<const char*, Qt::Alignment, const char*> titles[] = {
-        {"Chart1", Qt::AlignLeft, "Napi sugárzás, vízszintes [kWh/m2]"},
-        {"Chart1", Qt::AlignRight, "Napi átlaghőmérséklet [°C]"},
+        // A long title keeps its unit on a line of its own, so that a small window does not
+        // elide it.
+        {"Chart1", Qt::AlignLeft, "Napi sugárzás, vízszintes<br>[kWh/m2]"},
+        {"Chart1", Qt::AlignRight, "Napi átlaghőmérséklet<br>[°C]"},
         {"Chart2", Qt::AlignLeft, "Sugárzás [W/m2]"},
         {"Chart2", Qt::AlignRight, "Hőmérséklet [°C]"},
         {"Chart3", Qt::AlignLeft, "Sugárzás [W/m2]"},

@@ -141,7 +141,7 @@ TEST_F(PlotCli, EachChartKindIsDrawnAsPngAndSvg) {
         "Diffúz sugárzás"}},
       {"month",
        {"day", "--project", project, "--month", "201507"},
-       {"2015.07.", "Napi sugárzás, vízszintes [kWh/m2]", "Napi átlaghőmérséklet [°C]",
+       {"2015.07.", "Napi sugárzás, vízszintes", "[kWh/m2]", "Napi átlaghőmérséklet", "[°C]",
         "A hónap napja"}},
       {"plane",
        {"generate", "--input", planes, "--lat", "46.25", "--month", "6", "--day", "15"},
