@@ -546,7 +546,13 @@ void LabelHours(QCategoryAxis& axis, qsizetype count, double firstHour) {
 void FitAxes(QChart& chart) {
   for (QAbstractAxis* abstractAxis : chart.axes()) {
     auto* axis = qobject_cast<QValueAxis*>(abstractAxis);
-    if (!axis || axis->property("barCategories").toBool()) continue;
+    if (!axis) continue;
+    if (axis->property("barCategories").toBool()) {
+      // Without a bar the axis has no labels, and Qt then draws its title at the chart's top.
+      if (auto* categories = qobject_cast<QCategoryAxis*>(axis))
+        categories->setTitleVisible(categories->count() > 0);
+      continue;
+    }
     const auto span = DataSpan(chart, *axis);
     // An empty chart shows no numbers: ticks of a range nobody chose would read as data.
     axis->setLabelsVisible(span.has_value());
