@@ -65,6 +65,9 @@ TSettingsDialog::TSettingsDialog(QWidget* parent, const TSettings& current)
   TransferTimeout_ = AddNumber(this, "TransferTimeout", 1, 86400, current.TransferTimeoutSeconds);
   // 13 plane downloads at most run at once, so more would never be used.
   ParallelTransfers_ = AddNumber(this, "ParallelTransfers", 1, 13, current.ParallelTransfers);
+  // The service answers at most 30 calls a second from one address, and refuses beyond.
+  MaxRequestsPerSecond_ = AddNumber(this, "MaxRequestsPerSecond", 1, MaxRequestsPerSecondLimit,
+                                    current.MaxRequestsPerSecond);
   CacheSizeLimitMB_ = AddNumber(this, "CacheSizeLimitMB", 0, 100000, current.CacheSizeLimitMB);
   CacheSizeLimitMB_->setSpecialValueText(tr("nincs tárolás"));
   CAFile_ = AddText(this, "CAFile", current.CAFile);
@@ -93,6 +96,7 @@ TSettingsDialog::TSettingsDialog(QWidget* parent, const TSettings& current)
   form->addRow(tr("Kapcsolódási időkorlát [s]:"), ConnectTimeout_);
   form->addRow(tr("Átviteli időkorlát [s]:"), TransferTimeout_);
   form->addRow(tr("Párhuzamos letöltések:"), ParallelTransfers_);
+  form->addRow(tr("Kérések másodpercenként legfeljebb:"), MaxRequestsPerSecond_);
   form->addRow(tr("Letöltések tárolása lemezen [MB]:"), CacheSizeLimitMB_);
   form->addRow(tr("Tanúsítványkiadók fájlja (CA):"), caRow);
   form->addRow(tr("Nyelv:"), Language_);
@@ -136,6 +140,7 @@ TSettings TSettingsDialog::Settings() const {
   result.ConnectTimeoutSeconds = ConnectTimeout_->value();
   result.TransferTimeoutSeconds = TransferTimeout_->value();
   result.ParallelTransfers = ParallelTransfers_->value();
+  result.MaxRequestsPerSecond = MaxRequestsPerSecond_->value();
   result.CacheSizeLimitMB = CacheSizeLimitMB_->value();
   // A size the user sets here is saved, even while the file's cache folder stands refused.
   if (result.CacheSizeLimitMB != Current_.CacheSizeLimitMB)

@@ -36,6 +36,7 @@ class TSettingsDialog : public QDialog {
   QSpinBox* ConnectTimeout_;
   QSpinBox* TransferTimeout_;
   QSpinBox* ParallelTransfers_;
+  QSpinBox* MaxRequestsPerSecond_;
   QSpinBox* CacheSizeLimitMB_;
   QLineEdit* CAFile_;
   QComboBox* Language_;

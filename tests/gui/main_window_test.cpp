@@ -903,6 +903,7 @@ class TMainWindowTest : public QObject {
     const std::pair<const char*, int> numbers[] = {{"ConnectTimeout", 7},
                                                    {"TransferTimeout", 95},
                                                    {"ParallelTransfers", 3},
+                                                   {"MaxRequestsPerSecond", 12},
                                                    {"CacheSizeLimitMB", 0}};
     QString note;
     QLineEdit::EchoMode keyEcho = QLineEdit::Normal;
@@ -931,6 +932,7 @@ class TMainWindowTest : public QObject {
     QCOMPARE(saved.ConnectTimeoutSeconds, 7);
     QCOMPARE(saved.TransferTimeoutSeconds, 95);
     QCOMPARE(saved.ParallelTransfers, 3);
+    QCOMPARE(saved.MaxRequestsPerSecond, 12);
     QCOMPARE(saved.CacheSizeLimitMB, 0);
     QCOMPARE(S(saved.Language), "en");
 
@@ -975,8 +977,11 @@ class TMainWindowTest : public QObject {
       edit->setText(good);
       QVERIFY2(ok->isEnabled(), test.Field);
     }
-    for (const char* number : {"ConnectTimeout", "TransferTimeout", "ParallelTransfers"})
+    for (const char* number :
+         {"ConnectTimeout", "TransferTimeout", "ParallelTransfers", "MaxRequestsPerSecond"})
       QCOMPARE(dialog.findChild<QSpinBox*>(number)->minimum(), 1);
+    // Above the service's own limit every further call would be refused.
+    QCOMPARE(dialog.findChild<QSpinBox*>("MaxRequestsPerSecond")->maximum(), 30);
   }
 
   // Every chart offers its picture: saved as PNG or SVG, or copied for pasting into a report.

@@ -614,6 +614,10 @@
         <translation>Parallel downloads:</translation>
     </message>
     <message>
+        <source>Kérések másodpercenként legfeljebb:</source>
+        <translation>Requests per second at most:</translation>
+    </message>
+    <message>
         <source>Letöltések tárolása lemezen [MB]:</source>
         <translation>Disk cache of downloads [MB]:</translation>
     </message>
