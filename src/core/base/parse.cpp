@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "base/messages.h"
+#include "base/utf8.h"
 
 namespace orvex {
 
@@ -42,14 +43,8 @@ std::string Printable(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
-    size_t length = b < 0x80             ? 1
-                    : (b & 0xE0) == 0xC0 ? 2
-                    : (b & 0xF0) == 0xE0 ? 3
-                    : (b & 0xF8) == 0xF0 ? 4
-                                         : 0;
-    bool valid = length > 0 && i + length <= text.size() && (b >= 0x20 || b == '\t') && b != 0x7F;
-    for (size_t k = 1; valid && k < length; ++k)
-      valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    const size_t length = DecodeUtf8(text, i).Length;
+    const bool valid = length > 0 && (b >= 0x20 || b == '\t') && b != 0x7F;
     if (valid) {
       out.append(text.substr(i, length));
       i += length;

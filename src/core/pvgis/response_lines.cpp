@@ -8,6 +8,8 @@
 #include <immintrin.h>
 #endif
 
+#include "base/utf8.h"
+
 namespace orvex {
 
 namespace {
@@ -84,14 +86,8 @@ std::string BodyExcerpt(std::string_view text, size_t maxChars) {
   bool blank = true;  // no blank at the start, nor two in a row
   for (size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
-    const size_t length = b < 0x80             ? 1
-                          : (b & 0xE0) == 0xC0 ? 2
-                          : (b & 0xF0) == 0xE0 ? 3
-                          : (b & 0xF8) == 0xF0 ? 4
-                                               : 0;
-    bool printable = length > 0 && i + length <= text.size() && b >= 0x20 && b != 0x7F;
-    for (size_t k = 1; printable && k < length; ++k)
-      printable = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    const size_t length = DecodeUtf8(text, i).Length;
+    const bool printable = length > 0 && b >= 0x20 && b != 0x7F;
     const bool space = !printable || b == ' ';
     if (space && blank) {
       i += printable ? length : 1;
