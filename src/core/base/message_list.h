@@ -373,7 +373,7 @@ ORVEX_MESSAGE(
 ORVEX_MESSAGE(NoDateGiven, "Nincs az időpont megadva.", "No date has been given.")
 ORVEX_MESSAGE(NoSunPositions, "Nincsenek a nap helyzetére vonatkozó adatok.",
               "There are no data on the position of the sun.")
-ORVEX_MESSAGE(HeaderOrientation, "tájolás", "orientation")
+ORVEX_MESSAGE(HeaderOrientation, "tájolás", "facing")
 ORVEX_MESSAGE(HeaderTilt, "dőlésszög", "tilt")
 ORVEX_MESSAGE(HeaderValue, "érték", "value")
 ORVEX_MESSAGE(HeaderComputed, "számított", "computed")

@@ -179,11 +179,11 @@
     </message>
     <message>
         <source>Napi sugárzás:</source>
-        <translation>Daily irradiation:</translation>
+        <translation>Irradiation:</translation>
     </message>
     <message>
         <source>Napi átlaghőmérséklet:</source>
-        <translation>Daily mean temperature:</translation>
+        <translation>Mean temperature:</translation>
     </message>
     <message>
         <source>Napi statisztika</source>
