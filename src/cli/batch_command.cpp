@@ -135,30 +135,16 @@ TPlaceWork ClimateWork(const TBatchCli& o, TCliContext& context) {
   options.HourlyLimit = o.HourlyLimit;
   options.RoomTemp = OptionNumber("--room", o.Room);
   options.LimitTemp = OptionNumber("--limit", o.Limit);
-  const char separator = context.Separator();
-  TPlaceWork work;
-  const std::vector<std::vector<std::string>> shape = ClimateTableRows({}, separator);
-  for (size_t r = 1; r < shape.size(); ++r)
-    for (size_t c = 1; c < shape[r].size(); ++c)
-      work.Columns.push_back(shape[r][0] + " " + shape[0][c]);
   const TDataSetSource source = o.Climate;
-  work.Run = [source, options, separator, &context](
-                 const TPlace& place,
-                 const TTransferAll& transfer) -> std::optional<TPlaceFigures> {
-    TDataSetSource at = source;
-    at.Latitude = fmt::format("{}", place.Latitude);
-    at.Longitude = fmt::format("{}", place.Longitude);
-    const TPVGISMetData data = at.Load(context, transfer);
-    if (data.Days.empty())
-      throw TOrvexError(Msg(TMsg::ClimateNoDays, at.Latitude + " " + at.Longitude));
-    TPlaceFigures out;
-    const std::vector<std::vector<std::string>> rows =
-        ClimateTableRows(CalcClimateTable(data, options), separator);
-    for (size_t r = 1; r < rows.size(); ++r)
-      for (size_t c = 1; c < rows[r].size(); ++c) out.Cells.push_back(rows[r][c]);
-    return out;
-  };
-  return work;
+  return ClimatePlaceWork(
+      [source, &context](const TPlace& place,
+                         const TTransferAll& transfer) -> std::optional<TPVGISMetData> {
+        TDataSetSource at = source;
+        at.Latitude = fmt::format("{}", place.Latitude);
+        at.Longitude = fmt::format("{}", place.Longitude);
+        return at.Load(context, transfer);
+      },
+      options, context.Separator());
 }
 
 // Runs `work` over `places` and prints the table; returns the exit status.

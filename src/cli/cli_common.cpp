@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "app/databases.h"
+#include "app/typical_year.h"
 #include "app/version.h"
 #include "base/error.h"
 #include "base/input_file.h"
@@ -157,18 +158,16 @@ TPVGISMetData LoadTypicalYearSet(const TDataSetSource& source, TCliContext& cont
                                  const TTransferAll& transfer) {
   if (source.Latitude.empty() || source.Longitude.empty())
     throw TOrvexError(Msg(TMsg::CliTmyNeedsLatLon));
-  const int index = FindDatabase(source.Database);
-  if (index < 0) throw TOrvexError(Msg(TMsg::CliUnknownDatabase, source.Database));
-  const TDatabaseInfo& database = Databases[static_cast<size_t>(index)];
   const THorizonInput horizon = source.Horizon.Read();
-  TTypicalYearSetRequest request{
-      TypicalYearQueryFor(ReadCoordinate("--lat", source.Latitude),
-                          ReadCoordinate("--lon", source.Longitude), database.FromYear,
-                          database.ToYear, context.PVGISServiceRoot()),
-      source.Database, database.FromYear, database.ToYear};
-  request.Query.Horizon =
-      source.Horizon.Resolve(horizon, context, request.Query.Latitude, request.Query.Longitude);
-  std::optional<TTypicalYearSet> set = QueryTypicalYearSet(request, transfer);
+  TTypicalYearRequest request{ReadCoordinate("--lat", source.Latitude),
+                              ReadCoordinate("--lon", source.Longitude),
+                              source.Database,
+                              std::nullopt,
+                              std::nullopt,
+                              context.PVGISServiceRoot(),
+                              {}};
+  request.Horizon = source.Horizon.Resolve(horizon, context, request.Latitude, request.Longitude);
+  std::optional<TTypicalYearSet> set = TypicalYearSet(request, transfer);
   if (!set) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
   for (const TTypicalMonthDisagreement& month : set->Disagreements)
     std::cerr << "orvex-cli: "

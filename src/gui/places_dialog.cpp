@@ -64,6 +64,7 @@ TPlacesDialog::TPlacesDialog(QWidget* parent, const TSettings& settings)
   Command_ = new QComboBox(this);
   Command_->addItem(tr("Fokórák, típusév (TMY)"));
   Command_->addItem(tr("Fokórák 2005–2023 évenként, átlaguk és a típusév"));
+  Command_->addItem(tr("Havi klímaadatok, típusév mind a 13 síkon"));
   commandRow->addWidget(Command_, 1);
   Run_ = new QPushButton(tr("Futtatás"), this);
   Cancel_ = new QPushButton(tr("Mégse"), this);
@@ -120,14 +121,20 @@ void TPlacesDialog::Start() {
     QMessageBox::warning(this, windowTitle(), Q(e.what()));
     return;
   }
+  const std::string serviceRoot =
+      PVGISServiceRoot(Settings_.PVGISBaseAddress, Settings_.PVGISApiPath);
   TDegreeHourRun shape;
   shape.Typical = true;
   if (Command_->currentIndex() == 1) {
     shape.From = 2005;
     shape.To = 2023;
   }
-  shape.ServiceRoot = PVGISServiceRoot(Settings_.PVGISBaseAddress, Settings_.PVGISApiPath);
-  const TPlaceWork work = DegreeHourPlaceWork(shape, '.');
+  shape.ServiceRoot = serviceRoot;
+  // The climate table as orvex-cli batch climate --tmy gives it: 20 °C room, 12 °C limit.
+  const TPlaceWork work = Command_->currentIndex() == 2
+                              ? ClimatePlaceWork(TypicalYearSetLoader("PVGIS-SARAH3", serviceRoot),
+                                                 TDegreeHourOptions{}, '.')
+                              : DegreeHourPlaceWork(shape, '.');
 
   Rows_ = {Cells(PlaceTableHeader(work))};
   Table_->clear();

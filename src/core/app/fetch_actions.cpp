@@ -4,6 +4,7 @@
 #include "app/databases.h"
 #include "app/day_selection.h"
 #include "app/source_controller.h"
+#include "app/typical_year.h"
 #include "base/error.h"
 #include "base/messages.h"
 #include "base/parse.h"
@@ -62,20 +63,18 @@ void TSourceController::FetchTypicalYearSet() {
                         to,
                         DataTypeDaily,
                         {}});
-  const TDatabaseInfo& database = Databases[static_cast<size_t>(FindDatabase(databaseName))];
-  const auto first = static_cast<int>(ParseInteger(from));
-  const auto last = static_cast<int>(ParseInteger(to));
-  TTypicalYearSetRequest request{
-      TypicalYearQueryFor(Position_.Latitude().ToDecimal(), Position_.Longitude().ToDecimal(),
-                          first, last, Context_.PVGISServiceRoot()),
-      std::string(database.Name), database.FromYear, database.ToYear};
-  request.Query.Horizon = Data_.UserHorizon;
+  const TTypicalYearRequest request{Position_.Latitude().ToDecimal(),
+                                    Position_.Longitude().ToDecimal(),
+                                    databaseName,
+                                    static_cast<int>(ParseInteger(from)),
+                                    static_cast<int>(ParseInteger(to)),
+                                    Context_.PVGISServiceRoot(),
+                                    Data_.UserHorizon};
   // A period too short for a typical year: the service's whole period is meant, and said.
-  if (!SendsPeriod(request.Query))
-    Context_.MessageBox()(Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan),
-                          View_.Text(TControl::MainForm));
+  if (const std::optional<std::string> notice = PlanTypicalYear(request).Notice)
+    Context_.MessageBox()(*notice, View_.Text(TControl::MainForm));
   const auto started = std::chrono::steady_clock::now();
-  std::optional<TTypicalYearSet> set = QueryTypicalYearSet(
+  std::optional<TTypicalYearSet> set = TypicalYearSet(
       request, Context_.ProgressTransfer(std::string(Text(TMsg::DownloadingFromPvgis))));
   if (!set) {
     View_.ShowStatus(Text(TMsg::FetchCancelledStatus));

@@ -9,6 +9,10 @@
 
 #include <fmt/format.h>
 
+#include "app/typical_year.h"
+#include "base/messages.h"
+#include "weather/climate_table.h"
+
 namespace orvex {
 
 namespace {
@@ -63,6 +67,42 @@ TPlaceWork DegreeHourPlaceWork(const TDegreeHourRun& shape, char separator,
     return out;
   };
   return work;
+}
+
+TPlaceWork ClimatePlaceWork(TPlaceSetLoader load, const TDegreeHourOptions& options,
+                            char separator) {
+  TPlaceWork work;
+  const std::vector<std::vector<std::string>> shape = ClimateTableRows({}, separator);
+  for (size_t r = 1; r < shape.size(); ++r)
+    for (size_t c = 1; c < shape[r].size(); ++c)
+      work.Columns.push_back(shape[r][0] + " " + shape[0][c]);
+  work.Run = [load = std::move(load), options, separator](
+                 const TPlace& place,
+                 const TTransferAll& transfer) -> std::optional<TPlaceFigures> {
+    const std::optional<TPVGISMetData> data = load(place, transfer);
+    if (!data) return std::nullopt;
+    if (data->Days.empty())
+      throw TOrvexError(
+          Msg(TMsg::ClimateNoDays, fmt::format("{} {}", place.Latitude, place.Longitude)));
+    TPlaceFigures out;
+    const std::vector<std::vector<std::string>> rows =
+        ClimateTableRows(CalcClimateTable(*data, options), separator);
+    for (size_t r = 1; r < rows.size(); ++r)
+      for (size_t c = 1; c < rows[r].size(); ++c) out.Cells.push_back(rows[r][c]);
+    return out;
+  };
+  return work;
+}
+
+TPlaceSetLoader TypicalYearSetLoader(std::string database, std::string serviceRoot) {
+  return [database = std::move(database), serviceRoot = std::move(serviceRoot)](
+             const TPlace& place, const TTransferAll& transfer) -> std::optional<TPVGISMetData> {
+    std::optional<TTypicalYearSet> set = TypicalYearSet(
+        {place.Latitude, place.Longitude, database, std::nullopt, std::nullopt, serviceRoot, {}},
+        transfer);
+    if (!set) return std::nullopt;
+    return std::move(set->Data);
+  };
 }
 
 std::string PlaceTableHeader(const TPlaceWork& work) {

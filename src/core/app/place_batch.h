@@ -40,6 +40,17 @@ class TRunStopped : public TOrvexError {
 TPlaceWork DegreeHourPlaceWork(const TDegreeHourRun& shape, char separator,
                                std::function<void(const std::string&)> notice = nullptr);
 
+// The monthly climate table of each place in one line: every month's and the year's cells, as
+// orvex-cli climate prints them, one after the other. `load` gives the place's 13-plane set
+// (nullopt when cancelled).
+using TPlaceSetLoader =
+    std::function<std::optional<TPVGISMetData>(const TPlace&, const TTransferAll&)>;
+TPlaceWork ClimatePlaceWork(TPlaceSetLoader load, const TDegreeHourOptions& options,
+                            char separator);
+
+// The typical year on all 13 planes at each place, from `database`'s whole period.
+TPlaceSetLoader TypicalYearSetLoader(std::string database, std::string serviceRoot);
+
 // The header line of the table: name, lat, lon, the columns, message; tab-separated, with its
 // line end.
 std::string PlaceTableHeader(const TPlaceWork& work);

@@ -40,6 +40,16 @@ TTypicalYearResult TypicalYear(const TTypicalYearRequest& request, const TTransf
   return result;
 }
 
+std::optional<TTypicalYearSet> TypicalYearSet(const TTypicalYearRequest& request,
+                                              const TTransferAll& transfer) {
+  const int index = FindDatabase(request.Database);
+  if (index < 0) throw TOrvexError(Msg(TMsg::CliUnknownDatabase, request.Database));
+  const TDatabaseInfo& database = Databases[static_cast<size_t>(index)];
+  const TTypicalYearSetRequest set{PlanTypicalYear(request).Query, std::string(database.Name),
+                                   database.FromYear, database.ToYear};
+  return QueryTypicalYearSet(set, transfer);
+}
+
 std::optional<std::string> TypicalYearEpw(const TTypicalYearRequest& request,
                                           const TTransferAll& transfer) {
   std::optional<std::string> epw =

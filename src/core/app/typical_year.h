@@ -9,6 +9,7 @@
 #include "pvgis/fetch.h"
 #include "pvgis/period_query.h"
 #include "pvgis/tmy.h"
+#include "pvgis/typical_year_set.h"
 
 namespace orvex {
 
@@ -37,6 +38,12 @@ struct TTypicalYearResult {
 };
 // The year, read and checked; a failed transfer or a reply that is no typical year throws.
 TTypicalYearResult TypicalYear(const TTypicalYearRequest& request, const TTransferAll& transfer);
+
+// The typical year on all 13 planes: the planes of the years its month table names, assembled
+// (pvgis/typical_year_set.h); nullopt when the user cancelled. The window's data source "Típusév
+// (TMY), minden sík", orvex-cli's --tmy set and the climate table of many places all ask here.
+std::optional<TTypicalYearSet> TypicalYearSet(const TTypicalYearRequest& request,
+                                              const TTransferAll& transfer);
 
 // The service's EPW as it came (other programs read it, Orvex does not); nullopt when the user
 // cancelled. A reply that is no EPW throws.

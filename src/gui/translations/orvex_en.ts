@@ -543,6 +543,10 @@
         <translation>Degree-hours 2005–2023 year by year, their mean and the typical year</translation>
     </message>
     <message>
+        <source>Havi klímaadatok, típusév mind a 13 síkon</source>
+        <translation>Monthly climate data, typical year on all 13 planes</translation>
+    </message>
+    <message>
         <source>Futtatás</source>
         <translation>Run</translation>
     </message>
