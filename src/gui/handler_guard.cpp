@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <exception>
 
+#include "app/main_form.h"
 #include "base/error.h"
-#include "base/messages.h"
 
 namespace orvex {
 
@@ -15,11 +15,10 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
 }
 
 void ShowFailure(QWidget* parent, const TOrvexError& failure) {
-  QString caption = QString::fromLatin1(ApplicationTitle);
-  if (failure.Caption == TCaption::Failure)
-    caption = QString::fromUtf8(Text(TMsg::ErrorCaption));
-  else if (failure.Caption == TCaption::Window && parent)
-    caption = parent->window()->windowTitle();
+  // Without a window to name, a box asking for the window's title takes the program's name.
+  const std::string title =
+      parent ? parent->window()->windowTitle().toStdString() : std::string(ApplicationTitle);
+  const QString caption = QString::fromStdString(CaptionText(failure.Caption, title));
   const QMessageBox::Icon icon =
       failure.Severity == TSeverity::Error ? QMessageBox::Critical : QMessageBox::Warning;
   QMessageBox box(icon, caption, QString::fromUtf8(failure.what()), QMessageBox::Ok, parent);

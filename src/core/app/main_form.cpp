@@ -42,23 +42,25 @@ TMainForm::TMainForm(TMainView& view, TLocaleInfo locale, TSettings settings, TH
 
 TMainForm::~TMainForm() = default;
 
+std::string CaptionText(TCaption caption, std::string_view windowTitle) {
+  switch (caption) {
+    case TCaption::Failure:
+      return std::string(Text(TMsg::ErrorCaption));
+    case TCaption::Window:
+      return std::string(windowTitle);
+    case TCaption::Program:
+      break;
+  }
+  return ProgramName;
+}
+
 void TMainForm::Run(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const TOrvexError& failure) {
     if (failure.Severity == TSeverity::Error) throw;
     TMainView& view = Context_.View;
-    switch (failure.Caption) {
-      case TCaption::Failure:
-        view.ShowMessage(failure.what(), Text(TMsg::ErrorCaption));
-        break;
-      case TCaption::Window:
-        view.ShowMessage(failure.what(), view.Text(TControl::MainForm));
-        break;
-      case TCaption::Program:
-        view.ShowMessage(failure.what(), ProgramName);
-        break;
-    }
+    view.ShowMessage(failure.what(), CaptionText(failure.Caption, view.Text(TControl::MainForm)));
   }
 }
 

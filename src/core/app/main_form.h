@@ -15,11 +15,15 @@
 #include "app/plane_day_query.h"
 #include "app/source_controller.h"
 #include "app/weather_controller.h"
+#include "base/error.h"
 #include "base/locale_info.h"
 #include "base/settings.h"
 #include "net/http_client.h"
 
 namespace orvex {
+
+// The words that head a failure's box: the window's title, "Hiba" or the program's name.
+std::string CaptionText(TCaption caption, std::string_view windowTitle);
 
 // The main window's model: one controller per page over the state the pages share. The front
 // end calls each page's handlers through its accessor.
