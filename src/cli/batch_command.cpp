@@ -121,9 +121,11 @@ TPlaceWork WeatherWork(const TBatchCli& o, const std::vector<TPlace>& places,
       WriteMeteorologyFile(path, year->Days, place.Name, TypicalYearName(query, *year),
                            place.Latitude, static_cast<int>(correction), separator);
     } catch (const TOrvexError& failed) {
-      throw TRunStopped(Msg(TMsg::BatchWriteStopped, path, failed.what()));
+      TPlaceFigures stopped;
+      stopped.StopRun = Msg(TMsg::BatchWriteStopped, path, failed.what());
+      return stopped;
     }
-    return TPlaceFigures{{files->at(place.Line)}, {}};
+    return TPlaceFigures{{files->at(place.Line)}, {}, {}};
   };
   return work;
 }

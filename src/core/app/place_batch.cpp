@@ -154,17 +154,17 @@ TPlaceBatchOutcome RunPlaceBatch(const std::vector<TPlace>& places, const TPlace
       bool bad = false;
       try {
         const std::optional<TPlaceFigures> figures = work.Run(places[i], transfer);
-        if (figures) {
+        if (figures && !figures->StopRun.empty()) {
+          const std::lock_guard lock(mutex);
+          if (stopMessage.empty()) stopMessage = figures->StopRun;
+          stop = true;
+        } else if (figures) {
           std::string message;
           for (const std::string& failure : figures->Failures)
             message += (message.empty() ? "" : "; ") + failure;
           bad = !figures->Failures.empty();
           text = Line(places[i], figures->Cells, work.Columns.size(), message, separator);
         }
-      } catch (const TRunStopped& stopped) {
-        const std::lock_guard lock(mutex);
-        if (stopMessage.empty()) stopMessage = stopped.what();
-        stop = true;
       } catch (const std::exception& e) {
         bad = true;
         text = Line(places[i], {}, work.Columns.size(), e.what(), separator);

@@ -16,23 +16,20 @@
 
 namespace orvex {
 
-// A place's figures, and what went wrong beside them (a year without data).
+// A place's figures, and what went wrong beside them (a year without data). `StopRun`, when not
+// empty, says why the whole run cannot go on (an output folder that cannot be written): the
+// place gets no line and no further place is begun.
 struct TPlaceFigures {
   std::vector<std::string> Cells;
   std::vector<std::string> Failures;
+  std::string StopRun;
 };
 
 // What an operation does at one place. Run returns nullopt when cancelled and throws TOrvexError
-// for a failed place, TRunStopped when the run cannot go on (an output folder that cannot be
-// written).
+// for a failed place.
 struct TPlaceWork {
   std::vector<std::string> Columns;
   std::function<std::optional<TPlaceFigures>(const TPlace&, const TTransferAll&)> Run;
-};
-
-class TRunStopped : public TOrvexError {
- public:
-  using TOrvexError::TOrvexError;
 };
 
 // The degree-hours of `shape` at each place (its position replaced): two columns, hK and h, per
