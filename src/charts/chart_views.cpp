@@ -59,16 +59,32 @@ void FillChartView(QChartView& view, const TMonthChart& chart) {
 }
 
 void FillChartView(QChartView& view, const TDayChart& chart) {
-  SetChartPoints(SeriesOf(view, "Series3"), chart.Direct);
-  SetChartPoints(SeriesOf(view, "Series4"), chart.Diffuse);
-  SetChartPoints(SeriesOf(view, "Series5"), chart.Temperature);
+  // The day page's chart, or the smaller one beside the month chart.
+  const bool side = view.objectName() == QLatin1String("Chart3");
+  SetChartPoints(SeriesOf(view, side ? "Series6" : "Series3"), chart.Direct);
+  SetChartPoints(SeriesOf(view, side ? "Series7" : "Series4"), chart.Diffuse);
+  SetChartPoints(SeriesOf(view, side ? "Series8" : "Series5"), chart.Temperature);
 }
 
 void FillChartView(QChartView& view, const TPlaneChart& chart) {
-  FixAxisRange(view, Qt::AlignLeft, 0, chart.ValueMax);
-  FixAxisRange(view, Qt::AlignBottom, 0, chart.AngleMax);
+  // An empty chart keeps the axes it had.
+  if (chart.ValueMax > 0) FixAxisRange(view, Qt::AlignLeft, 0, chart.ValueMax);
+  if (chart.AngleMax > 0) FixAxisRange(view, Qt::AlignBottom, 0, chart.AngleMax);
   SetChartPoints(SeriesOf(view, "Series10"), chart.Given);
   SetChartPoints(SeriesOf(view, "Series9"), chart.Computed);
+}
+
+void FillChartView(QChartView& view, const TYearChart& chart) {
+  SetChartPoints(SeriesOf(view, "Series11"), chart.Years);
+  SetChartPoints(SeriesOf(view, "Series12"), chart.Mean);
+}
+
+void FillChartView(QChartView& view, const TClimateChart& chart) {
+  static const char* const Names[] = {"Series13", "Series14", "Series15", "Series16", "Series17",
+                                      "Series18", "Series19", "Series20", "Series21", "Series22",
+                                      "Series23", "Series24", "Series25"};
+  for (size_t p = 0; p < chart.Planes.size(); ++p)
+    SetChartPoints(SeriesOf(view, Names[p]), chart.Planes[p]);
 }
 
 void SaveChartPicture(QChartView& view, const QString& path, QSize size) {

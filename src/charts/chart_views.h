@@ -24,6 +24,8 @@ void SetChartPoints(QObject& series, const std::vector<TChartPoint>& points);
 void FillChartView(QChartView& view, const TMonthChart& chart);
 void FillChartView(QChartView& view, const TDayChart& chart);
 void FillChartView(QChartView& view, const TPlaneChart& chart);
+void FillChartView(QChartView& view, const TYearChart& chart);
+void FillChartView(QChartView& view, const TClimateChart& chart);
 
 // A picture of a view of its own (MakeChartView) at `size` pixels, PNG or SVG by the name's
 // ending: laid out at that size off the screen, then saved as SaveChartImage saves.

@@ -314,17 +314,33 @@ void TQtMainView::SetRowCount(TControl grid, int rows) {
   }
 }
 
-void TQtMainView::SetSeriesPoints(TControl series, std::vector<TChartPoint> points) {
-  SetChartPoints(Control(series), points);
+namespace {
+
+template <class TContent>
+void FillChart(QObject& control, const TContent& content) {
+  if (auto* view = qobject_cast<QChartView*>(&control)) FillChartView(*view, content);
 }
 
-void TQtMainView::SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) {
-  auto* view = qobject_cast<QChartView*>(&Control(chart));
-  if (!view) return;
-  const Qt::Alignment side = axis == TAxis::Left    ? Qt::AlignLeft
-                             : axis == TAxis::Right ? Qt::AlignRight
-                                                    : Qt::AlignBottom;
-  FixAxisRange(*view, side, minimum, maximum);
+}  // namespace
+
+void TQtMainView::ShowChart(TControl chart, const TMonthChart& content) {
+  FillChart(Control(chart), content);
+}
+
+void TQtMainView::ShowChart(TControl chart, const TDayChart& content) {
+  FillChart(Control(chart), content);
+}
+
+void TQtMainView::ShowChart(TControl chart, const TPlaneChart& content) {
+  FillChart(Control(chart), content);
+}
+
+void TQtMainView::ShowChart(TControl chart, const TYearChart& content) {
+  FillChart(Control(chart), content);
+}
+
+void TQtMainView::ShowChart(TControl chart, const TClimateChart& content) {
+  FillChart(Control(chart), content);
 }
 
 void TQtMainView::ShowSunPath(TControl chart, const TSunPathChart& diagram) {

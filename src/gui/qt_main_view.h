@@ -37,8 +37,11 @@ class TQtMainView final : public TMainView {
   void SetCellNote(TControl grid, int column, int row, std::string_view note) override;
   int RowCount(TControl grid) const override;
   void SetRowCount(TControl grid, int rows) override;
-  void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) override;
-  void SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) override;
+  void ShowChart(TControl chart, const TMonthChart& content) override;
+  void ShowChart(TControl chart, const TDayChart& content) override;
+  void ShowChart(TControl chart, const TPlaneChart& content) override;
+  void ShowChart(TControl chart, const TYearChart& content) override;
+  void ShowChart(TControl chart, const TClimateChart& content) override;
   void ShowSunPath(TControl chart, const TSunPathChart& diagram) override;
   void ShowMessage(std::string_view text, std::string_view caption) override;
   void ShowInformation(std::string_view text, std::string_view caption) override;

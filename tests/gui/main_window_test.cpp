@@ -53,6 +53,7 @@
 #include "app/version.h"
 #include "base/error.h"
 #include "chart_image.h"
+#include "chart_views.h"
 #include "charts.h"
 #include "handler_guard.h"
 #include "load_settings.h"
@@ -406,17 +407,17 @@ class TMainWindowTest : public QObject {
 
   void seriesPointsAreReplacedInPlace() {
     auto& line = static_cast<QLineSeries&>(View().Control(TControl::Series2));
-    View().SetSeriesPoints(TControl::Series2, {{1, 3.5, ""}, {2, -1.25, ""}, {3, 7, ""}});
-    View().SetSeriesPoints(TControl::Series2, {{1, 2, ""}, {2, 4, ""}});
+    SetChartPoints(View().Control(TControl::Series2), {{1, 3.5, ""}, {2, -1.25, ""}, {3, 7, ""}});
+    SetChartPoints(View().Control(TControl::Series2), {{1, 2, ""}, {2, 4, ""}});
     QCOMPARE(&View().Control(TControl::Series2), &line);
     // Over the bars' categories a point stands at its category, so the line meets its bars.
     QCOMPARE(line.points(), (QList<QPointF>{{0, 2}, {1, 4}}));
-    View().SetSeriesPoints(TControl::Series9, {{0, 10, ""}, {90, 20, ""}});
+    SetChartPoints(View().Control(TControl::Series9), {{0, 10, ""}, {90, 20, ""}});
     QCOMPARE(static_cast<QXYSeries&>(View().Control(TControl::Series9)).points(),
              (QList<QPointF>{{0, 10}, {90, 20}}));
 
     auto& bars = static_cast<QBarSet&>(View().Control(TControl::Series1));
-    View().SetSeriesPoints(TControl::Series1, {{1, 5.5, "5,5"}, {2, 2, ""}, {3, 12, "12"}});
+    SetChartPoints(View().Control(TControl::Series1), {{1, 5.5, "5,5"}, {2, 2, ""}, {3, 12, "12"}});
     QCOMPARE(bars.count(), 3);
     QCOMPARE(bars.at(2), 12.0);
     QChart* chart = Find<QChartView>("Chart1").chart();
@@ -430,13 +431,13 @@ class TMainWindowTest : public QObject {
     // Marks carry the model's texts; a point without one shows none, a series without marks
     // shows none at all.
     QCOMPARE(SeriesMarkTexts(bars), (QStringList{"5,5", "12"}));
-    View().SetSeriesPoints(TControl::Series2, {{1, 2, "2,0"}, {2, 4, "4,0"}});
+    SetChartPoints(View().Control(TControl::Series2), {{1, 2, "2,0"}, {2, 4, "4,0"}});
     QCOMPARE(SeriesMarkTexts(line), (QStringList{"2,0", "4,0"}));
-    View().SetSeriesPoints(TControl::Series5, {{1, 2, "2,0"}});
+    SetChartPoints(View().Control(TControl::Series5), {{1, 2, "2,0"}});
     QCOMPARE(SeriesMarkTexts(View().Control(TControl::Series5)), QStringList());
     // Hours of a day read as whole hours 0 to 24, each label where that time falls: the bars
     // of hours stamped at :10 stand a sixth of an hour right of their label.
-    View().SetSeriesPoints(TControl::Series3, {{0.1667, 10, ""}, {1.1667, 20, ""}});
+    SetChartPoints(View().Control(TControl::Series3), {{0.1667, 10, ""}, {1.1667, 20, ""}});
     auto* hours = qobject_cast<QCategoryAxis*>(
         Find<QChartView>("Chart2").chart()->axes(Qt::Horizontal).constFirst());
     QCOMPARE(hours->categoriesLabels(), (QStringList{"0", "2", "4", "6", "8", "10", "12", "14",
@@ -446,13 +447,13 @@ class TMainWindowTest : public QObject {
     // A month of bars names every other day, so the labels keep their room.
     std::vector<TChartPoint> month;
     for (int day = 1; day <= 30; ++day) month.push_back({double(day), 1, ""});
-    View().SetSeriesPoints(TControl::Series1, month);
+    SetChartPoints(View().Control(TControl::Series1), month);
     const QStringList days = categories->categoriesLabels();
     QCOMPARE(days.size(), 15);
     QCOMPARE(days.mid(0, 3), (QStringList{"1", "3", "5"}));
 
     // Chart4 keeps its fixed axes whatever is drawn into it.
-    View().SetSeriesPoints(TControl::Series10, {{400, 5000, ""}});
+    SetChartPoints(View().Control(TControl::Series10), {{400, 5000, ""}});
     for (QAbstractAxis* axis : Find<QChartView>("Chart4").chart()->axes()) {
       const auto* values = qobject_cast<QValueAxis*>(axis);
       QCOMPARE(values->min(), 0.0);
@@ -461,9 +462,9 @@ class TMainWindowTest : public QObject {
   }
 
   void fixedAxisRangesOutlastNewData() {
-    View().SetAxisRange(TControl::Chart4, TAxis::Left, 0, 80);
-    View().SetAxisRange(TControl::Chart4, TAxis::Bottom, 0, 90);
-    View().SetSeriesPoints(TControl::Series9, {{0, 10, ""}, {45, 500, ""}});
+    FixAxisRange(Find<QChartView>("Chart4"), Qt::AlignLeft, 0, 80);
+    FixAxisRange(Find<QChartView>("Chart4"), Qt::AlignBottom, 0, 90);
+    SetChartPoints(View().Control(TControl::Series9), {{0, 10, ""}, {45, 500, ""}});
     for (QAbstractAxis* axis : Find<QChartView>("Chart4").chart()->axes()) {
       const auto* values = qobject_cast<QValueAxis*>(axis);
       QCOMPARE(values->min(), 0.0);
@@ -476,15 +477,15 @@ class TMainWindowTest : public QObject {
   void axesShowNumbersOnlyForData() {
     QChart* years = Find<QChartView>("Chart5").chart();
     const auto* degreeHours = qobject_cast<QValueAxis*>(years->axes(Qt::Vertical).constFirst());
-    View().SetSeriesPoints(TControl::Series11, {});
+    SetChartPoints(View().Control(TControl::Series11), {});
     QVERIFY(!degreeHours->labelsVisible());
-    View().SetSeriesPoints(TControl::Series11,
-                           {{2005, 75000, ""}, {2006, 77200, ""}, {2007, 74900, ""}});
+    SetChartPoints(View().Control(TControl::Series11),
+                   {{2005, 75000, ""}, {2006, 77200, ""}, {2007, 74900, ""}});
     QVERIFY(degreeHours->labelsVisible());
     QVERIFY2(degreeHours->min() > 60000 && degreeHours->min() < 74900,
              qPrintable(QString::number(degreeHours->min())));
     QVERIFY(degreeHours->max() >= 77200);
-    View().SetSeriesPoints(TControl::Series11, {});
+    SetChartPoints(View().Control(TControl::Series11), {});
     QVERIFY(!degreeHours->labelsVisible());
   }
 
@@ -492,8 +493,8 @@ class TMainWindowTest : public QObject {
     ShowWindow();
     auto& view = Find<QChartView>("Chart1");
     auto& bars = static_cast<QBarSet&>(View().Control(TControl::Series1));
-    View().SetSeriesPoints(TControl::Series1, {{1, 2, ""}, {2, 4, ""}, {3, 1, ""}});
-    View().SetSeriesPoints(TControl::Series2, {{1, 1, ""}, {2, 3, ""}, {3, 3.5, ""}});
+    SetChartPoints(View().Control(TControl::Series1), {{1, 2, ""}, {2, 4, ""}, {3, 1, ""}});
+    SetChartPoints(View().Control(TControl::Series2), {{1, 1, ""}, {2, 3, ""}, {3, 3.5, ""}});
     QApplication::processEvents();
     QAbstractSeries& barSeries = *view.chart()->series().constFirst();
 
@@ -534,8 +535,10 @@ class TMainWindowTest : public QObject {
     const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
     ShowWindow();
     auto& view = Find<QChartView>("Chart1");
-    View().SetSeriesPoints(TControl::Series1, {{14, 2.004, ""}, {15, 5.126, ""}, {16, 1, ""}});
-    View().SetSeriesPoints(TControl::Series2, {{14, 12.26, ""}, {15, -3.04, ""}, {16, 9, ""}});
+    SetChartPoints(View().Control(TControl::Series1),
+                   {{14, 2.004, ""}, {15, 5.126, ""}, {16, 1, ""}});
+    SetChartPoints(View().Control(TControl::Series2),
+                   {{14, 12.26, ""}, {15, -3.04, ""}, {16, 9, ""}});
     QApplication::processEvents();
     QAbstractSeries& barSeries = *view.chart()->series().constFirst();
     auto& line = static_cast<QLineSeries&>(View().Control(TControl::Series2));

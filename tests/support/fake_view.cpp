@@ -91,8 +91,18 @@ void TFakeView::SetCellNote(TControl grid, int column, int row, std::string_view
 }
 int TFakeView::RowCount(TControl grid) const { return State(grid).RowCount; }
 void TFakeView::SetRowCount(TControl grid, int rows) { State(grid).RowCount = rows; }
-void TFakeView::SetSeriesPoints(TControl series, std::vector<TChartPoint> points) {
-  State(series).Points = std::move(points);
+void TFakeView::ShowChart(TControl chart, const TMonthChart& content) {
+  MonthCharts[chart] = content;
+}
+void TFakeView::ShowChart(TControl chart, const TDayChart& content) { DayCharts[chart] = content; }
+void TFakeView::ShowChart(TControl chart, const TPlaneChart& content) {
+  PlaneCharts[chart] = content;
+}
+void TFakeView::ShowChart(TControl chart, const TYearChart& content) {
+  YearCharts[chart] = content;
+}
+void TFakeView::ShowChart(TControl chart, const TClimateChart& content) {
+  ClimateCharts[chart] = content;
 }
 void TFakeView::ShowMessage(std::string_view text, std::string_view caption) {
   Messages.push_back({std::string(text), std::string(caption)});
@@ -120,10 +130,6 @@ void TFakeView::RunWithProgress(std::string_view, int,
   } progress(CancelAfterReports);
   ++ProgressRuns;
   work(progress);
-}
-
-void TFakeView::SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) {
-  AxisRanges[{chart, axis}] = {minimum, maximum};
 }
 
 void TFakeView::ShowSunPath(TControl chart, const TSunPathChart& diagram) {

@@ -22,7 +22,6 @@ class TFakeView : public TMainView {
     std::map<std::pair<int, int>, std::string> Cells;      // (column, row)
     std::map<std::pair<int, int>, std::string> CellNotes;  // (column, row)
     int RowCount = 0;
-    std::vector<TChartPoint> Points;
   };
   struct TMessage {
     std::string Text;
@@ -49,7 +48,11 @@ class TFakeView : public TMainView {
   void SetCellNote(TControl grid, int column, int row, std::string_view note) override;
   int RowCount(TControl grid) const override;
   void SetRowCount(TControl grid, int rows) override;
-  void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) override;
+  void ShowChart(TControl chart, const TMonthChart& content) override;
+  void ShowChart(TControl chart, const TDayChart& content) override;
+  void ShowChart(TControl chart, const TPlaneChart& content) override;
+  void ShowChart(TControl chart, const TYearChart& content) override;
+  void ShowChart(TControl chart, const TClimateChart& content) override;
   void ShowMessage(std::string_view text, std::string_view caption) override;
   std::optional<std::string> AskSaveFileName(TFileKind kind,
                                              std::string_view suggestedName) override;
@@ -58,7 +61,6 @@ class TFakeView : public TMainView {
   std::string ClipboardGetText() override;
   void OpenUrl(std::string_view url) override;
   void ShowAboutBox() override;
-  void SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) override;
   void ShowSunPath(TControl chart, const TSunPathChart& diagram) override;
   int SelectGeocodeHit(const std::vector<TGeocodeHitRow>& rows) override;
   void RunWithProgress(std::string_view text, int total,
@@ -84,7 +86,12 @@ class TFakeView : public TMainView {
   int AboutBoxShown = 0;
   std::vector<std::string> StatusTexts;  // every status bar text, oldest first
   int ProgressRuns = 0;
-  std::map<std::pair<TControl, TAxis>, std::pair<double, double>> AxisRanges;
+  // The last content of each chart.
+  std::map<TControl, TMonthChart> MonthCharts;
+  std::map<TControl, TDayChart> DayCharts;
+  std::map<TControl, TPlaneChart> PlaneCharts;
+  std::map<TControl, TYearChart> YearCharts;
+  std::map<TControl, TClimateChart> ClimateCharts;
   std::map<TControl, TSunPathChart> SunPaths;           // the last diagram of each chart
   std::vector<std::vector<TGeocodeHitRow>> HitDialogs;  // the rows of every dialog shown
   int NextHitChoice = -1;                               // the row the user double-clicks

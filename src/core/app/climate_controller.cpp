@@ -12,12 +12,6 @@ namespace orvex {
 
 namespace {
 
-constexpr TControl PlaneSeries[PlaneCount] = {
-    TControl::Series14, TControl::Series15, TControl::Series16, TControl::Series17,
-    TControl::Series18, TControl::Series19, TControl::Series20, TControl::Series21,
-    TControl::Series22, TControl::Series23, TControl::Series24, TControl::Series25,
-    TControl::Series13};  // the horizontal plane is the chart's first line
-
 // The weather page's limit type: its first item compares each hour.
 constexpr int HourlyLimitItem = 0;
 
@@ -34,7 +28,7 @@ void TClimateController::Clear() {
   View_.SetRowCount(TControl::ClimateTable, 1);
   for (size_t column = 0; column < header.size(); ++column)
     View_.SetCell(TControl::ClimateTable, static_cast<int>(column), 0, header[column]);
-  for (TControl series : PlaneSeries) View_.SetSeriesPoints(series, {});
+  View_.ShowChart(TControl::Chart6, TClimateChart{});
 }
 
 void TClimateController::Show(const TDegreeHourOptions& options) {
@@ -48,13 +42,16 @@ void TClimateController::Show(const TDegreeHourOptions& options) {
       View_.SetCell(TControl::ClimateTable, static_cast<int>(column), static_cast<int>(row),
                     rows[row][column]);
   // A month without data is a gap in no line: the line joins the months that have it.
+  // The table's planes are the vertical ones by bearing, then the horizontal; the chart's
+  // first line is the horizontal.
+  TClimateChart chart;
   for (size_t p = 0; p < PlaneCount; ++p) {
-    std::vector<TChartPoint> points;
+    std::vector<TChartPoint>& points = chart.Planes[p + 1 == PlaneCount ? 0 : p + 1];
     for (size_t m = 0; m < 12; ++m)
       if (table.Months[m])
         points.push_back({static_cast<double>(m + 1), table.Months[m]->Irradiation[p], ""});
-    View_.SetSeriesPoints(PlaneSeries[p], std::move(points));
   }
+  View_.ShowChart(TControl::Chart6, chart);
   Shown_ = table;
 }
 

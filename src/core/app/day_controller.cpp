@@ -9,8 +9,8 @@ TDayController::TDayController(TPageContext& context, TDataSetState& data)
     : Context_(context), Data_(data) {}
 
 void TDayController::ShowDay(const TPVGISMetDay& day) {
-  ShowDayChart(Context_, day, TControl::Series3, TControl::Series4, TControl::Series5,
-               TControl::DailyRadiation2, TControl::DailyAverageTemperature2);
+  ShowDayChart(Context_, day, TControl::Chart2, TControl::DailyRadiation2,
+               TControl::DailyAverageTemperature2);
 }
 
 void TDayController::CopySrcDataButtonClick() {

@@ -81,10 +81,9 @@ void ChooseStripDay(TMainView& view, const TPVGISMetData& data, const TStripChoi
 }
 
 void ClearDayPages(TMainView& view) {
-  for (TControl series :
-       {TControl::Series1, TControl::Series2, TControl::Series3, TControl::Series4,
-        TControl::Series5, TControl::Series6, TControl::Series7, TControl::Series8})
-    view.SetSeriesPoints(series, {});
+  view.ShowChart(TControl::Chart1, TMonthChart{});
+  view.ShowChart(TControl::Chart2, TDayChart{});
+  view.ShowChart(TControl::Chart3, TDayChart{});
   for (TControl label :
        {TControl::MonthAverageRadiation, TControl::MonthAverageTemperature, TControl::SelectedDay,
         TControl::DailyRadiation, TControl::DailyAverageTemperature, TControl::DailyRadiation2,
@@ -117,13 +116,11 @@ void FitSunPath(TPageContext& context, const TPVGISMetData& data, TPVGISMetDay& 
   CalcSunPath(day, data.Latitude, data.DataType, context.Separator(), context.MessageBox());
 }
 
-void ShowDayChart(TPageContext& context, const TPVGISMetDay& day, TControl direct, TControl diffuse,
-                  TControl temperature, TControl radiationLabel, TControl temperatureLabel) {
-  TDayChart chart = FillDayChart(day, context.Separator());
+void ShowDayChart(TPageContext& context, const TPVGISMetDay& day, TControl chartView,
+                  TControl radiationLabel, TControl temperatureLabel) {
+  const TDayChart chart = FillDayChart(day, context.Separator());
   TMainView& view = context.View;
-  view.SetSeriesPoints(direct, std::move(chart.Direct));
-  view.SetSeriesPoints(diffuse, std::move(chart.Diffuse));
-  view.SetSeriesPoints(temperature, std::move(chart.Temperature));
+  view.ShowChart(chartView, chart);
   view.SetText(radiationLabel, chart.RadiationText);
   view.SetText(temperatureLabel, chart.TemperatureText);
 }

@@ -39,8 +39,8 @@ std::vector<std::string> StripYears(const TPVGISMetData& data);
 TPVGISMetDay* SelectedMetDay(const TMainView& view, TPVGISMetData& data);
 // The day's sun path fitted to its hours; the fit's warning goes to the message box.
 void FitSunPath(TPageContext& context, const TPVGISMetData& data, TPVGISMetDay& day);
-// The three series and two labels of a day chart.
-void ShowDayChart(TPageContext& context, const TPVGISMetDay& day, TControl direct, TControl diffuse,
-                  TControl temperature, TControl radiationLabel, TControl temperatureLabel);
+// A day chart (the day page's or the one beside the month chart) and its two labels.
+void ShowDayChart(TPageContext& context, const TPVGISMetDay& day, TControl chart,
+                  TControl radiationLabel, TControl temperatureLabel);
 
 }  // namespace orvex

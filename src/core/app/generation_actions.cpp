@@ -161,17 +161,15 @@ void TGenerationController::FillChartValues() {
 }
 
 void TGenerationController::DrawPlaneChart() {
-  View_.SetSeriesPoints(TControl::Series9, {});
-  View_.SetSeriesPoints(TControl::Series10, {});
   const std::string valueText = View_.Text(TControl::ChartValue);
-  if (valueText.empty() || State_.Planes.empty()) return;
-  TPlaneChart chart = FillPlaneChart(
+  if (valueText.empty() || State_.Planes.empty()) {
+    View_.ShowChart(TControl::Chart4, TPlaneChart{});
+    return;
+  }
+  const TPlaneChart chart = FillPlaneChart(
       State_.Planes, CurrentModel(), {State_.SunAzimuths, State_.SunHeights}, State_.ValueFactor,
       View_.ItemIndex(TControl::ChartTypes) != 1, ParseNumber(valueText));
-  View_.SetAxisRange(TControl::Chart4, TAxis::Left, 0, chart.ValueMax);
-  View_.SetAxisRange(TControl::Chart4, TAxis::Bottom, 0, chart.AngleMax);
-  View_.SetSeriesPoints(TControl::Series10, std::move(chart.Given));
-  View_.SetSeriesPoints(TControl::Series9, std::move(chart.Computed));
+  View_.ShowChart(TControl::Chart4, chart);
 }
 
 void TGenerationController::ChartTypesChange() {

@@ -7,11 +7,11 @@
 
 #include "app/controls.h"
 #include "views/chart_point.h"
+#include "views/day_views.h"
+#include "views/generation_views.h"
 #include "views/sun_path_views.h"
 
 namespace orvex {
-
-enum class TAxis { Left, Right, Bottom };
 
 // One row of the hit selection dialog.
 struct TGeocodeHitRow {
@@ -68,14 +68,16 @@ class TMainView {
   virtual int RowCount(TControl grid) const = 0;
   virtual void SetRowCount(TControl grid, int rows) = 0;
 
-  // Chart series: replaces the points of one series in place.
-  virtual void SetSeriesPoints(TControl series, std::vector<TChartPoint> points) = 0;
+  // A chart's whole content, replacing what it showed. Which series of the chart shows which
+  // part is the chart library's business (src/charts), for the window and orvex-cli alike.
+  virtual void ShowChart(TControl chart, const TMonthChart& content) = 0;
+  virtual void ShowChart(TControl chart, const TDayChart& content) = 0;
+  virtual void ShowChart(TControl chart, const TPlaneChart& content) = 0;
+  virtual void ShowChart(TControl chart, const TYearChart& content) = 0;
+  virtual void ShowChart(TControl chart, const TClimateChart& content) = 0;
 
   // The sun-path diagram in a chart view, replacing what it showed.
   virtual void ShowSunPath(TControl chart, const TSunPathChart& diagram) = 0;
-
-  // Fixed limits of a chart axis.
-  virtual void SetAxisRange(TControl chart, TAxis axis, double minimum, double maximum) = 0;
 
   // The program's own messages: a modal warning box with an OK button.
   virtual void ShowMessage(std::string_view text, std::string_view caption) = 0;

@@ -20,8 +20,7 @@ void TMonthController::ShowMonth() {
                                      monthNumber, Context_.Separator());
   MonthChartDays_.clear();
   for (const TChartPoint& point : month.Radiation) MonthChartDays_.push_back(point.X);
-  View_.SetSeriesPoints(TControl::Series1, std::move(month.Radiation));
-  View_.SetSeriesPoints(TControl::Series2, std::move(month.Temperature));
+  View_.ShowChart(TControl::Chart1, month);
   View_.SetText(TControl::MonthAverageRadiation, month.RadiationText);
   View_.SetText(TControl::MonthAverageTemperature, month.TemperatureText);
 }
@@ -36,8 +35,8 @@ void TMonthController::Chart1MouseMove(int pointIndex) {
   if (!day) return;
   View_.SetText(TControl::SelectedDay, std::to_string(year) + "." + std::to_string(month) + "." +
                                            std::to_string(dayNumber));
-  ShowDayChart(Context_, *day, TControl::Series6, TControl::Series7, TControl::Series8,
-               TControl::DailyRadiation, TControl::DailyAverageTemperature);
+  ShowDayChart(Context_, *day, TControl::Chart3, TControl::DailyRadiation,
+               TControl::DailyAverageTemperature);
 }
 
 void TMonthController::Chart1ClickSeries(int pointIndex) {
@@ -55,8 +54,8 @@ void TMonthController::Chart1ClickSeries(int pointIndex) {
   const TPVGISMetDay* day =
       Data_.MetData.FindDay(StripYear(View_, Data_.MetData, month), month, dayNumber);
   if (day)
-    ShowDayChart(Context_, *day, TControl::Series3, TControl::Series4, TControl::Series5,
-                 TControl::DailyRadiation2, TControl::DailyAverageTemperature2);
+    ShowDayChart(Context_, *day, TControl::Chart2, TControl::DailyRadiation2,
+                 TControl::DailyAverageTemperature2);
 }
 
 }  // namespace orvex

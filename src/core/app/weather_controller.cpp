@@ -139,8 +139,7 @@ std::string TWeatherController::CurrentQuestion() const {
 
 void TWeatherController::ClearYearTable() {
   View_.SetRowCount(TControl::YearDegreeHours, 1);
-  View_.SetSeriesPoints(TControl::Series11, {});
-  View_.SetSeriesPoints(TControl::Series12, {});
+  View_.ShowChart(TControl::Chart5, TYearChart{});
   View_.SetText(TControl::YearDegreeHoursCaption, "");
   YearTableQuestion_.clear();
 }
@@ -180,13 +179,12 @@ void TWeatherController::CalcAllYearsButtonClick() {
   if (!figures.Period) return;  // cancelled before the years were in
 
   // Beside the table: a bar per year found, and the mean of those years as a level line.
-  std::vector<TChartPoint> years, mean;
+  TYearChart chart;
   for (const TYearDegreeHours& year : figures.Period->Years) {
-    years.push_back({static_cast<double>(year.Year), year.Result.DegreeHours, ""});
-    mean.push_back({static_cast<double>(year.Year), figures.Period->Mean.DegreeHours, ""});
+    chart.Years.push_back({static_cast<double>(year.Year), year.Result.DegreeHours, ""});
+    chart.Mean.push_back({static_cast<double>(year.Year), figures.Period->Mean.DegreeHours, ""});
   }
-  View_.SetSeriesPoints(TControl::Series11, std::move(years));
-  View_.SetSeriesPoints(TControl::Series12, std::move(mean));
+  View_.ShowChart(TControl::Chart5, chart);
 
   YearTableQuestion_ = CurrentQuestion();
   const TGPSPos& position = Source_.Position();

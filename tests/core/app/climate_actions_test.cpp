@@ -71,11 +71,11 @@ TEST_F(ClimateActionsTest, ALoadedSetShowsItsTableAndChartAndTheButtonTakesNewLi
                                               "28,0", "30,8", "33,6"}));
   EXPECT_EQ(Row(13)[0], "év");
   // The horizontal line first, then the bearings 0..330 degrees.
-  const auto& horizontal = View.State(TControl::Series13).Points;
+  const auto& horizontal = View.ClimateCharts[TControl::Chart6].Planes[0];
   ASSERT_EQ(horizontal.size(), 12u);
   EXPECT_DOUBLE_EQ(horizontal[1].X, 2);
   EXPECT_NEAR(horizontal[1].Y, 36.4, 1e-9);
-  const auto& south = View.State(TControl::Series20).Points;  // 180 degrees: plane 6
+  const auto& south = View.ClimateCharts[TControl::Chart6].Planes[7];  // 180 degrees: plane 6
   ASSERT_EQ(south.size(), 12u);
   EXPECT_NEAR(south[1].Y, 700 * 28 / 1000.0, 1e-9);
 

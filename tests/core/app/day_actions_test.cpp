@@ -57,12 +57,12 @@ class DayActionsTest : public ::testing::Test {
 
 TEST_F(DayActionsTest, ChoosingADayFillsChartsAndTable) {
   Select("2016", "7", "9");
-  EXPECT_EQ(View.State(TControl::Series1).Points.size(), 31u);
-  EXPECT_EQ(View.State(TControl::Series2).Points[8].X, 9);
+  EXPECT_EQ(View.MonthCharts[TControl::Chart1].Radiation.size(), 31u);
+  EXPECT_EQ(View.MonthCharts[TControl::Chart1].Temperature[8].X, 9);
   EXPECT_FALSE(View.Text(TControl::MonthAverageRadiation).empty());
-  EXPECT_EQ(View.State(TControl::Series1).Points[0].X, 1);
-  ASSERT_EQ(View.State(TControl::Series3).Points.size(), 24u);
-  EXPECT_EQ(View.State(TControl::Series4).Points[12].Y, 109);
+  EXPECT_EQ(View.MonthCharts[TControl::Chart1].Radiation[0].X, 1);
+  ASSERT_EQ(View.DayCharts[TControl::Chart2].Direct.size(), 24u);
+  EXPECT_EQ(View.DayCharts[TControl::Chart2].Diffuse[12].Y, 109);
   EXPECT_EQ(View.Cell(TControl::DayData, 0, 0), "idő");
   EXPECT_EQ(View.Cell(TControl::DayData, 0, 1), "0,17");
   EXPECT_EQ(View.Cell(TControl::DayData, 0, 24), "23,17");
@@ -86,12 +86,12 @@ TEST_F(DayActionsTest, ChoosingADayFillsChartsAndTable) {
 TEST_F(DayActionsTest, MissingSelectionsStopEarly) {
   // The set's first day went on screen when it arrived; here the user has no day chosen.
   View.SetItemIndex(TControl::Day, -1);
-  View.State(TControl::Series3).Points.clear();
+  View.DayCharts[TControl::Chart2].Direct.clear();
   std::erase_if(View.State(TControl::DayData).Cells,
                 [](const auto& cell) { return cell.first.second > 0; });
   Select("2016", "7", nullptr);  // no day: the month is drawn, nothing else
-  EXPECT_EQ(View.State(TControl::Series1).Points.size(), 31u);
-  EXPECT_TRUE(View.State(TControl::Series3).Points.empty());
+  EXPECT_EQ(View.MonthCharts[TControl::Chart1].Radiation.size(), 31u);
+  EXPECT_TRUE(View.DayCharts[TControl::Chart2].Direct.empty());
   EXPECT_EQ(View.Cell(TControl::DayData, 0, 1), "");
 
   Form.Day().CopySrcDataButtonClick();
@@ -113,7 +113,7 @@ TEST_F(DayActionsTest, HoverAndClickOnTheMonthChart) {
   Select("2016", "7", "1");
   Form.Month().Chart1MouseMove(8);
   EXPECT_EQ(View.Text(TControl::SelectedDay), "2016.7.9");
-  EXPECT_EQ(View.State(TControl::Series7).Points[12].Y, 109);
+  EXPECT_EQ(View.DayCharts[TControl::Chart3].Diffuse[12].Y, 109);
   EXPECT_EQ(View.Text(TControl::Day), "1");  // hovering selects nothing
 
   Form.Month().Chart1MouseMove(-1);
@@ -122,7 +122,7 @@ TEST_F(DayActionsTest, HoverAndClickOnTheMonthChart) {
   const std::string firstDay = View.Cell(TControl::DayData, 4, 13);
   Form.Month().Chart1ClickSeries(30);
   EXPECT_EQ(View.Text(TControl::Day), "31");
-  EXPECT_EQ(View.State(TControl::Series4).Points[12].Y, 131);
+  EXPECT_EQ(View.DayCharts[TControl::Chart2].Diffuse[12].Y, 131);
   // The approximation follows the clicked day: the same table as choosing it in the strip.
   std::vector<std::string> clicked;
   for (int row = 0; row < 25; ++row) clicked.push_back(View.Cell(TControl::DayData, 4, row));

@@ -109,8 +109,8 @@ TEST_F(FetchTest, NewDataSetIsOnScreenAtOnce) {
     }
     View.Choose(TControl::FromYear, c.From);
     View.Choose(TControl::ToYear, c.To);
-    View.State(TControl::Series1).Points.clear();
-    View.State(TControl::Series3).Points.clear();
+    View.MonthCharts[TControl::Chart1].Radiation.clear();
+    View.DayCharts[TControl::Chart2].Direct.clear();
     View.State(TControl::DayData).Cells.erase({1, 12});
     Click();
     EXPECT_EQ(View.Text(TControl::Year), c.Year);
@@ -118,8 +118,8 @@ TEST_F(FetchTest, NewDataSetIsOnScreenAtOnce) {
     EXPECT_EQ(View.ItemIndex(TControl::Day), c.Day - 1);
     // The month chart has a bar a day, the day chart and table their hours.
     const size_t monthDays = c.Month == 12 || c.Month == 1 || c.Month == 3 ? 31 : 30;
-    EXPECT_EQ(View.State(TControl::Series1).Points.size(), monthDays);
-    EXPECT_FALSE(View.State(TControl::Series3).Points.empty());
+    EXPECT_EQ(View.MonthCharts[TControl::Chart1].Radiation.size(), monthDays);
+    EXPECT_FALSE(View.DayCharts[TControl::Chart2].Direct.empty());
     EXPECT_FALSE(View.Cell(TControl::DayData, 1, 12).empty());
     EXPECT_NE(View.Text(TControl::MonthAverageRadiation), "");
   }
@@ -317,7 +317,7 @@ TEST_F(FetchTest, TypicalYearOnAllPlanesIsNamedByItsPeriodAndFollowsTheStrip) {
   View.SetItemIndex(TControl::Month, 2);
   View.SetItemIndex(TControl::Day, 4);
   Form.Approximation().ShowDataButtonClick();
-  EXPECT_EQ(View.Controls[TControl::Series1].Points.size(), 31u);
+  EXPECT_EQ(View.MonthCharts[TControl::Chart1].Radiation.size(), 31u);
   View.SetItemIndex(TControl::Month, 6);
   Form.Month().Chart1MouseMove(0);
   EXPECT_EQ(View.Text(TControl::SelectedDay), "2011.7.1");

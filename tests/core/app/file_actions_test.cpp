@@ -58,7 +58,7 @@ TEST_F(FileActionsTest, LoadReplacesTheSetAndUpdatesTheWindow) {
   EXPECT_EQ(View.Text(TControl::Year), "2006");
   EXPECT_EQ(View.ItemIndex(TControl::Month), 11);
   EXPECT_EQ(View.ItemIndex(TControl::Day), 30);
-  EXPECT_EQ(View.State(TControl::Series1).Points.size(), 1u);
+  EXPECT_EQ(View.MonthCharts[TControl::Chart1].Radiation.size(), 1u);
   EXPECT_EQ(View.StatusTexts.back(), "Betöltve: " + Dir.File("p.xml") + ", 2 nap");
 
   // A retired or unknown database still loads: no selection, year lists untouched, the set
@@ -80,7 +80,7 @@ TEST_F(FileActionsTest, AProjectWithoutDaysLeavesNoPageOfTheSetBefore) {
   SaveProjectFile(Dir.File("p.xml"), DailySet("PVGIS-SARAH3"));
   View.NextOpenFileName = Dir.File("p.xml");
   Form.Source().LoadProjectClick();
-  ASSERT_EQ(View.State(TControl::Series1).Points.size(), 1u);
+  ASSERT_EQ(View.MonthCharts[TControl::Chart1].Radiation.size(), 1u);
   ASSERT_TRUE(Form.Climate().Shown());
 
   TPVGISMetData empty = DailySet("PVGIS-SARAH3");
@@ -90,8 +90,9 @@ TEST_F(FileActionsTest, AProjectWithoutDaysLeavesNoPageOfTheSetBefore) {
   Form.Source().LoadProjectClick();
   EXPECT_EQ(Form.Data().MetData.DayCount(), 0);
   EXPECT_FALSE(Form.Climate().Shown());
-  for (TControl series : {TControl::Series1, TControl::Series3, TControl::Series6})
-    EXPECT_TRUE(View.State(series).Points.empty()) << ControlName(series);
+  EXPECT_TRUE(View.MonthCharts[TControl::Chart1].Radiation.empty());
+  EXPECT_TRUE(View.DayCharts[TControl::Chart2].Direct.empty());
+  EXPECT_TRUE(View.DayCharts[TControl::Chart3].Direct.empty());
   EXPECT_EQ(View.Text(TControl::MonthAverageRadiation), "");
   EXPECT_EQ(View.Cell(TControl::DayData, 1, 5), "");
 }

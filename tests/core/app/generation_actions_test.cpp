@@ -19,7 +19,7 @@ class GenerationTest : public ::testing::Test {
   TFakeHttpClient Client;
   TMainForm Form{View, HungarianLocale(), TSettings{}, &Client};
 
-  double Axis(TAxis axis) { return View.AxisRanges[std::make_pair(TControl::Chart4, axis)].second; }
+  const TPlaneChart& Chart() { return View.PlaneCharts[TControl::Chart4]; }
   void Paste(const std::string& text) {
     View.Clipboard = text;
     Form.Generation().ImportSrcDataClick();
@@ -88,12 +88,12 @@ TEST_F(GenerationTest, GeneratesTheModelsOwnValuesBack) {
   EXPECT_NE(notes.at({3, 2}).find("dőlésszögtől függő diffúz tényezője"), std::string::npos);
   // The chart: tilt 0 first in the list, 73 curve points, the left axis from the largest value.
   EXPECT_EQ(View.Text(TControl::ChartValue), "0");
-  EXPECT_EQ(View.State(TControl::Series9).Points.size(), 73u);
-  EXPECT_EQ(Axis(TAxis::Bottom), 360);
+  EXPECT_EQ(View.PlaneCharts[TControl::Chart4].Computed.size(), 73u);
+  EXPECT_EQ(Chart().AngleMax, 360);
   View.SetItemIndex(TControl::ChartTypes, 1);
   Form.Generation().ChartTypesChange();
-  EXPECT_EQ(View.State(TControl::Series9).Points.size(), 19u);
-  EXPECT_EQ(Axis(TAxis::Bottom), 90);
+  EXPECT_EQ(View.PlaneCharts[TControl::Chart4].Computed.size(), 19u);
+  EXPECT_EQ(Chart().AngleMax, 90);
 
   // The correction cannot improve on the exact values: they stay (rewritten rounded).
   const std::string before = View.Cell(TControl::GeneratedData, 2, 5);
@@ -260,7 +260,7 @@ TEST_F(GenerationTest, ErrorLabelAndChartAxis) {
   EXPECT_EQ(View.ItemCount(TControl::ChartValue), 1);
   EXPECT_EQ(View.Text(TControl::CalcErrorResult), "2,0 ; 2,0 ; 2,0 ; 18,0");
   EXPECT_EQ(View.Cell(TControl::SrcData, 4, 1), "2,0 (2,0%)");
-  EXPECT_EQ(Axis(TAxis::Left), 120);  // ceil(100/10 + 2) x 10
+  EXPECT_EQ(Chart().ValueMax, 120);  // ceil(100/10 + 2) x 10
 
   View.SetCell(TControl::GeneratedData, 3, 1, "x");
   EXPECT_THROW_MSG(Form.Generation().ErrorCalculationButtonClick(), TOrvexError, "Hibás érték x");

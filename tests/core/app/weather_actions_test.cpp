@@ -137,20 +137,19 @@ TEST_F(WeatherActionsTest, EveryYearOfThePeriodWithItsMeanTheTypicalYearAndTheMi
   EXPECT_EQ(View.Messages[0].Text, "A válaszban nincs adat ezekre az évekre: 2007");
 
   // The chart beside the table: a bar for each year found, the mean level under each of them.
-  const auto xy = [this](TControl series) {
+  const auto xy = [](const std::vector<TChartPoint>& series) {
     std::vector<std::pair<double, double>> points;
-    for (const TChartPoint& point : View.State(series).Points)
-      points.emplace_back(point.X, point.Y);
+    for (const TChartPoint& point : series) points.emplace_back(point.X, point.Y);
     return points;
   };
   using TPoints = std::vector<std::pair<double, double>>;
-  EXPECT_EQ(xy(TControl::Series11), (TPoints{{2005, 175200}, {2006, 87600}}));
-  EXPECT_EQ(xy(TControl::Series12), (TPoints{{2005, 131400}, {2006, 131400}}));
+  EXPECT_EQ(xy(View.YearCharts[TControl::Chart5].Years), (TPoints{{2005, 175200}, {2006, 87600}}));
+  EXPECT_EQ(xy(View.YearCharts[TControl::Chart5].Mean), (TPoints{{2005, 131400}, {2006, 131400}}));
   // A new calculation starts from an empty chart, as from an empty table: here it stops at once.
   View.SetText(TControl::RoomTemp, "x");
   Form.Run([&] { Form.Weather().CalcAllYearsButtonClick(); });
-  EXPECT_TRUE(View.State(TControl::Series11).Points.empty());
-  EXPECT_TRUE(View.State(TControl::Series12).Points.empty());
+  EXPECT_TRUE(View.YearCharts[TControl::Chart5].Years.empty());
+  EXPECT_TRUE(View.YearCharts[TControl::Chart5].Mean.empty());
 }
 
 // The years of the period stay in the table whatever becomes of the typical year: failed, the
@@ -180,7 +179,7 @@ TEST_F(WeatherActionsTest, TheYearsStayWhenTheTypicalYearFailsOrIsCancelled) {
         View.Clipboard.ends_with("\nÉv\thK\th\n2005\t175200 hK\t8760 h\n2006\t87600 hK\t8760 h\n"
                                  "átlag\t131400 hK\t8760 h\nTMY\tnincs adat\t\n"))
         << View.Clipboard;
-    EXPECT_EQ(View.State(TControl::Series11).Points.size(), 2u);
+    EXPECT_EQ(View.YearCharts[TControl::Chart5].Years.size(), 2u);
     if (c.Message) {
       ASSERT_EQ(View.Messages.size(), 1u);
       EXPECT_TRUE(View.Messages[0].Text.starts_with(c.Message)) << View.Messages[0].Text;
@@ -294,7 +293,7 @@ TEST_F(WeatherActionsTest, TheYearTableBelongsToItsPositionAndPeriod) {
     ASSERT_GT(View.RowCount(TControl::YearDegreeHours), 1) << change.Name;
     change.Change();
     EXPECT_EQ(View.RowCount(TControl::YearDegreeHours), 1) << change.Name;
-    EXPECT_TRUE(View.State(TControl::Series11).Points.empty()) << change.Name;
+    EXPECT_TRUE(View.YearCharts[TControl::Chart5].Years.empty()) << change.Name;
     EXPECT_EQ(View.Text(TControl::YearDegreeHoursCaption), "") << change.Name;
   }
 }
