@@ -152,21 +152,28 @@ void TDataSetSource::AddOptions(CLI::App& command, bool withProject) {
   Horizon.AddOptions(command);
 }
 
-namespace {
-
-TPVGISMetData LoadTypicalYearSet(const TDataSetSource& source, TCliContext& context,
-                                 const TTransferAll& transfer) {
-  if (source.Latitude.empty() || source.Longitude.empty())
-    throw TOrvexError(Msg(TMsg::CliTmyNeedsLatLon));
-  const THorizonInput horizon = source.Horizon.Read();
-  TTypicalYearRequest request{ReadCoordinate("--lat", source.Latitude),
-                              ReadCoordinate("--lon", source.Longitude),
-                              source.Database,
+TTypicalYearRequest TypicalYearRequestAt(const std::string& latitude, const std::string& longitude,
+                                         const std::string& database,
+                                         const THorizonOptions& horizon, TCliContext& context) {
+  if (latitude.empty() || longitude.empty()) throw TOrvexError(Msg(TMsg::CliTmyNeedsLatLon));
+  const THorizonInput input = horizon.Read();
+  TTypicalYearRequest request{ReadCoordinate("--lat", latitude),
+                              ReadCoordinate("--lon", longitude),
+                              database,
                               std::nullopt,
                               std::nullopt,
                               context.PVGISServiceRoot(),
                               {}};
-  request.Horizon = source.Horizon.Resolve(horizon, context, request.Latitude, request.Longitude);
+  request.Horizon = horizon.Resolve(input, context, request.Latitude, request.Longitude);
+  return request;
+}
+
+namespace {
+
+TPVGISMetData LoadTypicalYearSet(const TDataSetSource& source, TCliContext& context,
+                                 const TTransferAll& transfer) {
+  const TTypicalYearRequest request = TypicalYearRequestAt(
+      source.Latitude, source.Longitude, source.Database, source.Horizon, context);
   std::optional<TTypicalYearSet> set = TypicalYearSet(request, transfer);
   if (!set) throw TOrvexError(Msg(TMsg::CliDownloadFailed));
   for (const TTypicalMonthDisagreement& month : set->Disagreements)

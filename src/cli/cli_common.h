@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/typical_year.h"
 #include "base/message.h"
 #include "base/settings.h"
 #include "data/metdata.h"
@@ -79,6 +80,12 @@ struct THorizonOptions {
   THorizonProfile Resolve(const THorizonInput& input, TCliContext& context, float latitude,
                           float longitude) const;
 };
+
+// The request for the typical year of --lat/--lon over `database`'s whole period, with the
+// horizon `horizon` gives (its obstructions over the terrain: one printhorizon request).
+TTypicalYearRequest TypicalYearRequestAt(const std::string& latitude, const std::string& longitude,
+                                         const std::string& database,
+                                         const THorizonOptions& horizon, TCliContext& context);
 
 // The 13-plane set: from a project file, or downloaded.
 // With Typical (--tmy, added by the commands that offer it): the typical year of --database's

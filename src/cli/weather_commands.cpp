@@ -33,15 +33,8 @@ struct TWeatherCli {
 // The typical year of --lat/--lon over --database's whole period; stderr tells when that period
 // is too short to be sent.
 TTypicalYearRequest TypicalYearAt(const TSeriesSource& source, TCliContext& context) {
-  if (source.Latitude.empty() || source.Longitude.empty())
-    throw TOrvexError(Msg(TMsg::CliTmyNeedsLatLon));
-  TTypicalYearRequest request{ReadCoordinate("--lat", source.Latitude),
-                              ReadCoordinate("--lon", source.Longitude),
-                              source.Database,
-                              std::nullopt,
-                              std::nullopt,
-                              context.PVGISServiceRoot(),
-                              source.UserHorizon(context)};
+  TTypicalYearRequest request = TypicalYearRequestAt(source.Latitude, source.Longitude,
+                                                     source.Database, source.Horizon, context);
   if (const std::optional<std::string> notice = PlanTypicalYear(request).Notice)
     std::cerr << *notice << "\n";
   return request;

@@ -35,7 +35,7 @@ constexpr TAxisFields AxisFields[] = {
 // Stands for "no field" where a field is asked for: the window itself is never an edit.
 constexpr TControl NoField = TControl::MainForm;
 
-std::string FieldName(TControl field) {
+std::string PositionFieldName(TControl field) {
   for (const TAxisFields& axis : AxisFields) {
     if (field == axis.Degree) return std::string(Text(axis.DegreeName));
     if (field == axis.Minute) return std::string(Text(axis.MinuteName));
@@ -172,8 +172,8 @@ std::string TSourceController::FieldProblem(TControl field, const std::string& t
   const TAxisFields& axis = *AxisOf(field);
   const bool sexagesimal = field == axis.Minute || field == axis.Second;
   if (sexagesimal && WholeNumber(text))
-    return Msg(TMsg::FieldNotBelowSixty, FieldName(field), text);
-  return Msg(TMsg::FieldNotNumber, FieldName(field), text);
+    return Msg(TMsg::FieldNotBelowSixty, PositionFieldName(field), text);
+  return Msg(TMsg::FieldNotNumber, PositionFieldName(field), text);
 }
 
 void TSourceController::ShowPositionDegrees() {

@@ -15,7 +15,7 @@ namespace orvex {
 namespace {
 
 // A monthly-type set: month m at a constant m °C, 100 * (p + 1) W/m2 on plane p at noon.
-TPVGISMetData MonthlySet() {
+TPVGISMetData MonthlyClimateSet() {
   TPVGISMetData data;
   data.DatabaseName = "PVGIS-SARAH3";
   data.FromYear = data.ToYear = "2010";
@@ -62,7 +62,7 @@ class ClimateActionsTest : public ::testing::Test {
 };
 
 TEST_F(ClimateActionsTest, ALoadedSetShowsItsTableAndChartAndTheButtonTakesNewLimits) {
-  Load(MonthlySet());
+  Load(MonthlyClimateSet());
   ASSERT_EQ(View.RowCount(TControl::ClimateTable), 14);
   EXPECT_EQ(Row(0)[0], "hónap");
   EXPECT_EQ(Row(0)[3], "vízszintes");
@@ -110,7 +110,7 @@ TEST_F(ClimateActionsTest, InEnglishTheCopyFollowsTheLanguageAndTheCsvDoesNot) {
     TEnglish() { SetLanguage(TLanguage::English); }
     ~TEnglish() { SetLanguage(TLanguage::Hungarian); }
   } english;
-  Load(MonthlySet());
+  Load(MonthlyClimateSet());
   Form.Climate().CopyClimateButtonClick();
   EXPECT_TRUE(View.Clipboard.starts_with("month\tT\thK\thorizontal\t0\t30\t")) << View.Clipboard;
   EXPECT_NE(View.Clipboard.find("\nyear\t"), std::string::npos) << View.Clipboard;
@@ -129,7 +129,7 @@ TEST_F(ClimateActionsTest, WithoutADataSetOrWithABadLimitTheButtonSaysWhy) {
   EXPECT_NE(View.Messages[0].Text.find("Nincs adatsor"), std::string::npos);
   EXPECT_EQ(View.RowCount(TControl::ClimateTable), 1);
 
-  Load(MonthlySet());
+  Load(MonthlyClimateSet());
   View.SetText(TControl::LimitTemp, "x");
   Form.Run([&] { Form.Climate().CalcClimateButtonClick(); });
   ASSERT_EQ(View.Messages.size(), 2u);

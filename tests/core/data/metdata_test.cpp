@@ -15,7 +15,7 @@ TPVGISMetDay DayWithDate(const std::string& date, float marker = 0) {
   return day;
 }
 
-TPVGISMetData MonthlySet() {
+TPVGISMetData MonthlyDays() {
   TPVGISMetData set;
   set.DataType = DataTypeMonthly;
   for (int month = 1; month <= 12; ++month)
@@ -25,7 +25,7 @@ TPVGISMetData MonthlySet() {
 }
 
 TEST(TPVGISMetData, FindDay) {
-  const TPVGISMetData set = MonthlySet();
+  const TPVGISMetData set = MonthlyDays();
   ASSERT_NE(set.FindDay(2000, 7, 15), nullptr);
   EXPECT_EQ(set.FindDay(2000, 7, 15)->Date, "20000715");
   EXPECT_EQ(set.FindDay(2000, 7, 14), nullptr);
@@ -91,7 +91,7 @@ TEST(TPVGISMetDay, ResetKeepsDayNumbers) {
 }
 
 TEST(TPVGISMetData, CopiesAreIndependent) {
-  TPVGISMetData first = MonthlySet();
+  TPVGISMetData first = MonthlyDays();
   TPVGISMetData copy = first;
   copy.Days.clear();
   copy.DatabaseName = "x";

@@ -11,7 +11,7 @@
 namespace orvex {
 namespace {
 
-TPVGISMetData MonthlySet() {
+TPVGISMetData MonthlyProjectSet() {
   TPVGISMetData data;
   data.Latitude = 47.49789f;
   data.Longitude = 19.04f;
@@ -46,7 +46,7 @@ TPVGISMetData MonthlySet() {
 TEST(ProjectFile, SaveThenLoadRestoresTheSetToFiveDigits) {
   TTempDir dir;
   const std::string path = dir.File("project.xml");
-  SaveProjectFile(path, MonthlySet());
+  SaveProjectFile(path, MonthlyProjectSet());
   const std::string text = ReadWholeFile(path);
   EXPECT_EQ(text.substr(0, 38), "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
   EXPECT_NE(
@@ -81,7 +81,7 @@ TEST(ProjectFile, SaveThenLoadRestoresTheSetToFiveDigits) {
 TEST(ProjectFile, TheUserHorizonRoundTripsAndIsOptional) {
   TTempDir dir;
   const std::string path = dir.File("project.xml");
-  TPVGISMetData shaded = MonthlySet();
+  TPVGISMetData shaded = MonthlyProjectSet();
   shaded.Horizon = THorizonProfile{{0, 12.5f, 25, 12.5f, 0, 3}};
   SaveProjectFile(path, shaded);
   EXPECT_NE(ReadWholeFile(path).find("<UserHorizon Heights=\"0,12.5,25,12.5,0,3\"/>"),
@@ -94,7 +94,7 @@ TEST(ProjectFile, TheUserHorizonRoundTripsAndIsOptional) {
   EXPECT_EQ(note, "none");
 
   // Without a profile there is no element; a file of before (without it) loads without one.
-  SaveProjectFile(path, MonthlySet());
+  SaveProjectFile(path, MonthlyProjectSet());
   EXPECT_EQ(ReadWholeFile(path).find("UserHorizon"), std::string::npos);
   loaded = LoadProjectFile(path, &note);
   ASSERT_TRUE(loaded);
@@ -217,12 +217,12 @@ TEST(ProjectFile, FailedSaveLeavesTheOldFileAndNoLeftovers) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 
   const std::string noFolder = dir.File("no/such/folder/p.xml");
-  EXPECT_THROW_MSG(SaveProjectFile(noFolder, MonthlySet()), TOrvexError,
+  EXPECT_THROW_MSG(SaveProjectFile(noFolder, MonthlyProjectSet()), TOrvexError,
                    "A fájl nem írható: " + noFolder + " (No such file or directory)");
   if (geteuid() != 0) {  // permissions do not stop root
     std::filesystem::permissions(
         dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_THROW_MSG(SaveProjectFile(path, MonthlySet()), TOrvexError,
+    EXPECT_THROW_MSG(SaveProjectFile(path, MonthlyProjectSet()), TOrvexError,
                      "A fájl nem írható: " + path + " (Permission denied)");
     EXPECT_EQ(ReadWholeFile(path), "old contents");
   }

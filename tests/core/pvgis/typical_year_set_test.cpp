@@ -25,7 +25,7 @@ bool Leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 ==
 // A service whose hourly series of the horizontal plane repeat the typical year's own hours in
 // the months its table takes from that year (July scaled by `julyFactor`), with the year as the
 // temperature elsewhere; the vertical planes bring a constant.
-struct TService {
+struct TTypicalYearService {
   std::string Tmy = TypicalYearCsv;
   double JulyFactor = 1;
   std::vector<std::string> Urls;
@@ -70,7 +70,7 @@ TTypicalYearSetRequest Request() {
 }
 
 TEST(QueryTypicalYearSet, EveryMonthFromItsYearAndTheHorizontalAgreesWithTheTypicalYear) {
-  TService service;
+  TTypicalYearService service;
   service.JulyFactor = 1.02;  // the only month off by more than 1 %
   const std::optional<TTypicalYearSet> set =
       QueryTypicalYearSet(Request(), [&](const auto& urls) { return service(urls); });
@@ -122,7 +122,7 @@ TEST(QueryTypicalYearSet, AMonthTableThatCannotBeUsedIsRefusedBeforeAnyPlane) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    TService service;
+    TTypicalYearService service;
     service.Tmy.replace(service.Tmy.find(c.From), c.From.size(), c.To);
     try {
       QueryTypicalYearSet(Request(), [&](const auto& urls) { return service(urls); });
