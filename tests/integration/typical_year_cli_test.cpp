@@ -309,7 +309,10 @@ TEST(StandinTypicalYear, EveryHourIsThatOfTheHorizontalPlaneOfItsYear) {
       EXPECT_EQ(expected[0], found->second[0]) << stamp << " G(h)";
       EXPECT_EQ(expected[1], found->second[1]) << stamp << " Gd(h)";
       EXPECT_EQ(expected[2], found->second[2]) << stamp << " T2m";
-      if (expected != found->second && ++mismatches > 20) FAIL() << "and more";
+      if (expected != found->second && ++mismatches == 20) {
+        ADD_FAILURE() << "and more: the next case";
+        break;
+      }
     }
   }
 }
