@@ -11,8 +11,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "net/http_client.h"
 #include "run_command.h"
 #include "standin_process.h"
 #include "support/temp_dir.h"
@@ -130,62 +132,77 @@ TEST_F(ClimateCli, TheTableOfADownloadedSetAgreesWithItsDaySums) {
   EXPECT_EQ(Standin.RequestLog().size(), requests);
 }
 
-// At the place the stand-in's typical year was recorded, the planes of its years tell the same
-// as the typical year: every month comes from the year of the table, the horizontal plane's
-// month sums are the TMY's G(h), and a second run is answered by the disk cache alone.
+// At the place the stand-in's typical year was recorded and at one where it is modelled, the
+// planes of its years tell the same as the typical year: every month comes from the year of the
+// table, the horizontal plane's month sums are the TMY's G(h) (no disagreement reported), and a
+// second run is answered by the disk cache alone.
 TEST_F(ClimateCli, TheTypicalYearOnAllPlanes) {
-  std::map<std::string, double> typicalWh;  // G(h) per YYYYMM of the recorded typical year
-  std::map<int, int> tableYears;
-  {
-    std::ifstream in(std::string(ORVEX_FIXTURES_DIR) + "/pvgis/tmy/tmy_45.000_8.000_2005_2023.csv");
+  const auto client = MakeCurlHttpClient(THttpOptions{});
+  for (const auto& [latitude, longitude] :
+       {std::pair<const char*, const char*>{"45", "8"}, {"47.5", "19.04"}}) {
+    SCOPED_TRACE(fmt::format("{} N {} E", latitude, longitude));
+    const size_t before = Standin.RequestLog().size();
+    const TCommandResult fetch = Run({"fetch", "--tmy", "--lat", latitude, "--lon", longitude});
+    ASSERT_EQ(fetch.ExitCode, 0) << fetch.Errors;
+    EXPECT_EQ(fetch.Errors, "") << "no month disagrees with the typical year";
+    const std::vector<std::string> log = Standin.RequestLog();
+    ASSERT_EQ(log.size(), before + 1u + 13u * 10u);  // ten distinct years in the table
+    ASSERT_NE(log[before].find("/tmy?"), std::string::npos) << log[before];
+
+    // The typical year Orvex was given, asked again: G(h) per YYYYMM and the month table.
+    const THttpResult reply =
+        client->Get(Standin.Url(log[before].substr(log[before].find(' ') + 1)));
+    ASSERT_TRUE(reply.Ok) << reply.Error;
+    std::map<std::string, double> typicalWh;
+    std::map<int, int> tableYears;
     bool hours = false;
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : Split(reply.Body, '\n')) {
       const std::vector<std::string> cells = Split(line, ',');
       if (hours && cells.size() > 3) typicalWh[line.substr(0, 6)] += Number(cells[3]);
       if (!hours && cells.size() == 2 && cells[0] != "month")
         tableYears[std::stoi(cells[0])] = std::stoi(cells[1]);
       hours = hours || line.starts_with("time(UTC),");
     }
-  }
-  ASSERT_EQ(tableYears.size(), 12u);
+    ASSERT_EQ(tableYears.size(), 12u);
+    ASSERT_EQ(typicalWh.size(), 12u);
 
-  const TCommandResult fetch = Run({"fetch", "--tmy", "--lat", "45", "--lon", "8"});
-  ASSERT_EQ(fetch.ExitCode, 0) << fetch.Errors;
-  EXPECT_EQ(fetch.Errors, "") << "no month disagrees with the typical year";
-  const std::vector<std::string> lines = Split(fetch.Output, '\n');
-  ASSERT_EQ(lines.size(), 365u);
-  std::map<std::string, double> setWh;
-  for (const std::string& line : lines) {
-    const std::vector<std::string> cells = Split(line, '\t');
-    ASSERT_EQ(cells.size(), 3u) << line;
-    const int month = std::stoi(cells[0].substr(4, 2));
-    EXPECT_EQ(std::stoi(cells[0].substr(0, 4)), tableYears[month]) << line;
-    setWh[cells[0].substr(0, 6)] += Number(cells[1]);
-  }
-  ASSERT_EQ(setWh.size(), 12u);
-  for (const auto& [month, wh] : setWh)
-    EXPECT_NEAR(wh, typicalWh[month], typicalWh[month] * 0.001) << month;
-  std::set<std::string> years;
-  const std::vector<std::string> log = Standin.RequestLog();
-  ASSERT_EQ(log.size(), 1u + 13u * 10u);  // ten distinct years in the table
-  for (size_t i = 1; i < log.size(); ++i) {
-    const size_t at = log[i].find("startyear=");
-    ASSERT_NE(at, std::string::npos) << log[i];
-    years.insert(log[i].substr(at + 10, 4));
-  }
-  EXPECT_EQ(years.size(), 10u);
+    const std::vector<std::string> lines = Split(fetch.Output, '\n');
+    ASSERT_EQ(lines.size(), 365u);
+    std::map<std::string, double> setWh;
+    for (const std::string& line : lines) {
+      const std::vector<std::string> cells = Split(line, '\t');
+      ASSERT_EQ(cells.size(), 3u) << line;
+      const int month = std::stoi(cells[0].substr(4, 2));
+      EXPECT_EQ(std::stoi(cells[0].substr(0, 4)), tableYears[month]) << line;
+      setWh[cells[0].substr(0, 6)] += Number(cells[1]);
+    }
+    ASSERT_EQ(setWh.size(), 12u);
+    for (const auto& [month, wh] : setWh)
+      EXPECT_NEAR(wh, typicalWh[month], typicalWh[month] * 0.001) << month;
+    std::set<std::string> years;
+    for (size_t i = before + 1; i < log.size(); ++i) {
+      const size_t at = log[i].find("startyear=");
+      ASSERT_NE(at, std::string::npos) << log[i];
+      years.insert(log[i].substr(at + 10, 4));
+    }
+    EXPECT_EQ(years.size(), 10u);
 
-  const TCommandResult climate = Run({"climate", "--tmy", "--lat", "45", "--lon", "8"});
-  ASSERT_EQ(climate.ExitCode, 0) << climate.Errors;
-  const std::vector<std::string> table = Split(climate.Output, '\n');
-  ASSERT_EQ(table.size(), 14u) << climate.Output;
-  for (int month = 1; month <= 12; ++month) {
-    const std::vector<std::string> cells = Split(table[static_cast<size_t>(month)], '\t');
-    ASSERT_EQ(cells.size(), 16u);
-    const std::string key = fmt::format("{}{:02}", tableYears[month], month);
-    EXPECT_NEAR(Number(cells[3]), typicalWh[key] / 1000, 0.051) << key;
+    const TCommandResult climate = Run({"climate", "--tmy", "--lat", latitude, "--lon", longitude});
+    ASSERT_EQ(climate.ExitCode, 0) << climate.Errors;
+    EXPECT_EQ(climate.Errors, "");
+    const std::vector<std::string> table = Split(climate.Output, '\n');
+    ASSERT_EQ(table.size(), 14u) << climate.Output;
+    for (int month = 1; month <= 12; ++month) {
+      const std::vector<std::string> cells = Split(table[static_cast<size_t>(month)], '\t');
+      ASSERT_EQ(cells.size(), 16u);
+      EXPECT_EQ(cells[0], std::to_string(month));
+      const std::string key = fmt::format("{}{:02}", tableYears[month], month);
+      EXPECT_NEAR(Number(cells[3]), typicalWh[key] / 1000, 0.051) << key;
+    }
+    EXPECT_TRUE(table[13].starts_with("év\t")) << table[13];
+    // Only the test's own request came since: the disk cache answered the climate table.
+    EXPECT_EQ(Standin.RequestLog().size(), log.size() + 1);
   }
-  EXPECT_EQ(Standin.RequestLog().size(), log.size()) << "the disk cache answers the second run";
 }
 
 TEST_F(ClimateCli, AProjectWithoutDaysIsRefused) {

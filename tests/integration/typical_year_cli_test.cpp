@@ -2,8 +2,14 @@
 // and the disk cache of replies between runs.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -212,7 +218,8 @@ TEST(StandinTypicalYear, RecordedRepliesAndRefusals) {
     }
   }
 
-  // Another place and period: the recorded numbers, told for the question asked.
+  // Another place and period: the recording told for the question asked; its columns other
+  // than radiation and temperature stay as recorded (RH 94.38 in the first hour).
   const THttpResult other = client->Get(
       standin.Url("/api/v5_3/tmy?lat=47.5&lon=19.04&startyear=2010&endyear=2019&outputformat=csv"));
   ASSERT_EQ(other.Status, 200);
@@ -220,11 +227,94 @@ TEST(StandinTypicalYear, RecordedRepliesAndRefusals) {
       "Latitude (decimal degrees): 47.500\nLongitude (decimal degrees): 19.040\n"));
   EXPECT_NE(other.Body.find("month,year\n1,2013\n2,2012\n"), std::string::npos)
       << "2018 and 2007 moved into 2010-2019";
-  EXPECT_NE(other.Body.find("\n20130101:0000,2.04,94.38,"), std::string::npos);
+  const size_t first = other.Body.find("\n20130101:0000,");
+  ASSERT_NE(first, std::string::npos);
+  const std::string firstHour =
+      other.Body.substr(first + 1, other.Body.find('\n', first + 1) - first - 1);
+  EXPECT_NE(firstHour.find(",94.38,"), std::string::npos) << firstHour;
   const THttpResult otherEpw =
       client->Get(standin.Url("/api/v5_3/tmy?lat=47.5&lon=19.04&outputformat=epw"));
   EXPECT_TRUE(otherEpw.Body.starts_with(
       "LOCATION,unknown,-,unknown,ECMWF/ERA,unknown,47.500000,19.040000,1,250"));
+}
+
+// The typical year and the horizontal plane of the years its table names tell the same, hour by
+// hour to the printed digit, wherever the stand-in answers: at the recorded place, with its
+// years moved into another period, elsewhere, behind a user horizon, on the older entry point.
+TEST(StandinTypicalYear, EveryHourIsThatOfTheHorizontalPlaneOfItsYear) {
+  test::KeepLocalRequestsOffProxies();
+  const struct {
+    const char* Api;
+    const char* Place;
+    const char* Period;
+    const char* Horizon;
+  } cases[] = {
+      {"/api/v5_3", "lat=45&lon=8", "", ""},
+      {"/api/v5_3", "lat=45&lon=8", "", "&userhorizon=0,0,0,60,60,60,60,0"},
+      {"/api/v5_3", "lat=45&lon=8", "&startyear=2010&endyear=2019", ""},
+      {"/api/v5_3", "lat=47.5&lon=19.04", "", ""},
+      {"/api/v5_3", "lat=47.5&lon=19.04", "&startyear=2008&endyear=2021",
+       "&userhorizon=0,0,0,60,60,60,60,0"},
+      {"/api/v5_2", "lat=-33.9&lon=18.4", "&startyear=2005&endyear=2020", ""},
+  };
+  // Hundredths, as both replies print them.
+  const auto cents = [](const std::string& text) { return std::llround(std::stod(text) * 100); };
+  const auto fields = [](const std::string& line) {
+    std::vector<std::string> parts;
+    std::istringstream in(line);
+    for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
+    return parts;
+  };
+  test::TStandin standin;
+  const auto client = MakeCurlHttpClient(THttpOptions{});
+  for (const auto& c : cases) {
+    const std::string tmy = fmt::format("{}/tmy?{}&usehorizon=1{}&outputformat=csv{}", c.Api,
+                                        c.Place, c.Period, c.Horizon);
+    SCOPED_TRACE(tmy);
+    const THttpResult typical = client->Get(standin.Url(tmy));
+    ASSERT_EQ(typical.Status, 200) << typical.Body;
+    // By "YYYYMMDD:HH": G(h), Gd(h) and T2m of the typical year; the same of the planes.
+    std::map<std::string, std::array<long long, 3>> typicalHours, planeHours;
+    std::set<std::string> years;
+    bool hours = false;
+    for (const std::string& line : Lines(typical.Body)) {
+      const std::vector<std::string> cells = fields(line);
+      if (!hours && cells.size() == 2 && cells[0] != "month") years.insert(cells[1]);
+      if (hours && cells.size() == 10) {
+        ASSERT_EQ(cells[0].substr(11), "00") << line;
+        ASSERT_TRUE(years.contains(cells[0].substr(0, 4))) << line << ": a year the table lacks";
+        typicalHours[cells[0].substr(0, 11)] = {cents(cells[3]), cents(cells[5]), cents(cells[1])};
+      }
+      hours = hours || line.starts_with("time(UTC),T2m,RH,G(h),Gb(n),Gd(h),");
+    }
+    ASSERT_EQ(typicalHours.size(), 8760u);
+    ASSERT_GE(years.size(), 2u);
+    for (const std::string& year : years) {
+      const THttpResult plane = client->Get(standin.Url(fmt::format(
+          "{}/seriescalc?{}&usehorizon=1&components=1&angle=0&aspect=0&startyear={}&endyear={}{}",
+          c.Api, c.Place, year, year, c.Horizon)));
+      ASSERT_EQ(plane.Status, 200) << plane.Body;
+      // time,Gb(i),Gd(i),Gr(i),H_sun,T2m,WS10m,Int
+      for (const std::string& line : Lines(plane.Body)) {
+        const std::vector<std::string> cells = fields(line);
+        if (cells.size() == 8 && cells[0].size() == 13 && cells[0][8] == ':')
+          planeHours[cells[0].substr(0, 11)] = {cents(cells[1]) + cents(cells[2]) + cents(cells[3]),
+                                                cents(cells[2]), cents(cells[5])};
+      }
+    }
+    int mismatches = 0;
+    for (const auto& [stamp, expected] : typicalHours) {
+      const auto found = planeHours.find(stamp);
+      ASSERT_NE(found, planeHours.end()) << stamp << ": an hour the planes lack";
+      EXPECT_EQ(expected[0], found->second[0]) << stamp << " G(h)";
+      EXPECT_EQ(expected[1], found->second[1]) << stamp << " Gd(h)";
+      EXPECT_EQ(expected[2], found->second[2]) << stamp << " T2m";
+      if (expected != found->second && ++mismatches == 20) {
+        ADD_FAILURE() << "and more: the next case";
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace

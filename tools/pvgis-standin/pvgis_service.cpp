@@ -115,9 +115,10 @@ class TPvgisService {
     });
   }
 
-  // The typical year is the real service's reply for 45 N 8 E, 2005-2023: its numbers are
-  // recorded, not made, so they stay exactly as they are. Its header names the position asked
-  // for, and for another period its months are dated into that period, as the service's would be.
+  // The typical year is the real service's reply for 45 N 8 E, 2005-2023, told for the position
+  // and period asked: its months are dated into that period, and a month that is not the
+  // recording's own takes its radiation and temperature from the planes of its year, so that the
+  // typical year and those planes tell the same everywhere.
   void TypicalYear(const httplib::Request& req, httplib::Response& res) {
     Answer(req, res, [&] {
       const double latitude = Required<double>(req, "lat");

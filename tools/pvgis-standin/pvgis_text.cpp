@@ -58,22 +58,15 @@ void AppendPlaceLines(std::string& text, const TPlaneQuery& query, bool withElev
 
 void AppendSeriesLine(std::string& text, const TPlaneQuery& query, const TDate& date, int hour,
                       const TRecordedMonth* recorded) {
-  // The service stamps each hour at minute 10 (UTC) and gives the sun at that instant.
-  const double utcHours = hour + 10.0 / 60.0;
-  TSky sky = SkyAt(query.Latitude, query.Longitude, date, utcHours);
-  TIrradiance on = OnPlane(sky, query.Angle, query.Aspect);
   const auto index = static_cast<std::size_t>((date.Day - 1) * 24 + hour);
-  if (recorded && index < recorded->Hours.size()) {
-    const auto& [global, diffuse, temperature] = recorded->Hours[index];
-    sky.AirTemperature = temperature;
-    if (query.Angle == 0) on = {global - diffuse, diffuse, 0.0};
-  }
-  if (!query.UserHorizon.empty() && HiddenByHorizon(query.UserHorizon, sky.Sun)) on.Beam = 0;
+  const TSeriesHour at =
+      SeriesHour(query, date, hour,
+                 recorded && index < recorded->Hours.size() ? &recorded->Hours[index] : nullptr);
   fmt::format_to(std::back_inserter(text), "{:04}{:02}{:02}:{:02}10,{},{},{},{},{},{},0.0\r\n",
-                 date.Year, date.Month, date.Day, hour, PvgisNumber(on.Beam),
-                 PvgisNumber(on.Diffuse), PvgisNumber(on.Reflected),
-                 PvgisNumber(std::max(0.0, sky.Sun.Elevation)), PvgisNumber(sky.AirTemperature),
-                 PvgisNumber(sky.WindSpeed));
+                 date.Year, date.Month, date.Day, hour, PvgisNumber(at.On.Beam),
+                 PvgisNumber(at.On.Diffuse), PvgisNumber(at.On.Reflected),
+                 PvgisNumber(std::max(0.0, at.Sky.Sun.Elevation)),
+                 PvgisNumber(at.Sky.AirTemperature), PvgisNumber(at.Sky.WindSpeed));
 }
 
 // Sums of one hour over the days of a month and the profile years.
@@ -186,6 +179,29 @@ void AppendProfileBlock(std::string& text, const TPlaneQuery& query, int month) 
 }  // namespace
 
 std::string PvgisNumber(double value) { return CentsText(Cents(value)); }
+
+std::string PvgisTotal(std::initializer_list<double> parts) {
+  long long cents = 0;
+  for (const double part : parts) cents += Cents(part);
+  return CentsText(cents);
+}
+
+TSeriesHour SeriesHour(const TPlaneQuery& query, const TDate& date, int hour,
+                       const std::array<double, 3>* recorded) {
+  // The service stamps each hour at minute 10 (UTC) and gives the sun at that instant.
+  const double utcHours = hour + 10.0 / 60.0;
+  TSeriesHour at;
+  at.Sky = SkyAt(query.Latitude, query.Longitude, date, utcHours);
+  at.On = OnPlane(at.Sky, query.Angle, query.Aspect);
+  if (recorded) {
+    const auto& [global, diffuse, temperature] = *recorded;
+    at.Sky.AirTemperature = temperature;
+    if (query.Angle == 0) at.On = {global - diffuse, diffuse, 0.0};
+  }
+  at.Hidden = !query.UserHorizon.empty() && HiddenByHorizon(query.UserHorizon, at.Sky.Sun);
+  if (at.Hidden) at.On.Beam = 0;
+  return at;
+}
 
 std::string SeriesText(const TPlaneQuery& query, const TRecordedTypicalHours* typical) {
   std::string text;

@@ -2,8 +2,11 @@
 // The two text answers of the PVGIS API that Orvex reads, laid out as the real service lays
 // them out: CR LF line ends, no line end after the closing notice.
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "sky.h"
 
 namespace standin {
 
@@ -40,6 +43,18 @@ struct TRecordedMonth {
 };
 using TRecordedTypicalHours = std::array<TRecordedMonth, 12>;
 
+// One hour of the hourly series: the sky at the hour's stamp (minute 10, UTC) and the plane's
+// parts, with `recorded` (G(h), Gd(h), T2m) in place of the model's temperature and horizontal
+// plane, and the beam gone (Hidden) while the sun is below the user horizon. The typical year
+// takes its hours from here too, so that it and the planes of its years tell the same.
+struct TSeriesHour {
+  TSky Sky;
+  TIrradiance On;
+  bool Hidden = false;
+};
+TSeriesHour SeriesHour(const TPlaneQuery& query, const TDate& date, int hour,
+                       const std::array<double, 3>* recorded = nullptr);
+
 // "seriescalc" with components=1: one line per hour of every day of the years. Where `typical`
 // has a month of that year, its hours are served instead of the model's: T2m on every plane, and
 // on the horizontal plane G(h) - Gd(h) as the beam and Gd(h) as the diffuse part, so that the
@@ -52,5 +67,8 @@ std::string ProfileText(const TPlaneQuery& query);
 // A value as PVGIS prints it: rounded to two decimals, trailing zeros dropped, at least one
 // decimal ("0.0", "7.1", "197.71").
 std::string PvgisNumber(double value);
+// A total as the service prints it beside its parts: the sum of the parts as printed, so that
+// the total and its parts agree to the last digit.
+std::string PvgisTotal(std::initializer_list<double> parts);
 
 }  // namespace standin

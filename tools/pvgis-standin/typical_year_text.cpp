@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "horizon.h"
 #include "sky.h"
 
 namespace standin {
@@ -45,26 +45,47 @@ bool AllDigits(std::string_view text) {
   return true;
 }
 
-// The hour line with its beam taken away when the sun at the middle of the hour is below the
-// user horizon.
-std::string WithoutHiddenBeam(std::string_view line, size_t globalColumn, size_t beamColumn,
-                              size_t diffuseColumn, const TTypicalYearPlace& place,
-                              const std::vector<double>& horizon) {
+std::vector<std::string> Fields(std::string_view line) {
   std::vector<std::string> fields;
   for (size_t at = 0; at <= line.size();) {
     const size_t comma = std::min(line.find(',', at), line.size());
     fields.emplace_back(line.substr(at, comma - at));
     at = comma + 1;
   }
-  if (std::max({globalColumn, beamColumn, diffuseColumn}) >= fields.size())
-    return std::string(line);
-  const TDate date{std::stoi(fields[0].substr(0, 4)), std::stoi(fields[0].substr(4, 2)),
-                   std::stoi(fields[0].substr(6, 2))};
-  const double utcHours = std::stoi(fields[0].substr(9, 2)) + 0.5;
-  if (!HiddenByHorizon(horizon, SunAt(place.Latitude, place.Longitude, date, utcHours)))
-    return std::string(line);
-  fields[globalColumn] = fields[diffuseColumn];
-  fields[beamColumn] = "0.0";
+  return fields;
+}
+
+struct TCsvColumns {
+  size_t Temperature = 0, Global = 0, BeamNormal = 0, Diffuse = 0;
+  bool Found() const { return Temperature && Global && BeamNormal && Diffuse; }
+};
+
+// One hour line, dated into the period. A month the recording holds for this place and year
+// keeps its numbers (the planes of that year serve them too), its beam gone behind a user
+// horizon; any other month is the model's horizontal plane at the planes' instant, exactly as
+// seriescalc prints it: G(h) = Gb(i) + Gd(i), Gd(h) = Gd(i), and T2m.
+std::string TypicalHour(std::string_view line, const TCsvColumns& columns,
+                        const TTypicalYearPlace& place, const TPlaneQuery& horizontal) {
+  std::vector<std::string> fields = Fields(line);
+  const int year = std::stoi(fields[0].substr(0, 4));
+  const int moved = MovedYear(year, place);
+  fields[0] = fmt::format("{}{}", moved, fields[0].substr(4));
+  const size_t last =
+      std::max({columns.Temperature, columns.Global, columns.BeamNormal, columns.Diffuse});
+  if (!columns.Found() || last >= fields.size()) return fmt::format("{}{}", moved, line.substr(4));
+  const TDate date{moved, std::stoi(fields[0].substr(4, 2)), std::stoi(fields[0].substr(6, 2))};
+  const int hour = std::stoi(fields[0].substr(9, 2));
+  const TSeriesHour at = SeriesHour(horizontal, date, hour);
+  if (moved == year && IsRecordedPlace(place.Latitude, place.Longitude)) {
+    if (!at.Hidden) return fmt::format("{}{}", moved, line.substr(4));
+    fields[columns.Global] = fields[columns.Diffuse];
+    fields[columns.BeamNormal] = "0.0";
+  } else {
+    fields[columns.Temperature] = PvgisNumber(at.Sky.AirTemperature);
+    fields[columns.Global] = PvgisTotal({at.On.Beam, at.On.Diffuse});
+    fields[columns.BeamNormal] = PvgisNumber(at.Hidden ? 0.0 : at.Sky.BeamNormal);
+    fields[columns.Diffuse] = PvgisNumber(at.On.Diffuse);
+  }
   std::string out;
   for (size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + fields[i];
   return out;
@@ -74,20 +95,20 @@ std::string WithoutHiddenBeam(std::string_view line, size_t globalColumn, size_t
 
 std::string TypicalYearCsv(std::string recorded, const TTypicalYearPlace& place,
                            const std::vector<double>& userHorizon) {
-  size_t global = 0, beam = 0, diffuse = 0;
-  bool columns = false;
+  TCsvColumns columns;
+  TPlaneQuery horizontal;
+  horizontal.Latitude = place.Latitude;
+  horizontal.Longitude = place.Longitude;
+  horizontal.UserHorizon = userHorizon;
   return EachLine(recorded, [&](std::string_view line) -> std::string {
     if (line.starts_with("time(UTC),")) {
-      size_t i = 0;
-      for (size_t at = 0; at <= line.size(); ++i) {
-        const size_t comma = std::min(line.find(',', at), line.size());
-        const std::string_view name = line.substr(at, comma - at);
-        if (name == "G(h)") global = i;
-        if (name == "Gb(n)") beam = i;
-        if (name == "Gd(h)") diffuse = i;
-        at = comma + 1;
+      const std::vector<std::string> names = Fields(line);
+      for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == "T2m") columns.Temperature = i;
+        if (names[i] == "G(h)") columns.Global = i;
+        if (names[i] == "Gb(n)") columns.BeamNormal = i;
+        if (names[i] == "Gd(h)") columns.Diffuse = i;
       }
-      columns = global && beam && diffuse;
     }
     if (line.starts_with("Latitude (decimal degrees):"))
       return fmt::format("Latitude (decimal degrees): {:.3f}", place.Latitude);
@@ -100,13 +121,8 @@ std::string TypicalYearCsv(std::string recorded, const TTypicalYearPlace& place,
       return fmt::format("{},{}", line.substr(0, comma),
                          MovedYear(std::stoi(std::string(line.substr(comma + 1))), place));
     // "20180101:0000,...": an hour.
-    if (line.size() > 13 && line[8] == ':' && AllDigits(line.substr(0, 8))) {
-      const std::string kept =
-          columns && !userHorizon.empty()
-              ? WithoutHiddenBeam(line, global, beam, diffuse, place, userHorizon)
-              : std::string(line);
-      return fmt::format("{}{}", MovedYear(std::stoi(kept.substr(0, 4)), place), kept.substr(4));
-    }
+    if (line.size() > 13 && line[8] == ':' && AllDigits(line.substr(0, 8)))
+      return TypicalHour(line, columns, place, horizontal);
     return std::string(line);
   });
 }
