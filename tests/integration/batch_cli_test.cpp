@@ -19,21 +19,17 @@
 #include "run_command.h"
 #include "standin_process.h"
 #include "support/temp_dir.h"
+#include "text_helpers.h"
 
 extern char** environ;
 
 namespace orvex {
 namespace {
 
+using test::Lines;
+
 using test::TCommandResult;
 using test::TStandin;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 std::vector<std::string> Cells(const std::string& line) {
   std::vector<std::string> cells;

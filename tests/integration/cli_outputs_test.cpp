@@ -9,15 +9,15 @@
 #include "run_command.h"
 #include "standin_process.h"
 #include "support/temp_dir.h"
+#include "text_helpers.h"
 
 namespace orvex {
 namespace {
 
+using test::SavedSeries;
+
 using test::TCommandResult;
 using test::TStandin;
-
-const std::string SavedSeries =
-    std::string(ORVEX_FIXTURES_DIR) + "/pvgis/seriescalc_45.000_8.000_SARAH_30deg_0deg_2016.csv";
 
 class CliOutputs : public testing::Test {
  protected:

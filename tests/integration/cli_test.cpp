@@ -13,30 +13,18 @@
 #include "run_command.h"
 #include "standin_process.h"
 #include "support/temp_dir.h"
+#include "text_helpers.h"
 
 namespace orvex {
 namespace {
 
+using test::Fields;
+using test::Lines;
+using test::SavedSeries;
+using test::StandinKey;
+
 using test::TCommandResult;
 using test::TStandin;
-
-constexpr const char* StandinKey = "TESTKEY0123456789TESTKEY01234567";
-const std::string SavedSeries =
-    std::string(ORVEX_FIXTURES_DIR) + "/pvgis/seriescalc_45.000_8.000_SARAH_30deg_0deg_2016.csv";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::istringstream in(line);
-  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
-  return fields;
-}
 
 // Each run reads its settings and keeps its replies in folders of the test's own, never the
 // user's.

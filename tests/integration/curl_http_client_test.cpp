@@ -18,15 +18,14 @@
 #include "standin_process.h"
 #include "support/temp_dir.h"
 #include "test_pki.h"
+#include "text_helpers.h"
 
 namespace orvex {
 namespace {
 
-using test::TStandin;
+using test::Contains;
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using test::TStandin;
 
 std::string SeriesTarget(int fromYear, int toYear, double angle = 30, double aspect = 0) {
   return fmt::format(

@@ -13,17 +13,15 @@
 #include "standin_process.h"
 #include "support/fake_view.h"
 #include "support/temp_dir.h"
+#include "text_helpers.h"
 
 namespace orvex {
 namespace {
 
+using test::Contains;
+using test::StandinKey;
+
 using test::TStandin;
-
-constexpr const char* StandinKey = "TESTKEY0123456789TESTKEY01234567";
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 class GeocodingModel : public testing::Test {
  protected:

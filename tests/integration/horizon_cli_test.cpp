@@ -11,26 +11,16 @@
 #include "run_command.h"
 #include "standin_process.h"
 #include "support/temp_dir.h"
+#include "text_helpers.h"
 
 namespace orvex {
 namespace {
 
+using test::Fields;
+using test::Lines;
+
 using test::TCommandResult;
 using test::TStandin;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::istringstream in(line);
-  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
-  return fields;
-}
 
 class HorizonCli : public testing::Test {
  protected:

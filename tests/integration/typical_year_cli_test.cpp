@@ -18,21 +18,17 @@
 #include "run_command.h"
 #include "standin_process.h"
 #include "support/temp_dir.h"
+#include "text_helpers.h"
 
 namespace orvex {
 namespace {
+
+using test::Lines;
 
 using test::TCommandResult;
 using test::TStandin;
 
 const std::string FixtureDir = std::string(ORVEX_FIXTURES_DIR) + "/pvgis/tmy/";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 class TypicalYearCli : public testing::Test {
  protected:
