@@ -9,9 +9,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "base/error.h"
 #include "base/messages.h"
@@ -83,7 +80,6 @@ std::optional<float> ClockTime(std::string_view hours, std::string_view minutes)
   return static_cast<float>(static_cast<double>(*hh) + static_cast<double>(*mm) / 60.0);
 }
 
-// A constant table: a static built at run time costs a guard check on every line.
 constexpr std::array<double, 100> MinuteFractions = [] {
   std::array<double, 100> table{};
   for (int m = 0; m < 100; ++m) table[static_cast<size_t>(m)] = m / 60.0;
@@ -95,7 +91,6 @@ constexpr std::array<double, 100> MinuteFractions = [] {
       IsDigit(hhmm[3])) {
     const int hh = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
     const int mm = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
-    // The same sum as ClockTime, the division taken from a table.
     return static_cast<float>(static_cast<double>(hh) + MinuteFractions[static_cast<size_t>(mm)]);
   }
   return ClockTime(hhmm.substr(0, 2), hhmm.substr(std::min<size_t>(2, hhmm.size())));
@@ -170,85 +165,14 @@ inline uint64_t LeadingDigits(uint64_t digits, int count) {
   return true;
 }
 
-#if defined(__SSE2__)
-// The commas among the 32 bytes at `p`, one bit each, the first byte in the lowest bit.
-inline uint32_t CommaBits(const char* p) {
-  const __m128i comma = _mm_set1_epi8(',');
-  __m128i low, high;
-  std::memcpy(&low, p, sizeof low);
-  std::memcpy(&high, p + 16, sizeof high);
-  const auto l = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, comma)));
-  const auto h = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, comma)));
-  return l | (h << 16);
-}
-
-// The field [p, comma) when it is [-]digits[.digits] of at most seven characters after the
-// sign, read as NextSeriesNumber reads it; false for any other shape. Eight bytes from p + 1
-// must be readable.
-[[gnu::always_inline]] inline bool ShortSeriesNumber(const char* p, const char* comma,
-                                                     float& value) {
-  const bool negative = *p == '-';
-  p += negative;
-  const auto length = static_cast<int>(comma - p);
-  if (length < 1 || length > 7) return false;
-  uint64_t x;
-  std::memcpy(&x, p, sizeof x);
-  const uint64_t digits = x ^ 0x3030303030303030;
-  // As in NextSeriesNumber: the high bit of each byte that is no digit, exact up to the first
-  // one and after a point (a point does not carry).
-  const uint64_t stops = ((digits + 0x7676767676767676) | digits) & 0x8080808080808080 &
-                         ((uint64_t{1} << (8 * length)) - 1);
-  if (stops & (stops - 1)) return false;  // two bytes that are no digit
-  const int whole = stops ? std::countr_zero(stops) / 8 : length;
-  if (stops && p[whole] != '.') return false;
-  const int decimals = stops ? length - whole - 1 : 0;
-  if (whole + decimals == 0) return false;
-  const uint64_t wholeBytes = (uint64_t{1} << (8 * whole)) - 1;
-  const uint64_t joined =
-      decimals > 0 ? (digits & wholeBytes) | ((digits >> 8) & ~wholeBytes) : digits;
-  const float magnitude =
-      ShortDecimalFloat(static_cast<uint32_t>(LeadingDigits(joined, whole + decimals)), decimals);
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-#endif
-
-// The first `Count` (at most 5) fields after the stamp into `values`; how many were read
-// before a field that is no number. `end` is the end of the whole text: the bytes up to it may
-// be read beyond the line. The count is fixed at compile time so that the fields' loop unrolls.
-template <size_t Count>
-[[gnu::always_inline]] inline size_t ReadSeriesFields(std::string_view rest, const char* end,
-                                                      float* values) {
-  static_assert(Count >= 1 && Count <= 5);
-  constexpr size_t count = Count;
+// The first `count` fields after the stamp into `values`; how many were read before a field
+// that is no number.
+[[gnu::always_inline]] inline size_t ReadSeriesFields(std::string_view rest, float* values,
+                                                      size_t count) {
   const char* p = rest.data();
-#if defined(__SSE2__)
-  // The usual line: its fields' commas all in the next 32 bytes. Found at once, every field
-  // is read without waiting for the one before it to end.
-  if (end - p >= 40 && rest.size() > count) {
-    uint32_t commas = CommaBits(p);
-    if (rest.size() < 32) commas &= (uint32_t{1} << rest.size()) - 1;
-    // Enough commas: some left after clearing all but the last one needed (no popcount
-    // instruction in the baseline instruction set).
-    uint32_t beyond = commas;
-    for (size_t i = 1; i < count; ++i) beyond &= beyond - 1;
-    if (beyond != 0) {
-      bool all = true;
-      const char* start = p;
-      for (size_t i = 0; i < count; ++i) {
-        const char* const comma = p + std::countr_zero(commas);
-        commas &= commas - 1;
-        all &= ShortSeriesNumber(start, comma, values[i]);
-        start = comma + 1;
-      }
-      if (all) return count;
-    }
-  }
-#endif
-  const char* const lineEnd = rest.data() + rest.size();
-  (void)end;
+  const char* const end = p + rest.size();
   for (size_t i = 0; i < count; ++i)
-    if (!NextSeriesNumber(p, lineEnd, values[i])) return i;
+    if (!NextSeriesNumber(p, end, values[i])) return i;
   return count;
 }
 
@@ -289,8 +213,7 @@ std::string_view NextTabField(std::string_view& rest) {
 
 // One hourly line into one hour of the set. False where a field ended the line early; the
 // fields before it stay.
-bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view rest,
-                    const char* end, int plane) {
+bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view rest, int plane) {
   const auto p = static_cast<size_t>(plane);
   if (plane == HorizontalPlane) {
     const std::optional<float> t = SeriesTime(time);
@@ -299,8 +222,7 @@ bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view
   }
   float values[5];
   const size_t fields = plane == HorizontalPlane ? 5 : 3;
-  const size_t read = plane == HorizontalPlane ? ReadSeriesFields<5>(rest, end, values)
-                                               : ReadSeriesFields<3>(rest, end, values);
+  const size_t read = ReadSeriesFields(rest, values, fields);
   // Stored one by one: a table of targets cost a load and a store through memory per field.
   if (read > 0) hour.IDIR[p] = values[0];
   if (read > 1) hour.IDIFF[p] = values[1];
@@ -310,13 +232,12 @@ bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view
   return read == fields;
 }
 
-bool ReadPlaneSeriesLine(TPVGISPlaneHour& hour, std::string_view time, std::string_view rest,
-                         const char* end) {
+bool ReadPlaneSeriesLine(TPVGISPlaneHour& hour, std::string_view time, std::string_view rest) {
   const std::optional<float> t = SeriesTime(time);
   if (!t) return false;
   hour.Time = *t;
   float values[5];
-  const size_t read = ReadSeriesFields<5>(rest, end, values);
+  const size_t read = ReadSeriesFields(rest, values, 5);
   float* const targets[] = {&hour.IDIR, &hour.IDIFF, &hour.IReflected, &hour.SunHeight,
                             &hour.AirTemp};
   for (size_t i = 0; i < read; ++i) *targets[i] = values[i];
@@ -404,13 +325,11 @@ struct TSeriesWalk {
 };
 
 // The hourly form: newDate(date) is called when the stamp's date changes and returns false to
-// stop; readHour(h, hhmm, rest, end) gets the lines of hours 0 to 23 (end: the text's, up to
-// which a reader may look beyond the line). An hour that is no number ends
+// stop; readHour(h, hhmm, rest) gets the lines of hours 0 to 23. An hour that is no number ends
 // the whole response. A column line other than the service's throws.
 template <typename TNewDate, typename TRead>
 TSeriesWalk WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& readHour) {
   TSeriesWalk walk;
-  const char* const textEnd = text.data() + text.size();
   TLineCursor cursor(text);
   std::string_view line, currentDate;  // as the reading starts: no date
   bool data = false;
@@ -453,7 +372,7 @@ TSeriesWalk WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& r
       if (*parsed < 0 || *parsed > 23) continue;
       h = static_cast<int>(*parsed);
     }
-    if (h <= 23) readHour(static_cast<size_t>(h), hhmm, rest, textEnd);
+    if (h <= 23) readHour(static_cast<size_t>(h), hhmm, rest);
     walk.EndedOnData = cursor.AtEnd();
   }
   return walk;
@@ -581,8 +500,8 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
               FailTooManyDays();
             return begin(std::string(date));
           },
-          [&](size_t h, std::string_view hhmm, std::string_view rest, const char* end) {
-            ReadSeriesLine(reading.Day->HourRecords[h], hhmm, rest, end, plane);
+          [&](size_t h, std::string_view hhmm, std::string_view rest) {
+            ReadSeriesLine(reading.Day->HourRecords[h], hhmm, rest, plane);
           });
       CheckSeriesEnd(walk);
     }
@@ -643,8 +562,8 @@ void ReadPlaneDays(const TPVGISMetData& data, std::string_view text, float tilt,
             begin(std::string(date));
             return true;
           },
-          [&](size_t h, std::string_view hhmm, std::string_view rest, const char* end) {
-            ReadPlaneSeriesLine(day.HourRecords[h], hhmm, rest, end);
+          [&](size_t h, std::string_view hhmm, std::string_view rest) {
+            ReadPlaneSeriesLine(day.HourRecords[h], hhmm, rest);
           });
       CheckSeriesEnd(walk);
     }
