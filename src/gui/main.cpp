@@ -7,6 +7,7 @@
 #include "language.h"
 #include "load_settings.h"
 #include "main_window.h"
+#include "startup_probe.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ orvex::TLocaleInfo SystemLocaleInfo(orvex::TLanguage language) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  orvex::InstallStartupProbe();
   // No display name: Qt would append it to every window caption.
   QApplication::setApplicationName(QString::fromLatin1(orvex::ApplicationTitle));
   // The icon of the menu entry, also on the window and in the task bar; the desktop file name

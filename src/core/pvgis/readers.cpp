@@ -80,17 +80,18 @@ std::optional<float> ClockTime(std::string_view hours, std::string_view minutes)
   return static_cast<float>(static_cast<double>(*hh) + static_cast<double>(*mm) / 60.0);
 }
 
-inline std::optional<float> SeriesTime(std::string_view hhmm) {
-  if (hhmm.size() == 4 && std::all_of(hhmm.begin(), hhmm.end(), IsDigit)) {
+constexpr std::array<double, 100> MinuteFractions = [] {
+  std::array<double, 100> table{};
+  for (int m = 0; m < 100; ++m) table[static_cast<size_t>(m)] = m / 60.0;
+  return table;
+}();
+
+[[gnu::always_inline]] inline std::optional<float> SeriesTime(std::string_view hhmm) {
+  if (hhmm.size() == 4 && IsDigit(hhmm[0]) && IsDigit(hhmm[1]) && IsDigit(hhmm[2]) &&
+      IsDigit(hhmm[3])) {
     const int hh = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
     const int mm = (hhmm[2] - '0') * 10 + (hhmm[3] - '0');
-    // The same sum as ClockTime, the division taken from a table.
-    static const std::array<double, 100> fractions = [] {
-      std::array<double, 100> table{};
-      for (int m = 0; m < 100; ++m) table[static_cast<size_t>(m)] = m / 60.0;
-      return table;
-    }();
-    return static_cast<float>(static_cast<double>(hh) + fractions[static_cast<size_t>(mm)]);
+    return static_cast<float>(static_cast<double>(hh) + MinuteFractions[static_cast<size_t>(mm)]);
   }
   return ClockTime(hhmm.substr(0, 2), hhmm.substr(std::min<size_t>(2, hhmm.size())));
 }
