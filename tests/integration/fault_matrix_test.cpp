@@ -40,8 +40,10 @@ TEST(FaultMatrix, EveryFaultEndsInOneMessageAndLeavesThePriorFile) {
       {"escape sequences in an error body",
        {"--fail-nth", "3", "--fail-mode", "escape500"},
        "Hiba az adatlekéréskor! A szerver hibát jelzett: HTTP 500"},
+      // Every hourly request: libcurl sends a request again by itself when a connection it
+      // reused closes unanswered, so a single closed one may pass unseen.
       {"a closed connection",
-       {"--fail-nth", "2", "--fail-mode", "close"},
+       {"--fail-path", "seriescalc", "--fail-mode", "close"},
        "Hiba az adatlekéréskor! A kapcsolat megszakadt"},
       {"a byte a second",
        {"--fail-nth", "1", "--fail-mode", "drip"},
