@@ -54,6 +54,9 @@ QString TitleText(const std::optional<TMsg>& title) {
   const qsizetype unit = result.lastIndexOf(QStringLiteral(" ["));
   if (result.size() > LongTitle && unit > 0 && result.endsWith(u']'))
     result.replace(unit, 1, QStringLiteral("<br>"));
+  // A note after the unit ("[hK] (…)") goes to a line of its own for the same reason.
+  const qsizetype note = result.indexOf(QStringLiteral("] ("));
+  if (result.size() > LongTitle && note > 0) result.replace(note + 1, 1, QStringLiteral("<br>"));
   return result;
 }
 
@@ -554,8 +557,10 @@ void FitAxes(QChart& chart) {
       continue;
     }
     const auto span = DataSpan(chart, *axis);
-    // An empty chart shows no numbers: ticks of a range nobody chose would read as data.
+    // An empty chart shows no numbers: ticks of a range nobody chose would read as data. Nor
+    // its title, which Qt would squeeze into an ellipsis beside an axis without labels.
     axis->setLabelsVisible(span.has_value());
+    axis->setTitleVisible(span.has_value());
     const QVariant fixedMin = axis->property("fixedMin");
     const QVariant fixedMax = axis->property("fixedMax");
     if (fixedMin.isValid() && fixedMax.isValid()) continue;

@@ -389,7 +389,7 @@ class TMainWindowTest : public QObject {
         {"Chart3", Qt::AlignLeft, "Sugárzás [W/m2]"},
         {"Chart3", Qt::AlignRight, "Hőmérséklet [°C]"},
         {"Chart4", Qt::AlignLeft, "Napi sugárzás (a megadott egységben)"},
-        {"Chart5", Qt::AlignLeft, "Fokóra [hK] (a tengely nem nulláról indul)"},
+        {"Chart5", Qt::AlignLeft, "Fokóra [hK]<br>(a tengely nem nulláról indul)"},
     };
     for (const auto& [chartName, side, title] : titles) {
       const QList<QAbstractAxis*> axes = Find<QChartView>(chartName).chart()->axes(Qt::Vertical);
@@ -478,15 +478,15 @@ class TMainWindowTest : public QObject {
     QChart* years = Find<QChartView>("Chart5").chart();
     const auto* degreeHours = qobject_cast<QValueAxis*>(years->axes(Qt::Vertical).constFirst());
     SetChartPoints(View().Control(TControl::Series11), {});
-    QVERIFY(!degreeHours->labelsVisible());
+    QVERIFY(!degreeHours->labelsVisible() && !degreeHours->isTitleVisible());
     SetChartPoints(View().Control(TControl::Series11),
                    {{2005, 75000, ""}, {2006, 77200, ""}, {2007, 74900, ""}});
-    QVERIFY(degreeHours->labelsVisible());
+    QVERIFY(degreeHours->labelsVisible() && degreeHours->isTitleVisible());
     QVERIFY2(degreeHours->min() > 60000 && degreeHours->min() < 74900,
              qPrintable(QString::number(degreeHours->min())));
     QVERIFY(degreeHours->max() >= 77200);
     SetChartPoints(View().Control(TControl::Series11), {});
-    QVERIFY(!degreeHours->labelsVisible());
+    QVERIFY(!degreeHours->labelsVisible() && !degreeHours->isTitleVisible());
   }
 
   void chartPointerFindsTheBarUnderIt() {
