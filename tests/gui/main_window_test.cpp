@@ -389,7 +389,7 @@ class TMainWindowTest : public QObject {
         {"Chart3", Qt::AlignLeft, "Sugárzás [W/m2]"},
         {"Chart3", Qt::AlignRight, "Hőmérséklet [°C]"},
         {"Chart4", Qt::AlignLeft, "Napi sugárzás (a megadott egységben)"},
-        {"Chart5", Qt::AlignLeft, "Fokóra [hK]<br>(a tengely nem nulláról indul)"},
+        {"Chart5", Qt::AlignLeft, "Fokóra [hK]<br>(nem nulláról)"},
     };
     for (const auto& [chartName, side, title] : titles) {
       const QList<QAbstractAxis*> axes = Find<QChartView>(chartName).chart()->axes(Qt::Vertical);

@@ -588,8 +588,8 @@ ORVEX_MESSAGE(ChartModelValues, "Modell", "Model")
 ORVEX_MESSAGE(ChartGivenValues, "Megadott értékek", "Values entered")
 ORVEX_MESSAGE(ChartPlaneValueAxis, "Napi sugárzás (a megadott egységben)",
               "Daily irradiation (in the unit entered)")
-ORVEX_MESSAGE(ChartYearsDegreeHoursAxis, "Fokóra [hK] (a tengely nem nulláról indul)",
-              "Degree-hours [hK] (the axis does not start at zero)")
+ORVEX_MESSAGE(ChartYearsDegreeHoursAxis, "Fokóra [hK] (nem nulláról)",
+              "Degree-hours [hK] (not from zero)")
 ORVEX_MESSAGE(ImagePlace, "szél. {}°, hossz. {}°", "lat. {}°, lon. {}°")
 ORVEX_MESSAGE(ImageMonthTitle, "Havi statisztika – {} – {}", "Monthly statistics – {} – {}")
 ORVEX_MESSAGE(ImageMonthName, "havi_{}", "monthly_{}")
