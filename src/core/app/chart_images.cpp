@@ -9,23 +9,6 @@
 
 namespace orvex {
 
-namespace {
-
-std::string PlaceText(float latitude, float longitude, char separator) {
-  return Msg(TMsg::ImagePlace, FormatFixed(latitude, 4, separator),
-             FormatFixed(longitude, 4, separator));
-}
-
-// The years a data set covers as its pictures name them: "2005–2023", a typical year's name,
-// or the monthly means.
-std::string SetPeriod(const TPVGISMetData& data) {
-  if (data.DataType != DataTypeDaily) return std::string(Text(TMsg::MonthlyFileNamePart));
-  if (IsTypicalYear(data)) return StripYears(data).front();
-  return fmt::format("{}–{}", data.FromYear, data.ToYear);
-}
-
-}  // namespace
-
 TChartImage TMainForm::ChartImage(TControl chart) {
   TMainView& view = Context_.View;
   const char separator = Context_.Separator();

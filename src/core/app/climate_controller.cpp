@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/messages.h"
 #include "base/parse.h"
+#include "base/text_forms.h"
 #include "views/clipboard_text.h"
 #include "weather/weather_export.h"
 
@@ -24,6 +25,7 @@ TClimateController::TClimateController(TPageContext& context, TDataSetState& dat
 
 void TClimateController::Clear() {
   Shown_.reset();
+  View_.SetText(TControl::ClimateTableCaption, "");
   const auto header = ClimateTableRows({}, Context_.Separator(), LocalClimateLabels()).front();
   View_.SetRowCount(TControl::ClimateTable, 1);
   for (size_t column = 0; column < header.size(); ++column)
@@ -35,6 +37,16 @@ void TClimateController::Show(const TDegreeHourOptions& options) {
   Clear();
   if (Data_.MetData.Days.empty()) return;
   const TClimateTable table = CalcClimateTable(Data_.MetData, options);
+  // What the table answers: the set's place, database and years, and the temperatures.
+  const TPVGISMetData& data = Data_.MetData;
+  const char separator = Context_.Separator();
+  View_.SetText(TControl::ClimateTableCaption,
+                Msg(TMsg::ClimateTableCaption, PlaceText(data.Latitude, data.Longitude, separator),
+                    data.DatabaseName,
+                    data.DataType == DataTypeDaily ? SetPeriod(data)
+                                                   : std::string(Text(TMsg::CaptionMonthlyMeans)),
+                    FormatFixed(options.RoomTemp, 1, separator),
+                    FormatFixed(options.LimitTemp, 1, separator)));
   const auto rows = ClimateTableRows(table, Context_.Separator(), LocalClimateLabels());
   View_.SetRowCount(TControl::ClimateTable, static_cast<int>(rows.size()));
   for (size_t row = 1; row < rows.size(); ++row)

@@ -32,7 +32,7 @@ namespace orvex {
   X(WeatherSource) X(WeatherSourceNote) X(CalcAllYearsButton) X(YearDegreeHours)                 \
   X(CopyYearDegreeHoursButton) X(ClearCacheButton) X(EpwSaveButton) X(CsvSaveButton)          \
   X(Chart5) X(Series11) X(Series12) X(YearDegreeHoursCaption)                                  \
-  X(TabSheet7) X(CalcClimateButton) X(CopyClimateButton) X(ClimateCsvSaveButton) X(ClimateTable) \
+  X(TabSheet7) X(CalcClimateButton) X(CopyClimateButton) X(ClimateCsvSaveButton) X(ClimateTable) X(ClimateTableCaption) \
   X(Chart6) X(Series13) X(Series14) X(Series15) X(Series16) X(Series17) X(Series18) X(Series19)  \
   X(Series20) X(Series21) X(Series22) X(Series23) X(Series24) X(Series25)                     \
   X(TabSheet8) X(HorizonHeights) X(Obstructions) X(ShowHorizonButton) X(ClearHorizonButton)     \

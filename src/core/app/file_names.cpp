@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "app/day_selection.h"
+#include "base/messages.h"
 #include "base/parse.h"
 #include "base/text_forms.h"
 
@@ -45,6 +47,17 @@ std::string SuggestedFileName(std::string_view place, float latitude, float long
   const std::string part = FileNamePart(what);
   if (!part.empty()) name += "_" + part;
   return fmt::format("{}.{}", name, extension);
+}
+
+std::string PlaceText(float latitude, float longitude, char separator) {
+  return Msg(TMsg::ImagePlace, FormatFixed(latitude, 4, separator),
+             FormatFixed(longitude, 4, separator));
+}
+
+std::string SetPeriod(const TPVGISMetData& data) {
+  if (data.DataType != DataTypeDaily) return std::string(Text(TMsg::MonthlyFileNamePart));
+  if (IsTypicalYear(data)) return StripYears(data).front();
+  return fmt::format("{}–{}", data.FromYear, data.ToYear);
 }
 
 }  // namespace orvex

@@ -595,6 +595,9 @@ ORVEX_MESSAGE(ImageMonthTitle, "Havi statisztika – {} – {}", "Monthly statis
 ORVEX_MESSAGE(ImageMonthName, "havi_{}", "monthly_{}")
 ORVEX_MESSAGE(ImageDayTitle, "Napi statisztika – {} – {}", "Daily statistics – {} – {}")
 ORVEX_MESSAGE(ImageDayName, "napi_{}", "daily_{}")
+ORVEX_MESSAGE(CaptionMonthlyMeans, "havi átlagértékek", "monthly averages")
+ORVEX_MESSAGE(ClimateTableCaption, "{}; {}, {}; szobahőmérséklet {} °C, határ {} °C",
+              "{}; {}, {}; room {} °C, limit {} °C")
 ORVEX_MESSAGE(ImageClimateTitle, "Havi klímaadatok – {} – {}", "Monthly climate data – {} – {}")
 ORVEX_MESSAGE(ImageClimateName, "klima_{}", "climate_{}")
 ORVEX_MESSAGE(ImageYearsTitle, "Fokórák évenként – {}", "Degree-hours per year – {}")

@@ -70,6 +70,9 @@ TEST_F(ClimateActionsTest, ALoadedSetShowsItsTableAndChartAndTheButtonTakesNewLi
                                               "11,2", "14,0", "16,8", "19,6", "22,4", "25,2",
                                               "28,0", "30,8", "33,6"}));
   EXPECT_EQ(Row(13)[0], "év");
+  EXPECT_EQ(View.Text(TControl::ClimateTableCaption),
+            "szél. 0,0000°, hossz. 0,0000°; PVGIS-SARAH3, havi átlagértékek; szobahőmérséklet "
+            "20,0 °C, határ 12,0 °C");
   // The horizontal line first, then the bearings 0..330 degrees.
   const auto& horizontal = View.ClimateCharts[TControl::Chart6].Planes[0];
   ASSERT_EQ(horizontal.size(), 12u);
@@ -84,6 +87,8 @@ TEST_F(ClimateActionsTest, ALoadedSetShowsItsTableAndChartAndTheButtonTakesNewLi
   View.SetText(TControl::RoomTemp, "18");
   Form.Climate().CalcClimateButtonClick();
   EXPECT_EQ(Row(2)[2], "10752");  // 16 * 24 * 28
+  EXPECT_NE(View.Text(TControl::ClimateTableCaption).find("szobahőmérséklet 18,0 °C"),
+            std::string::npos);
 
   Form.Climate().CopyClimateButtonClick();
   std::string expected;
