@@ -7,7 +7,9 @@
 #include <QChartView>
 #include <QLocale>
 #include <QXYSeries>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "chart_file.h"
@@ -80,11 +82,9 @@ void FillChartView(QChartView& view, const TYearChart& chart) {
 }
 
 void FillChartView(QChartView& view, const TClimateChart& chart) {
-  static const char* const Names[] = {"Series13", "Series14", "Series15", "Series16", "Series17",
-                                      "Series18", "Series19", "Series20", "Series21", "Series22",
-                                      "Series23", "Series24", "Series25"};
+  static_assert(std::size(ClimateSeriesNames) == std::tuple_size_v<decltype(chart.Planes)>);
   for (size_t p = 0; p < chart.Planes.size(); ++p)
-    SetChartPoints(SeriesOf(view, Names[p]), chart.Planes[p]);
+    SetChartPoints(SeriesOf(view, ClimateSeriesNames[p]), chart.Planes[p]);
 }
 
 void SaveChartPicture(QChartView& view, const QString& path, QSize size) {

@@ -93,9 +93,7 @@ struct TChartDesign {
 // The climate page: a line per plane over the months, the horizontal one black and the twelve
 // bearings round the colour circle (hue = bearing), so neighbouring facades look alike.
 TChartDesign ClimateChartDesign() {
-  static const char* const Names[] = {"Series13", "Series14", "Series15", "Series16", "Series17",
-                                      "Series18", "Series19", "Series20", "Series21", "Series22",
-                                      "Series23", "Series24", "Series25"};
+  const auto& Names = ClimateSeriesNames;
   static const char* const Bearings[] = {"0°",   "30°",  "60°",  "90°",  "120°", "150°",
                                          "180°", "210°", "240°", "270°", "300°", "330°"};
   TChartDesign design{"Chart6", true,

@@ -22,6 +22,12 @@ namespace orvex {
 // series is one stacked Qt series with two sets.
 void BuildCharts(QWidget& window);
 
+// The climate chart's series, one per plane: the horizontal first, then the vertical planes
+// facing 0, 30, ... 330 degrees.
+inline constexpr const char* ClimateSeriesNames[] = {
+    "Series13", "Series14", "Series15", "Series16", "Series17", "Series18", "Series19",
+    "Series20", "Series21", "Series22", "Series23", "Series24", "Series25"};
+
 // The charts the window shows that can also be drawn on their own: the month (Chart1), the
 // day (Chart2) and the plane chart of the generation page (Chart4).
 enum class TChartKind { Month, Day, Plane };
