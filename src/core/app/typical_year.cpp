@@ -19,10 +19,16 @@ TTypicalYearPlan PlanTypicalYear(const TTypicalYearRequest& request) {
   }
   TTypicalYearPlan plan{
       TypicalYearQueryFor(request.Latitude, request.Longitude, first, last, request.ServiceRoot),
-      std::nullopt};
+      std::nullopt, std::pair(first, last)};
   plan.Query.Horizon = request.Horizon;
-  if (!SendsPeriod(plan.Query))
+  if (!SendsPeriod(plan.Query)) {
     plan.Notice = Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan);
+    const int index = FindDatabase(request.Database);
+    plan.Period = index < 0
+                      ? std::nullopt
+                      : std::optional(std::pair(Databases[static_cast<size_t>(index)].FromYear,
+                                                Databases[static_cast<size_t>(index)].ToYear));
+  }
   return plan;
 }
 

@@ -3,6 +3,7 @@
 // window's weather page and orvex-cli's weather and degree-hours commands all ask it here.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/horizon.h"
@@ -27,6 +28,9 @@ struct TTypicalYearRequest {
 struct TTypicalYearPlan {
   TTypicalYearQuery Query;
   std::optional<std::string> Notice;
+  // The period the year is chosen from: the one sent, else the database's whole period (what
+  // the service then takes); nullopt for a database this program does not know.
+  std::optional<std::pair<int, int>> Period;
 };
 TTypicalYearPlan PlanTypicalYear(const TTypicalYearRequest& request);
 

@@ -192,6 +192,8 @@ void TWeatherController::CalcAllYearsButtonClick() {
                 Msg(TMsg::YearTableCaption, position.Latitude().DecimalText(),
                     position.Longitude().DecimalText(), run.Database, *run.From, *run.To,
                     SeasonText(*options)));
+  // What the status bar said before (a refused download, say) no longer holds.
+  View_.ShowStatus(Msg(TMsg::YearTableStatus, *run.From, *run.To, figures.Period->Years.size()));
   const auto& rows = figures.Rows;
   View_.SetRowCount(TControl::YearDegreeHours, static_cast<int>(rows.size()) + 1);
   for (size_t row = 0; row < rows.size(); ++row)
@@ -243,9 +245,10 @@ void TWeatherController::MetXMLSaveButtonClick() {
 void TWeatherController::EpwSaveButtonClick() {
   Source_.ReadPosition();
   const TTypicalYearRequest request = TypicalYearRequest();
-  const TTypicalYearQuery query = PlanTypicalYear(request).Query;
+  // The name says which period the year is chosen from, as the file's reader needs to know.
+  const std::optional<std::pair<int, int>> period = PlanTypicalYear(request).Period;
   const std::string what =
-      SendsPeriod(query) ? TypicalYearName(*query.FirstYear, *query.LastYear) : std::string("TMY");
+      period ? TypicalYearName(period->first, period->second) : std::string("TMY");
   const std::optional<std::string> path =
       View_.AskSaveFileName(TFileKind::Epw, SuggestedName(what, "epw"));
   if (!path || !ExportTargetAllowed(Context_, Data_, *path)) return;

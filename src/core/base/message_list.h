@@ -265,6 +265,8 @@ ORVEX_MESSAGE(YearTableCaption, "Szélesség {}, hosszúság {}; {}, {}–{}; {}
 ORVEX_MESSAGE(YearTableSeason, "idény: {} {}. – {} {}.; szobahőmérséklet {} °C, határ {} °C",
               "season: {} {} – {} {}; room {} °C, limit {} °C")
 ORVEX_MESSAGE(StatusNoData, "nincs adat", "no data")
+ORVEX_MESSAGE(YearTableStatus, "Évenkénti fokórák kiszámítva: {}–{}, adatot adó évek: {}",
+              "Degree-hours per year computed: {}–{}, years with data: {}")
 ORVEX_MESSAGE(StatusMonthlyMeans, "havi átlagok, {} hónap", "monthly averages, {} months")
 ORVEX_MESSAGE(StatusDays, "{}–{}, {} nap", "{}–{}, {} days")
 ORVEX_MESSAGE(StatusTypicalYear, "{}, {} nap", "{}, {} days")

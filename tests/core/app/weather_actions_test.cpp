@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/main_form.h"
 #include "base/text_forms.h"
@@ -246,6 +247,18 @@ TEST_F(WeatherActionsTest, TheTypicalYearSavedAsEpwAndAsCsv) {
   View.NextSaveFileName = dir.File("tmy.epw");
   Form.Weather().EpwSaveButtonClick();
   EXPECT_EQ(ReadWholeFile(dir.File("tmy.epw")), epw);
+  // The name says the period the year is chosen from; for a period too short to send, the
+  // database's whole one, which the service then takes.
+  for (const auto& [from, to, name] :
+       {std::tuple("2006", "2019", "_TMY_2006-2019.epw"), {"2010", "2010", "_TMY_2005-2023.epw"}}) {
+    View.Choose(TControl::FromYear, from);
+    View.Choose(TControl::ToYear, to);
+    View.NextSaveFileName = std::nullopt;
+    Form.Weather().EpwSaveButtonClick();
+    EXPECT_TRUE(View.LastSuggestedName.ends_with(name)) << View.LastSuggestedName;
+  }
+  View.Choose(TControl::FromYear, "2005");
+  View.Choose(TControl::ToYear, "2023");
 
   View.SetItemIndex(TControl::WeatherSource, TWeatherController::TypicalYearSource);
   Form.Weather().GetHorisontalDataButtonClick();
@@ -268,6 +281,8 @@ TEST_F(WeatherActionsTest, TheYearTableBelongsToItsPositionAndPeriod) {
       << View.Text(TControl::YearDegreeHoursCaption);
   const int rows = View.RowCount(TControl::YearDegreeHours);
   ASSERT_GT(rows, 1);
+  ASSERT_FALSE(View.StatusTexts.empty());
+  EXPECT_EQ(View.StatusTexts.back(), "Évenkénti fokórák kiszámítva: 2005–2006, adatot adó évek: 2");
 
   // The same question again (a database chosen anew, a download of the same place) keeps it.
   Form.Source().DatabaseNameChange();
