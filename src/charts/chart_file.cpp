@@ -8,6 +8,7 @@
 
 #include "base/error.h"
 #include "base/messages.h"
+#include "charts.h"
 
 namespace orvex {
 
@@ -30,6 +31,7 @@ void CheckChartImageName(const QString& path) {
 
 void SaveChartImage(QChartView& view, const QString& path) {
   CheckChartImageName(path);
+  const QChart& chart = BuiltChart(view);
   // Written beside the target and renamed onto it at the end: a failure leaves no half picture.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) CannotWrite(path);
@@ -41,7 +43,7 @@ void SaveChartImage(QChartView& view, const QString& path) {
     // At the view's resolution: at the generator's own 72 dpi the texts came out a quarter
     // smaller than on the screen (9 units for a 12 pixel font).
     svg.setResolution(view.logicalDpiX());
-    svg.setTitle(view.chart() ? view.chart()->title() : QString());
+    svg.setTitle(chart.title());
     QPainter painter;
     if (!painter.begin(&svg)) CannotWrite(path);
     view.render(&painter);

@@ -18,9 +18,11 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/messages.h"
@@ -585,10 +587,79 @@ QPointF ChartPosition(QChartView& view, QPointF position) {
 
 }  // namespace
 
+namespace {
+
+// A chart that waits for its view's first show (or first use): a child of the view that runs
+// the build once. The window's pages hide most charts at start, and making their axes, series
+// and layout cost a third of the time before the window appeared.
+class TPendingChart : public QObject {
+ public:
+  TPendingChart(QChartView& view, std::function<void(QChartView&)> build)
+      : QObject(&view), View_(view), Build_(std::move(build)) {
+    view.installEventFilter(this);
+  }
+  bool Waiting() const { return static_cast<bool>(Build_); }
+  // The content given while waiting: each fill gives the whole content, so the last one counts.
+  void SetFill(std::function<void(QChartView&)> fill) { Fill_ = std::move(fill); }
+  void Run() {
+    if (!Build_) return;
+    View_.removeEventFilter(this);
+    const std::function<void(QChartView&)> build = std::move(Build_);
+    const std::function<void(QChartView&)> fill = std::move(Fill_);
+    Build_ = nullptr;
+    Fill_ = nullptr;
+    build(View_);
+    if (fill) fill(View_);
+    deleteLater();  // it may be running inside its own event filter
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &View_ && event->type() == QEvent::Show) Run();
+    return false;
+  }
+
+ private:
+  QChartView& View_;
+  std::function<void(QChartView&)> Build_, Fill_;
+};
+
+TPendingChart* PendingChart(QChartView& view) {
+  for (QObject* child : view.children())
+    if (auto* pending = dynamic_cast<TPendingChart*>(child); pending && pending->Waiting())
+      return pending;
+  return nullptr;
+}
+
+}  // namespace
+
+void BuildWhenShown(QChartView& view, std::function<void(QChartView&)> build) {
+  new TPendingChart(view, std::move(build));
+}
+
+QChart& BuiltChart(QChartView& view) {
+  if (TPendingChart* pending = PendingChart(view)) pending->Run();
+  return *view.chart();
+}
+
+void FillWhenBuilt(QChartView& view, std::function<void(QChartView&)> fill) {
+  if (TPendingChart* pending = PendingChart(view))
+    pending->SetFill(std::move(fill));
+  else
+    fill(view);
+}
+
+const char* ChartOfSeries(std::string_view series) {
+  for (const TChartDesign& design : ChartDesigns())
+    for (const TSeriesDesign& s : design.Series)
+      if (series == s.Name) return design.Name;
+  return nullptr;
+}
+
 void BuildCharts(QWidget& window) {
   for (const TChartDesign& design : ChartDesigns())
     if (auto* view = window.findChild<QChartView*>(QString::fromLatin1(design.Name)))
-      BuildChart(*view, design);
+      BuildWhenShown(*view, [&design](QChartView& shown) { BuildChart(shown, design); });
 }
 
 std::unique_ptr<QChartView> MakeChartView(TChartKind kind) {
@@ -609,8 +680,7 @@ QObject* FindChartSeries(QWidget& window, const QString& name) {
 }
 
 QObject* FindChartSeries(QChartView& view, const QString& name) {
-  if (!view.chart()) return nullptr;
-  for (QAbstractSeries* series : view.chart()->series()) {
+  for (QAbstractSeries* series : BuiltChart(view).series()) {
     if (series->objectName() == name) return series;
     if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
       for (QBarSet* set : bars->barSets())
@@ -666,8 +736,7 @@ QStringList SeriesMarkTexts(QObject& series) {
 }
 
 void FixAxisRange(QChartView& view, Qt::Alignment side, double minimum, double maximum) {
-  if (!view.chart()) return;
-  for (QAbstractAxis* axis : view.chart()->axes())
+  for (QAbstractAxis* axis : BuiltChart(view).axes())
     if (axis->alignment() == side) {
       axis->setProperty("fixedMin", minimum);
       axis->setProperty("fixedMax", maximum);

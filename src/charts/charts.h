@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QAbstractBarSeries;
@@ -18,9 +19,22 @@ class QXYSeries;
 namespace orvex {
 
 // Gives each chart view of the window (Chart1 .. Chart6) its chart, axes and named series
-// (Series1 .. Series25). Bar series of the design are bar sets here: a stacked pair of bar
-// series is one stacked Qt series with two sets.
+// (Series1 .. Series25) when the view is first shown or first used (BuiltChart). Bar series of
+// the design are bar sets here: a stacked pair of bar series is one stacked Qt series with two
+// sets.
 void BuildCharts(QWidget& window);
+
+// Runs `build` once: on the view's first show, or on the first BuiltChart() of it if that comes
+// sooner.
+void BuildWhenShown(QChartView& view, std::function<void(QChartView&)> build);
+// The view's chart, built now if it was waiting to be shown.
+QChart& BuiltChart(QChartView& view);
+// Runs `fill` on the view now, or once its chart is built if it is still waiting; a later fill
+// before then takes the place of an earlier one (a fill gives the chart's whole content).
+void FillWhenBuilt(QChartView& view, std::function<void(QChartView&)> fill);
+
+// The chart view (Chart1 .. Chart6) whose design has the series of that name, or nullptr.
+const char* ChartOfSeries(std::string_view series);
 
 // The climate chart's series, one per plane: the horizontal first, then the vertical planes
 // facing 0, 30, ... 330 degrees.

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "base/messages.h"
+#include "charts.h"
 
 namespace orvex {
 
@@ -124,7 +125,7 @@ void SetUpSunPathView(QChartView& view) {
 }
 
 void FillSunPathView(QChartView& view, const TSunPathChart& data) {
-  QChart& chart = *view.chart();
+  QChart& chart = BuiltChart(view);
   chart.removeAllSeries();
   if (!data.Terrain.empty()) {
     auto* upper = new QLineSeries;

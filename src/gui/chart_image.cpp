@@ -10,6 +10,7 @@
 #include <QGraphicsLayout>
 #include <QPixmap>
 
+#include "charts.h"
 #include "handler_guard.h"
 
 namespace orvex {
@@ -19,7 +20,7 @@ namespace {
 // The chart carries `title` while a picture of it is made; the screen's chart has none.
 class TTitledChart {
  public:
-  TTitledChart(QChartView& view, const std::string& title) : Chart_(view.chart()) {
+  TTitledChart(QChartView& view, const std::string& title) : Chart_(&BuiltChart(view)) {
     if (!Chart_ || title.empty()) return;
     Before_ = Chart_->title();
     Chart_->setTitle(QString::fromStdString(title));

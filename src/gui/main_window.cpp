@@ -127,7 +127,7 @@ TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
   // The design size is the client area; the menu bar and the status bar come on top of it.
   resize(width(), height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   BuildCharts(*this);
-  SetUpSunPathView(*findChild<QChartView*>(QStringLiteral("Chart7")));
+  BuildWhenShown(*findChild<QChartView*>(QStringLiteral("Chart7")), SetUpSunPathView);
   for (QChartView* chart : findChildren<QChartView*>())
     AddChartImageMenu(
         *chart, [this](const std::string& path) { return Model().ExportTargetAllowed(path); },

@@ -89,7 +89,16 @@ TQtMainView::TQtMainView(QMainWindow& window) : Window_(window) {
   for (int i = 0; i < ControlCount; ++i) {
     const QString name = ToQt(ControlNames[i]);
     QObject* object = name == window.objectName() ? &window : window.findChild<QObject*>(name);
-    if (!object) object = FindChartSeries(window, name);
+    if (!object) {
+      // A series is looked up when first used: finding it builds its chart, which waits for
+      // its page to be shown.
+      const char* chart = ChartOfSeries(ControlNames[i]);
+      if (auto* view =
+              chart ? window.findChild<QChartView*>(QString::fromLatin1(chart)) : nullptr) {
+        SeriesCharts_[static_cast<size_t>(i)] = view;
+        continue;
+      }
+    }
     // A fault of the build, not of the user: the .ui file and controls.h disagree.
     if (!object) throw std::logic_error("the main window has no control named " + ToCore(name));
     // The model writes plain text; a "<" in a value must not turn a label into rich text.
@@ -99,7 +108,13 @@ TQtMainView::TQtMainView(QMainWindow& window) : Window_(window) {
 }
 
 QObject& TQtMainView::Control(TControl control) const {
-  return *Controls_[static_cast<size_t>(control)];
+  const auto i = static_cast<size_t>(control);
+  if (!Controls_[i]) {
+    Controls_[i] = FindChartSeries(*SeriesCharts_[i], ToQt(ControlNames[i]));
+    if (!Controls_[i])
+      throw std::logic_error(std::string("the chart has no series named ").append(ControlNames[i]));
+  }
+  return *Controls_[i];
 }
 
 std::string TQtMainView::Text(TControl control) const {
@@ -316,9 +331,11 @@ void TQtMainView::SetRowCount(TControl grid, int rows) {
 
 namespace {
 
+// A chart whose page was never shown is drawn when it is: until then only the content is kept.
 template <class TContent>
 void FillChart(QObject& control, const TContent& content) {
-  if (auto* view = qobject_cast<QChartView*>(&control)) FillChartView(*view, content);
+  if (auto* view = qobject_cast<QChartView*>(&control))
+    FillWhenBuilt(*view, [content](QChartView& built) { FillChartView(built, content); });
 }
 
 }  // namespace
@@ -344,7 +361,8 @@ void TQtMainView::ShowChart(TControl chart, const TClimateChart& content) {
 }
 
 void TQtMainView::ShowSunPath(TControl chart, const TSunPathChart& diagram) {
-  if (auto* view = qobject_cast<QChartView*>(&Control(chart))) FillSunPathView(*view, diagram);
+  if (auto* view = qobject_cast<QChartView*>(&Control(chart)))
+    FillWhenBuilt(*view, [diagram](QChartView& built) { FillSunPathView(built, diagram); });
 }
 
 void TQtMainView::ShowMessage(std::string_view text, std::string_view caption) {

@@ -3,6 +3,7 @@
 
 #include "app/main_view.h"
 
+class QChartView;
 class QMainWindow;
 class QObject;
 
@@ -59,7 +60,9 @@ class TQtMainView final : public TMainView {
 
  private:
   QMainWindow& Window_;
-  std::array<QObject*, ControlCount> Controls_{};
+  // A chart's series is found on first use (see the constructor); until then its view.
+  mutable std::array<QObject*, ControlCount> Controls_{};
+  std::array<QChartView*, ControlCount> SeriesCharts_{};
 
   std::optional<std::string> AskFileName(bool save, TFileKind kind = TFileKind::Xml,
                                          std::string_view suggestedName = {});

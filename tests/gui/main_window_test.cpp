@@ -357,7 +357,7 @@ class TMainWindowTest : public QObject {
     for (const auto& [name, chartName, kind] : series) {
       QObject* object = FindChartSeries(*Window, QString::fromLatin1(name));
       QVERIFY2(object, name);
-      QChart* chart = Find<QChartView>(chartName).chart();
+      QChart* chart = &BuiltChart(Find<QChartView>(chartName));
       if (kind == Bars || kind == StackedBars) {
         auto* set = qobject_cast<QBarSet*>(object);
         QVERIFY2(set && set->count() == 0, name);
@@ -392,7 +392,7 @@ class TMainWindowTest : public QObject {
         {"Chart5", Qt::AlignLeft, "Fokóra [hK]<br>(nem nulláról)"},
     };
     for (const auto& [chartName, side, title] : titles) {
-      const QList<QAbstractAxis*> axes = Find<QChartView>(chartName).chart()->axes(Qt::Vertical);
+      const QList<QAbstractAxis*> axes = BuiltChart(Find<QChartView>(chartName)).axes(Qt::Vertical);
       const auto axis = std::find_if(axes.begin(), axes.end(), [side = side](QAbstractAxis* a) {
         return a->alignment() == side;
       });
@@ -401,8 +401,36 @@ class TMainWindowTest : public QObject {
     }
     // Every chart names its series.
     for (const char* chartName : {"Chart1", "Chart2", "Chart3", "Chart4", "Chart5", "Chart6"})
-      QVERIFY2(Find<QChartView>(chartName).chart()->legend()->isVisible(), chartName);
+      QVERIFY2(BuiltChart(Find<QChartView>(chartName)).legend()->isVisible(), chartName);
     QCOMPARE(S(View().Text(TControl::Series3)), "Direkt sugárzás");
+  }
+
+  // A chart on a page not shown yet is made when its page is first shown or when it is first
+  // filled, whichever comes first: the window appears sooner and loses nothing drawn before.
+  void chartsAreMadeWhenFirstShownOrFilled() {
+    ShowWindow();
+    QCOMPARE(Find<QChartView>("Chart1").chart()->series().size(), 2);  // on the page in sight
+    auto& climate = Find<QChartView>("Chart6");
+    auto& sunPath = Find<QChartView>("Chart7");
+    QVERIFY(climate.chart()->series().isEmpty() && climate.chart()->axes().isEmpty());
+    QVERIFY(sunPath.chart()->axes().isEmpty());
+    auto& tabs = Find<QTabWidget>("PageControl1");
+    tabs.setCurrentWidget(&Find<QWidget>("TabSheet7"));
+    QCOMPARE(climate.chart()->series().size(), 13);
+    tabs.setCurrentWidget(&Find<QWidget>("TabSheet8"));
+    QCOMPARE(sunPath.chart()->axes().size(), 2);
+
+    // Content given while the chart waits is drawn when it is made.
+    auto& years = Find<QChartView>("Chart5");
+    View().ShowChart(TControl::Chart5, TYearChart{{{2005, 100, ""}}, {{2005, 100, ""}}});
+    View().ShowChart(TControl::Chart5, TYearChart{{{2005, 100, ""}, {2006, 104, ""}},
+                                                  {{2005, 102, ""}, {2006, 102, ""}}});
+    QVERIFY(years.chart()->series().isEmpty());
+    tabs.setCurrentWidget(&Find<QWidget>("TabSheet6"));
+    auto* bars = qobject_cast<QBarSet*>(FindChartSeries(years, "Series11"));
+    QVERIFY(bars && bars == &View().Control(TControl::Series11));
+    QCOMPARE(bars->count(), 2);
+    QCOMPARE(bars->at(1), 104.0);
   }
 
   void seriesPointsAreReplacedInPlace() {
@@ -420,7 +448,7 @@ class TMainWindowTest : public QObject {
     SetChartPoints(View().Control(TControl::Series1), {{1, 5.5, "5,5"}, {2, 2, ""}, {3, 12, "12"}});
     QCOMPARE(bars.count(), 3);
     QCOMPARE(bars.at(2), 12.0);
-    QChart* chart = Find<QChartView>("Chart1").chart();
+    QChart* chart = &BuiltChart(Find<QChartView>("Chart1"));
     auto* categories = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
     QVERIFY(categories);
     QCOMPARE(categories->categoriesLabels(), (QStringList{"1", "2", "3"}));
@@ -439,7 +467,7 @@ class TMainWindowTest : public QObject {
     // of hours stamped at :10 stand a sixth of an hour right of their label.
     SetChartPoints(View().Control(TControl::Series3), {{0.1667, 10, ""}, {1.1667, 20, ""}});
     auto* hours = qobject_cast<QCategoryAxis*>(
-        Find<QChartView>("Chart2").chart()->axes(Qt::Horizontal).constFirst());
+        BuiltChart(Find<QChartView>("Chart2")).axes(Qt::Horizontal).constFirst());
     QCOMPARE(hours->categoriesLabels(), (QStringList{"0", "2", "4", "6", "8", "10", "12", "14",
                                                      "16", "18", "20", "22", "24"}));
     QVERIFY(qAbs(hours->endValue(QStringLiteral("12")) - (12 - 0.1667)) < 1e-9);
@@ -454,7 +482,7 @@ class TMainWindowTest : public QObject {
 
     // Chart4 keeps its fixed axes whatever is drawn into it.
     SetChartPoints(View().Control(TControl::Series10), {{400, 5000, ""}});
-    for (QAbstractAxis* axis : Find<QChartView>("Chart4").chart()->axes()) {
+    for (QAbstractAxis* axis : BuiltChart(Find<QChartView>("Chart4")).axes()) {
       const auto* values = qobject_cast<QValueAxis*>(axis);
       QCOMPARE(values->min(), 0.0);
       QCOMPARE(values->max(), axis->orientation() == Qt::Horizontal ? 360.0 : 1000.0);
@@ -465,7 +493,7 @@ class TMainWindowTest : public QObject {
     FixAxisRange(Find<QChartView>("Chart4"), Qt::AlignLeft, 0, 80);
     FixAxisRange(Find<QChartView>("Chart4"), Qt::AlignBottom, 0, 90);
     SetChartPoints(View().Control(TControl::Series9), {{0, 10, ""}, {45, 500, ""}});
-    for (QAbstractAxis* axis : Find<QChartView>("Chart4").chart()->axes()) {
+    for (QAbstractAxis* axis : BuiltChart(Find<QChartView>("Chart4")).axes()) {
       const auto* values = qobject_cast<QValueAxis*>(axis);
       QCOMPARE(values->min(), 0.0);
       QCOMPARE(values->max(), axis->orientation() == Qt::Horizontal ? 90.0 : 80.0);
@@ -475,7 +503,7 @@ class TMainWindowTest : public QObject {
   // An empty chart shows no numbers on its axes; the per-year chart starts near its smallest
   // year, so years a few per cent apart differ visibly.
   void axesShowNumbersOnlyForData() {
-    QChart* years = Find<QChartView>("Chart5").chart();
+    QChart* years = &BuiltChart(Find<QChartView>("Chart5"));
     const auto* degreeHours = qobject_cast<QValueAxis*>(years->axes(Qt::Vertical).constFirst());
     SetChartPoints(View().Control(TControl::Series11), {});
     QVERIFY(!degreeHours->labelsVisible() && !degreeHours->isTitleVisible());
