@@ -34,10 +34,12 @@ class Cli : public testing::Test {
 
   TTempDir Dir;
 
-  TCommandResult Run(std::vector<std::string> arguments) const {
+  TCommandResult Run(std::vector<std::string> arguments,
+                     std::map<std::string, std::string> environment = {}) const {
     arguments.insert(arguments.begin(), ORVEX_CLI);
-    return test::RunCommand(arguments, {{"XDG_CONFIG_HOME", (Dir.Path() / "config").string()},
-                                        {"XDG_CACHE_HOME", (Dir.Path() / "cache").string()}});
+    environment.emplace("XDG_CONFIG_HOME", (Dir.Path() / "config").string());
+    environment.emplace("XDG_CACHE_HOME", (Dir.Path() / "cache").string());
+    return test::RunCommand(arguments, environment);
   }
   void WriteSettings(const std::string& key) const {
     std::filesystem::create_directories(Dir.Path() / "config" / "orvex");
@@ -177,6 +179,25 @@ TEST_F(Cli, ASettingsProblemStopsBeforeAnyRequest) {
     EXPECT_NE(fetch.Errors.find(c.Named), std::string::npos) << fetch.Errors;
     EXPECT_EQ(fetch.Output, "") << c.Named;
   }
+  EXPECT_TRUE(standin.RequestLog().empty());
+  EXPECT_FALSE(std::filesystem::exists(project));
+}
+
+// The network library is loaded on the first transfer: a broken one stops the download with a
+// message naming it, and nothing is written.
+TEST_F(Cli, ABrokenNetworkLibraryStopsTheDownloadWithAMessage) {
+  TStandin standin;
+  const std::filesystem::path lib = Dir.Path() / "lib";
+  std::filesystem::create_directories(lib);
+  std::ofstream(lib / "libcurl.so.4") << "no library\n";
+  const std::string project = (Dir.Path() / "p.xml").string();
+  const TCommandResult fetch = Run({"--pvgis", standin.Url(""), "fetch", "--lat", "46.25", "--lon",
+                                    "20.14", "--from", "2015", "--to", "2015", "--output", project},
+                                   {{"LD_LIBRARY_PATH", lib.string()}, {"LC_ALL", "hu_HU.UTF-8"}});
+  EXPECT_NE(fetch.ExitCode, 0);
+  EXPECT_NE(fetch.Errors.find("A hálózati könyvtár (libcurl.so.4) nem indítható el"),
+            std::string::npos)
+      << fetch.Errors;
   EXPECT_TRUE(standin.RequestLog().empty());
   EXPECT_FALSE(std::filesystem::exists(project));
 }

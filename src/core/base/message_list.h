@@ -138,8 +138,8 @@ ORVEX_MESSAGE(InsecureRedirect,
 ORVEX_MESSAGE(Cancelled, "Megszakítva", "Cancelled")
 ORVEX_MESSAGE(StoppedAfterOtherFailure, "Leállítva, mert egy másik letöltés nem sikerült.",
               "Stopped because another download failed.")
-ORVEX_MESSAGE(NetworkLibraryFailed, "A hálózati könyvtár nem indítható el (curl_global_init).",
-              "The network library could not be started (curl_global_init).")
+ORVEX_MESSAGE(NetworkLibraryFailed, "A hálózati könyvtár ({}) nem indítható el: {}",
+              "The network library ({}) could not be started: {}")
 
 // Address search
 ORVEX_MESSAGE(GeocodingKeyMissing,

@@ -85,7 +85,7 @@ class TTransfer {
         Url(request.Url),
         MaxBytes(options.MaxResponseBytes),
         MaxErrorBytes(options.MaxErrorBodyBytes) {
-    Easy.Reset(curl_easy_init());
+    Easy.Reset(Curl().EasyInit());
     SetupResult = Easy ? Configure(request, options) : CURLE_FAILED_INIT;
   }
   ~TTransfer() { Detach(); }
@@ -99,13 +99,13 @@ class TTransfer {
   TClock::time_point RetryAt{};
 
   CURLMcode Attach(CURLM* multi) {
-    const CURLMcode code = curl_multi_add_handle(multi, Easy.Get());
+    const CURLMcode code = Curl().MultiAddHandle(multi, Easy.Get());
     if (code == CURLM_OK) Multi = multi;
     return code;
   }
 
   void Detach() noexcept {
-    if (Multi) curl_multi_remove_handle(Multi, Easy.Get());
+    if (Multi) Curl().MultiRemoveHandle(Multi, Easy.Get());
     Multi = nullptr;
     if (HoldsGate) ProcessRequestLimiter().Finish();
     HoldsGate = false;
@@ -113,13 +113,13 @@ class TTransfer {
 
   long Status() const {
     long status = 0;
-    curl_easy_getinfo(Easy.Get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().EasyGetinfo(Easy.Get(), CURLINFO_RESPONSE_CODE, &status);
     return status;
   }
 
   long RetryAfterSeconds() const {
     curl_off_t seconds = 0;
-    if (curl_easy_getinfo(Easy.Get(), CURLINFO_RETRY_AFTER, &seconds) != CURLE_OK) return 0;
+    if (Curl().EasyGetinfo(Easy.Get(), CURLINFO_RETRY_AFTER, &seconds) != CURLE_OK) return 0;
     return static_cast<long>(std::clamp<curl_off_t>(seconds, 0, MaxRetryAfterSeconds));
   }
 
@@ -147,7 +147,7 @@ class TTransfer {
       result.Error = TooLargeMessage(MaxBytes);
     } else {
       const std::string_view detail =
-          ErrorBuffer[0] != '\0' ? ErrorBuffer.data() : curl_easy_strerror(code);
+          ErrorBuffer[0] != '\0' ? ErrorBuffer.data() : Curl().EasyStrerror(code);
       result.Error = TransferFailureMessage(FailureKind(code, IsHttps()), detail);
     }
     result.Error = WithoutUrl(std::move(result.Error), Url);
@@ -164,7 +164,7 @@ class TTransfer {
 
   THttpResult SetupFailure() const {
     return FailedResult(
-        TransferFailureMessage(TTransferFailure::Other, curl_easy_strerror(SetupResult)));
+        TransferFailureMessage(TTransferFailure::Other, Curl().EasyStrerror(SetupResult)));
   }
 
  private:
@@ -172,7 +172,7 @@ class TTransfer {
     CURL* easy = Easy.Get();
     CURLcode code = CURLE_OK;
     const auto set = [&](CURLoption option, auto value) {
-      if (code == CURLE_OK) code = curl_easy_setopt(easy, option, value);
+      if (code == CURLE_OK) code = Curl().EasySetopt(easy, option, value);
     };
     set(CURLOPT_URL, Url.c_str());
     set(CURLOPT_PRIVATE, static_cast<void*>(this));
@@ -211,13 +211,13 @@ class TTransfer {
     set(CURLOPT_HEADERDATA, static_cast<void*>(this));
     set(CURLOPT_ERRORBUFFER, ErrorBuffer.data());
     if (!options.Accept.empty()) {
-      Headers.Reset(curl_slist_append(nullptr, ("Accept: " + options.Accept).c_str()));
+      Headers.Reset(Curl().SlistAppend(nullptr, ("Accept: " + options.Accept).c_str()));
       if (!Headers) return CURLE_OUT_OF_MEMORY;
       set(CURLOPT_HTTPHEADER, Headers.Get());
     }
     if (request.EmptyForm) {
       // A form without parts still goes out as multipart/form-data with a closing boundary.
-      Form.Reset(curl_mime_init(easy));
+      Form.Reset(Curl().MimeInit(easy));
       if (!Form) return CURLE_OUT_OF_MEMORY;
       set(CURLOPT_MIMEPOST, Form.Get());
     }
@@ -309,7 +309,7 @@ class TBatch {
         Done(requests.size(), false) {}
 
   void Run() {
-    Multi.Reset(curl_multi_init());
+    Multi.Reset(Curl().MultiInit());
     if (!Multi) {
       FailRest(TransferFailureMessage(TTransferFailure::Other, "curl_multi_init"));
       return;
@@ -325,8 +325,8 @@ class TBatch {
       StartMore();
       ResumeDueRetries();
       int running = 0;
-      if (const CURLMcode code = curl_multi_perform(Multi.Get(), &running); code != CURLM_OK) {
-        FailRest(TransferFailureMessage(TTransferFailure::Other, curl_multi_strerror(code)));
+      if (const CURLMcode code = Curl().MultiPerform(Multi.Get(), &running); code != CURLM_OK) {
+        FailRest(TransferFailureMessage(TTransferFailure::Other, Curl().MultiStrerror(code)));
         break;
       }
       CollectFinished();
@@ -334,7 +334,7 @@ class TBatch {
       // A slot just came free: fill it now rather than after a wait on an idle handle.
       if (Running < Parallel && NextToStart < Requests.size() && GateOpensAt <= TClock::now())
         continue;
-      curl_multi_poll(Multi.Get(), nullptr, 0, static_cast<int>(PollTimeout().count()), nullptr);
+      Curl().MultiPoll(Multi.Get(), nullptr, 0, static_cast<int>(PollTimeout().count()), nullptr);
       if (Progress && TClock::now() - LastReport >= ProgressInterval) Report();
     }
     if (Cancelled) CancelRest();
@@ -376,7 +376,7 @@ class TBatch {
   void AttachOrFail(TTransfer& transfer) {
     if (const CURLMcode code = transfer.Attach(Multi.Get()); code != CURLM_OK)
       Complete(transfer.Index, FailedResult(TransferFailureMessage(TTransferFailure::Other,
-                                                                   curl_multi_strerror(code))));
+                                                                   Curl().MultiStrerror(code))));
   }
 
   void ResumeDueRetries() {
@@ -400,13 +400,13 @@ class TBatch {
 
   void CollectFinished() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi.Get(), &left)) {
+    while (CURLMsg* message = Curl().MultiInfoRead(Multi.Get(), &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       // The message dies with the handle's removal: copy what we need first.
       CURL* easy = message->easy_handle;
       const CURLcode code = message->data.result;
       void* owner = nullptr;
-      curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+      Curl().EasyGetinfo(easy, CURLINFO_PRIVATE, &owner);
       auto& transfer = *static_cast<TTransfer*>(owner);
       transfer.Detach();
       if (ShouldRetry(transfer, code)) {
@@ -510,7 +510,7 @@ class TBatch {
 class TCurlHttpClient final : public THttpClient {
  public:
   explicit TCurlHttpClient(THttpOptions options) : Options(std::move(options)) {
-    EnsureCurlGlobalInit();
+    Curl();  // a missing library is reported here, before any transfer
     if (Options.UserAgent.empty()) Options.UserAgent = "Orvex";
     ProcessRequestLimiter().Configure(Options.MaxRequestsPerSecond, Options.ParallelTransfers);
   }
