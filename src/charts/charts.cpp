@@ -51,14 +51,17 @@ QString TitleText(const std::optional<TMsg>& title) {
   QString result =
       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
   // A long title keeps its unit on a line of its own: on a small screen the chart elides the
-  // title's end, and the unit is what must not go.
-  constexpr qsizetype LongTitle = 24;
-  const qsizetype unit = result.lastIndexOf(QStringLiteral(" ["));
-  if (result.size() > LongTitle && unit > 0 && result.endsWith(u']'))
-    result.replace(unit, 1, QStringLiteral("<br>"));
-  // A note after the unit ("[hK] (…)") goes to a line of its own for the same reason.
+  // title's end, and the unit is what must not go. A note after the unit ("[hK] (…)") goes to
+  // a line of its own for the same reason, and then the unit moves down only when the line it
+  // ends is itself long ("Degree-hours [hK]", not "Fokóra [hK]").
+  constexpr qsizetype LongTitle = 24, LongLine = 14;
+  if (result.size() <= LongTitle) return result;
   const qsizetype note = result.indexOf(QStringLiteral("] ("));
-  if (result.size() > LongTitle && note > 0) result.replace(note + 1, 1, QStringLiteral("<br>"));
+  const qsizetype unitLineEnd = note > 0 ? note + 1 : result.size();
+  const qsizetype unit = result.lastIndexOf(QStringLiteral(" ["), unitLineEnd - 1);
+  if (note > 0) result.replace(note + 1, 1, QStringLiteral("<br>"));
+  if (unit > 0 && result.at(unitLineEnd - 1) == u']' && (note < 0 || unitLineEnd > LongLine))
+    result.replace(unit, 1, QStringLiteral("<br>"));
   return result;
 }
 

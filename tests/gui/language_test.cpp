@@ -1,6 +1,9 @@
 // The window in English: chosen by the Language setting or the locale, with the window's own
 // captions, Qt's and the core's texts all in English, and Hungarian kept when asked for.
+#include <QAbstractAxis>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -11,6 +14,7 @@
 
 #include "base/locale_info.h"
 #include "base/messages.h"
+#include "charts.h"
 #include "language.h"
 #include "load_settings.h"
 #include "main_window.h"
@@ -68,6 +72,12 @@ class TLanguageTest : public QObject {
     // A text of the window's code, and one of the core's catalogue.
     QCOMPARE(QCoreApplication::translate("Orvex", "Mégse"), QStringLiteral("Cancel"));
     QCOMPARE(std::string(orvex::Text(orvex::TMsg::Cancelled)), std::string("Cancelled"));
+    // A chart's axis title: the longer English one keeps its unit on a line of its own, so
+    // that a small chart elides none of it.
+    auto* years = window.findChild<QChartView*>(QStringLiteral("Chart5"));
+    QVERIFY(years);
+    QCOMPARE(orvex::BuiltChart(*years).axes(Qt::Vertical).constFirst()->titleText(),
+             QStringLiteral("Degree-hours<br>[hK]<br>(not from zero)"));
     window.close();
   }
 };
