@@ -103,6 +103,28 @@ class TFrozenHeaderRow : public QTableView {
   }
 };
 
+// Makes the frozen header row on the grid's first show: most grids sit on pages not in sight
+// at start, and a second table view for each took a tenth of the time the window took to make.
+class TFrozenHeaderOnShow : public QObject {
+ public:
+  explicit TFrozenHeaderOnShow(QTableWidget& grid) : QObject(&grid), Grid_(grid) {
+    grid.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &Grid_ && event->type() == QEvent::Show) {
+      Grid_.removeEventFilter(this);
+      new TFrozenHeaderRow(Grid_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QTableWidget& Grid_;
+};
+
 }  // namespace
 
 bool IsFixedCell(const QTableWidget& grid, int column, int row) {
@@ -117,7 +139,7 @@ void PrepareGrid(QTableWidget& grid) {
       2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
   for (int column = 0; column < grid.columnCount(); ++column) width += grid.columnWidth(column);
   grid.setMinimumWidth(width);
-  new TFrozenHeaderRow(grid);
+  new TFrozenHeaderOnShow(grid);
 }
 
 void SetGridCell(QTableWidget& grid, int column, int row, const QString& text) {

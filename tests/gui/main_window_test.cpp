@@ -325,6 +325,7 @@ class TMainWindowTest : public QObject {
     ShowWindow();
     auto& tabs = Find<QTabWidget>("PageControl1");
     auto& grid = Find<QTableWidget>("DayData");
+    QVERIFY(!grid.findChild<QTableView*>("FrozenHeaderRow"));  // made when its page is shown
     tabs.setCurrentWidget(&Find<QWidget>("TabSheet2"));
     QApplication::processEvents();
     QVERIFY(grid.verticalScrollBar()->maximum() > 0);
