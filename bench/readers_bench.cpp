@@ -97,6 +97,36 @@ void ReadThirteenPlanes(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(state.range(0))));
 }
 
+// The two parts of ReadThirteenPlanes apart: the horizontal reply, which creates the days, and
+// the twelve vertical ones, which fill three numbers of each hour of those days.
+void ReadHorizontalPlane(benchmark::State& state) {
+  Responses();
+  Responses(1);
+  for (auto _ : state) {
+    orvex::TPVGISMetData data;
+    data.DataType = orvex::DataTypeDaily;
+    orvex::ReadPlaneLines(data, Responses(state.range(0))[0], orvex::HorizontalPlane);
+    benchmark::DoNotOptimize(data.Days.data());
+  }
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * Responses(state.range(0))[0].size()));
+}
+
+void ReadVerticalPlanes(benchmark::State& state) {
+  const std::vector<std::string>& responses = Responses(state.range(0));
+  // The days, created once outside the timing; each round fills them again.
+  orvex::TPVGISMetData data;
+  data.DataType = orvex::DataTypeDaily;
+  orvex::ReadPlaneLines(data, responses[0], orvex::HorizontalPlane);
+  for (auto _ : state) {
+    for (int p = 0; p < 12; ++p)
+      orvex::ReadPlaneLines(data, responses[static_cast<size_t>(p + 1)], p);
+    benchmark::DoNotOptimize(data.Days.data());
+  }
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * (Bytes(state.range(0)) - responses[0].size())));
+}
+
 // On a machine shared with other work the fastest of several repetitions is the steadiest
 // figure (--benchmark_repetitions=N shows it as _min).
 double Fastest(const std::vector<double>& times) {
@@ -110,6 +140,18 @@ BENCHMARK(LineSplitMemchr)
     ->ComputeStatistics("min", Fastest)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadThirteenPlanes)
+    ->ArgName("crlf")
+    ->Arg(0)
+    ->Arg(1)
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadHorizontalPlane)
+    ->ArgName("crlf")
+    ->Arg(0)
+    ->Arg(1)
+    ->ComputeStatistics("min", Fastest)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadVerticalPlanes)
     ->ArgName("crlf")
     ->Arg(0)
     ->Arg(1)
