@@ -593,8 +593,8 @@ QPointF ChartPosition(QChartView& view, QPointF position) {
 namespace {
 
 // A chart that waits for its view's first show (or first use): a child of the view that runs
-// the build once. The window's pages hide most charts at start, and making their axes, series
-// and layout cost a third of the time before the window appeared.
+// the build once. The window's pages hide five of its seven charts at start, and making their
+// axes, series and layout then kept the window from appearing for about 20 ms.
 class TPendingChart : public QObject {
  public:
   TPendingChart(QChartView& view, std::function<void(QChartView&)> build)
