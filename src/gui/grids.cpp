@@ -135,10 +135,16 @@ void PrepareGrid(QTableWidget& grid) {
   grid.setWordWrap(false);
   CreateFixedCells(grid);
   // Never narrower than its columns: a grid that scrolls sideways hides its own header.
-  int width =
-      2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
-  for (int column = 0; column < grid.columnCount(); ++column) width += grid.columnWidth(column);
-  grid.setMinimumWidth(width);
+  const auto fitWidth = [&grid] {
+    int width = 2 * grid.frameWidth() +
+                grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    for (int column = 0; column < grid.columnCount(); ++column) width += grid.columnWidth(column);
+    grid.setMinimumWidth(width);
+  };
+  fitWidth();
+  // A grid whose columns widen to their results ("TMY 2005–2023") widens with them.
+  if (grid.property("fitColumns").toBool())
+    QObject::connect(grid.horizontalHeader(), &QHeaderView::sectionResized, &grid, fitWidth);
   new TFrozenHeaderOnShow(grid);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBarSet>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -123,6 +124,15 @@ class TResultsTest : public QObject {
       QVERIFY2(qAbs(bars.at(i) - hK(i + 1)) < 1, qPrintable(table.item(i + 1, 1)->text()));
       QVERIFY(qAbs(mean.at(i).y() - hK(5)) < 1);
     }
+    // The columns widened to their results ("TMY 2006–2020"), and the table with them: on a
+    // small screen the page scrolls, the table never cuts a column.
+    int columns = 0;
+    for (int column = 0; column < table.columnCount(); ++column)
+      columns += table.columnWidth(column);
+    QVERIFY2(columns > 3 * table.horizontalHeader()->defaultSectionSize(),
+             qPrintable(QString::number(columns)));
+    QVERIFY2(table.minimumWidth() >= columns,
+             qPrintable(QStringLiteral("%1 < %2").arg(table.minimumWidth()).arg(columns)));
   }
 
   void notationsStayInStepWhileTyping() {
