@@ -133,30 +133,19 @@ double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
 }
 
-BENCHMARK(LineSplitMemchr)
-    ->ArgName("crlf")
-    ->Arg(0)
-    ->Arg(1)
-    ->ComputeStatistics("min", Fastest)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadThirteenPlanes)
-    ->ArgName("crlf")
-    ->Arg(0)
-    ->Arg(1)
-    ->ComputeStatistics("min", Fastest)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadHorizontalPlane)
-    ->ArgName("crlf")
-    ->Arg(0)
-    ->Arg(1)
-    ->ComputeStatistics("min", Fastest)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadVerticalPlanes)
-    ->ArgName("crlf")
-    ->Arg(0)
-    ->Arg(1)
-    ->ComputeStatistics("min", Fastest)
-    ->Unit(benchmark::kMillisecond);
+// Each reading with LF (crlf 0) and with CR LF line ends, its fastest repetition reported.
+void BothLineEnds(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("crlf")
+      ->Arg(0)
+      ->Arg(1)
+      ->ComputeStatistics("min", Fastest)
+      ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(LineSplitMemchr)->Apply(BothLineEnds);
+BENCHMARK(ReadThirteenPlanes)->Apply(BothLineEnds);
+BENCHMARK(ReadHorizontalPlane)->Apply(BothLineEnds);
+BENCHMARK(ReadVerticalPlanes)->Apply(BothLineEnds);
 
 }  // namespace
 
