@@ -82,16 +82,27 @@ void LineSplitMemchr(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(state.range(0))));
 }
 
+// The days of the horizontal reply: the first reading, which creates the set's days.
+orvex::TPVGISMetData DaysOf(const std::string& horizontal) {
+  orvex::TPVGISMetData data;
+  data.DataType = orvex::DataTypeDaily;
+  orvex::ReadPlaneLines(data, horizontal, orvex::HorizontalPlane);
+  return data;
+}
+
+// The twelve vertical replies into the days already there.
+void ReadVerticals(orvex::TPVGISMetData& data, const std::vector<std::string>& responses) {
+  for (int p = 0; p < 12; ++p)
+    orvex::ReadPlaneLines(data, responses[static_cast<size_t>(p + 1)], p);
+}
+
 void ReadThirteenPlanes(benchmark::State& state) {
   Responses();
   Responses(1);
   for (auto _ : state) {
-    orvex::TPVGISMetData data;
-    data.DataType = orvex::DataTypeDaily;
     const std::vector<std::string>& responses = Responses(state.range(0));
-    orvex::ReadPlaneLines(data, responses[0], orvex::HorizontalPlane);
-    for (int p = 0; p < 12; ++p)
-      orvex::ReadPlaneLines(data, responses[static_cast<size_t>(p + 1)], p);
+    orvex::TPVGISMetData data = DaysOf(responses[0]);
+    ReadVerticals(data, responses);
     benchmark::DoNotOptimize(data.Days.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(state.range(0))));
@@ -100,27 +111,20 @@ void ReadThirteenPlanes(benchmark::State& state) {
 // The two parts of ReadThirteenPlanes apart: the horizontal reply, which creates the days, and
 // the twelve vertical ones, which fill three numbers of each hour of those days.
 void ReadHorizontalPlane(benchmark::State& state) {
-  Responses();
-  Responses(1);
+  const std::string& horizontal = Responses(state.range(0))[0];
   for (auto _ : state) {
-    orvex::TPVGISMetData data;
-    data.DataType = orvex::DataTypeDaily;
-    orvex::ReadPlaneLines(data, Responses(state.range(0))[0], orvex::HorizontalPlane);
+    orvex::TPVGISMetData data = DaysOf(horizontal);
     benchmark::DoNotOptimize(data.Days.data());
   }
-  state.SetBytesProcessed(
-      static_cast<int64_t>(state.iterations() * Responses(state.range(0))[0].size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * horizontal.size()));
 }
 
 void ReadVerticalPlanes(benchmark::State& state) {
   const std::vector<std::string>& responses = Responses(state.range(0));
   // The days, created once outside the timing; each round fills them again.
-  orvex::TPVGISMetData data;
-  data.DataType = orvex::DataTypeDaily;
-  orvex::ReadPlaneLines(data, responses[0], orvex::HorizontalPlane);
+  orvex::TPVGISMetData data = DaysOf(responses[0]);
   for (auto _ : state) {
-    for (int p = 0; p < 12; ++p)
-      orvex::ReadPlaneLines(data, responses[static_cast<size_t>(p + 1)], p);
+    ReadVerticals(data, responses);
     benchmark::DoNotOptimize(data.Days.data());
   }
   state.SetBytesProcessed(
