@@ -6,28 +6,35 @@
 
 namespace orvex {
 
+namespace {
+
+// The whole period of a database this program knows.
+std::optional<std::pair<int, int>> DatabasePeriod(const std::string& name) {
+  const int index = FindDatabase(name);
+  if (index < 0) return std::nullopt;
+  const TDatabaseInfo& database = Databases[static_cast<size_t>(index)];
+  return std::pair(database.FromYear, database.ToYear);
+}
+
+}  // namespace
+
 TTypicalYearPlan PlanTypicalYear(const TTypicalYearRequest& request) {
-  int first = 0, last = 0;
-  if (request.From && request.To) {
-    first = *request.From;
-    last = *request.To;
-  } else {
-    const int index = FindDatabase(request.Database);
-    if (index < 0) throw TOrvexError(Msg(TMsg::CliUnknownDatabase, request.Database));
-    first = Databases[static_cast<size_t>(index)].FromYear;
-    last = Databases[static_cast<size_t>(index)].ToYear;
-  }
+  const std::optional<std::pair<int, int>> whole = DatabasePeriod(request.Database);
+  std::pair<int, int> asked;
+  if (request.From && request.To)
+    asked = {*request.From, *request.To};
+  else if (whole)
+    asked = *whole;
+  else
+    throw TOrvexError(Msg(TMsg::CliUnknownDatabase, request.Database));
+  const auto [first, last] = asked;
   TTypicalYearPlan plan{
       TypicalYearQueryFor(request.Latitude, request.Longitude, first, last, request.ServiceRoot),
-      std::nullopt, std::pair(first, last)};
+      std::nullopt, asked};
   plan.Query.Horizon = request.Horizon;
   if (!SendsPeriod(plan.Query)) {
     plan.Notice = Msg(TMsg::PeriodTooShortForTmy, first, last, MinTypicalYearSpan);
-    const int index = FindDatabase(request.Database);
-    plan.Period = index < 0
-                      ? std::nullopt
-                      : std::optional(std::pair(Databases[static_cast<size_t>(index)].FromYear,
-                                                Databases[static_cast<size_t>(index)].ToYear));
+    plan.Period = whole;  // what the service then takes
   }
   return plan;
 }
