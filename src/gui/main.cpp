@@ -1,6 +1,5 @@
 // orvex: the desktop front end.
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
 
 #include "handler_guard.h"
@@ -8,6 +7,7 @@
 #include "load_settings.h"
 #include "main_window.h"
 #include "startup_probe.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -34,12 +34,8 @@ int main(int argc, char** argv) {
   orvex::InstallStartupProbe();
   // No display name: Qt would append it to every window caption.
   QApplication::setApplicationName(QString::fromLatin1(orvex::ApplicationTitle));
-  // The icon of the menu entry, also on the window and in the task bar; the desktop file name
-  // lets a Wayland desktop match the window to the entry.
-  QIcon icon;
-  for (const char* size : {"48", "128", "256"})
-    icon.addFile(QStringLiteral(":/icons/orvex-%1.png").arg(QLatin1String(size)));
-  QApplication::setWindowIcon(icon);
+  // The desktop file name lets a Wayland desktop match the window to the menu entry, whose
+  // icon the window gets once it is shown.
   QGuiApplication::setDesktopFileName(QStringLiteral("orvex"));
 
   try {
@@ -47,11 +43,14 @@ int main(int argc, char** argv) {
     const orvex::TLanguage language = orvex::ChosenLanguage(settings);
     orvex::UseLanguage(app, language);
     orvex::TMainWindow window(SystemLocaleInfo(language), settings);
+    orvex::SetProgramIconWhenShown(window);
     window.show();
     return QApplication::exec();
   } catch (const std::exception& error) {
+    orvex::SetProgramIcon();
     orvex::ShowErrorBox(nullptr, QString::fromUtf8(error.what()));
   } catch (...) {
+    orvex::SetProgramIcon();
     orvex::ShowErrorBox(nullptr, QCoreApplication::translate("Orvex", "Ismeretlen hiba."));
   }
   return 1;
