@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <stdexcept>
@@ -24,6 +25,7 @@
 #include "chart_image.h"
 #include "chart_views.h"
 #include "charts.h"
+#include "first_paint.h"
 #include "grids.h"
 #include "handler_guard.h"
 #include "load_settings.h"
@@ -32,7 +34,15 @@
 #include "save_settings.h"
 #include "settings_dialog.h"
 #include "sun_path_chart.h"
+#include "ui_approximation_page.h"
+#include "ui_climate_page.h"
+#include "ui_day_page.h"
+#include "ui_generation_page.h"
+#include "ui_horizon_page.h"
 #include "ui_mainwindow.h"
+#include "ui_month_page.h"
+#include "ui_plane_page.h"
+#include "ui_weather_page.h"
 
 namespace orvex {
 
@@ -119,6 +129,29 @@ constexpr TControl PositionFields[] = {TControl::LatitudeType,    TControl::Lati
 // How far from a line point the pointer still counts as over it, in pixels.
 constexpr qreal PointHitRadius = 6;
 
+// Each tab page is a form of its own, set up into the page of the main form's tab widget.
+template <typename TForm>
+void SetUpPageForm(QWidget& page) {
+  TForm form;
+  form.setupUi(&page);
+}
+
+struct TPageForm {
+  const char* Name;
+  void (*SetUp)(QWidget& page);
+};
+
+constexpr TPageForm PageForms[] = {
+    {"TabSheet1", SetUpPageForm<Ui::MonthPage>},
+    {"TabSheet3", SetUpPageForm<Ui::DayPage>},
+    {"TabSheet2", SetUpPageForm<Ui::ApproximationPage>},
+    {"TabSheet5", SetUpPageForm<Ui::PlanePage>},
+    {"TabSheet6", SetUpPageForm<Ui::WeatherPage>},
+    {"TabSheet4", SetUpPageForm<Ui::GenerationPage>},
+    {"TabSheet7", SetUpPageForm<Ui::ClimatePage>},
+    {"TabSheet8", SetUpPageForm<Ui::HorizonPage>},
+};
+
 }  // namespace
 
 TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
@@ -126,20 +159,8 @@ TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
   Ui_->setupUi(this);
   // The design size is the client area; the menu bar and the status bar come on top of it.
   resize(width(), height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-  BuildCharts(*this);
-  BuildWhenShown(*findChild<QChartView*>(QStringLiteral("Chart7")), SetUpSunPathView);
-  for (QChartView* chart : findChildren<QChartView*>())
-    AddChartImageMenu(
-        *chart, [this](const std::string& path) { return Model().ExportTargetAllowed(path); },
-        [this, chart] {
-          const std::string name = chart->objectName().toStdString();
-          for (int i = 0; i < ControlCount; ++i)
-            if (ControlNames[i] == name) return Model().ChartImage(static_cast<TControl>(i));
-          return TChartImage{"", name + ".png"};
-        });
-  for (QTableWidget* grid : findChildren<QTableWidget*>()) PrepareGrid(*grid);
 
-  View_ = std::make_unique<TQtMainView>(*this);
+  View_ = std::make_unique<TQtMainView>(*this, [this] { MakeAllPages(); });
   Model_ = std::make_unique<TMainForm>(*View_, std::move(locale), std::move(settings));
   ConnectHandlers();
   // Leaving is the window's own business; the model keeps nothing that needs saving on exit.
@@ -151,6 +172,57 @@ TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
     TPlacesDialog dialog(this, Settings_);
     dialog.exec();
   });
+
+  // The page in sight is made now; the others once the window is on the screen, one at a
+  // time, or at once when the user turns to one of them first.
+  QTabWidget& tabs = *Ui_->PageControl1;
+  MakePage(tabs.currentIndex());
+  connect(&tabs, &QTabWidget::currentChanged, this, [this](int index) { MakePage(index); });
+  RunAfterFirstPaint(*this, [this] { MakeNextPage(); });
+}
+
+void TMainWindow::MakePage(int index) {
+  QWidget* page = Ui_->PageControl1->widget(index);
+  if (!page || page->property("made").toBool()) return;
+  page->setProperty("made", true);
+  const QString name = page->objectName();
+  const auto form = std::find_if(std::begin(PageForms), std::end(PageForms),
+                                 [&name](const TPageForm& f) { return name == f.Name; });
+  if (form == std::end(PageForms))
+    throw std::logic_error("the main window has no form for its page " + name.toStdString());
+  form->SetUp(*page);
+
+  BuildCharts(*page);
+  if (auto* sunPath = page->findChild<QChartView*>(QStringLiteral("Chart7")))
+    BuildWhenShown(*sunPath, SetUpSunPathView);
+  for (QChartView* chart : page->findChildren<QChartView*>())
+    AddChartImageMenu(
+        *chart, [this](const std::string& path) { return Model().ExportTargetAllowed(path); },
+        [this, chart] {
+          const std::string name = chart->objectName().toStdString();
+          for (int i = 0; i < ControlCount; ++i)
+            if (ControlNames[i] == name) return Model().ChartImage(static_cast<TControl>(i));
+          return TChartImage{"", name + ".png"};
+        });
+  for (QTableWidget* grid : page->findChildren<QTableWidget*>()) PrepareGrid(*grid);
+  View_->PageMade(*page);
+  ConnectHandlers();
+}
+
+void TMainWindow::MakeAllPages() {
+  for (int index = 0; index < Ui_->PageControl1->count(); ++index) MakePage(index);
+}
+
+void TMainWindow::MakeNextPage() {
+  QTabWidget& tabs = *Ui_->PageControl1;
+  for (int index = 0; index < tabs.count(); ++index) {
+    if (tabs.widget(index)->property("made").toBool()) continue;
+    RunHandler([this, index] { MakePage(index); });
+    // The next one after the events that came meanwhile, so the window answers throughout.
+    QTimer::singleShot(0, this, [this] { MakeNextPage(); });
+    return;
+  }
+  RunHandler([this] { View_->CheckAllControlsFound(); });
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -249,9 +321,18 @@ void TMainWindow::Connect(TControl control, std::function<void()> handler) {
 }
 
 void TMainWindow::ConnectHandlers() {
+  // Called again for each page made: each control is connected once, when it is there.
+  const auto due = [this](TControl control) {
+    auto& connected = Connected_[static_cast<size_t>(control)];
+    if (connected || !View_->Made(control)) return false;
+    connected = true;
+    return true;
+  };
   for (const THandlerLink& link : HandlerLinks)
-    Connect(link.Control, [this, handler = link.Handler] { handler(*Model_); });
+    if (due(link.Control))
+      Connect(link.Control, [this, handler = link.Handler] { handler(*Model_); });
   for (TControl field : PositionFields) {
+    if (!due(field)) continue;
     const auto edited = [this, field] {
       RunHandler([this, field] { Model_->Source().PositionEdited(field); });
     };
@@ -262,6 +343,7 @@ void TMainWindow::ConnectHandlers() {
       Connect(field, [this, field] { Model_->Source().PositionEdited(field); });
     }
   }
+  if (!due(TControl::Chart1)) return;
 
   // The monthly chart reports the day under the pointer: a bar of Series1 or a point of
   // Series2, which carry the same days in the same order.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,10 @@ class TMainWindow : public QMainWindow {
   TQtMainView& View() { return *View_; }
   TMainForm& Model() { return *Model_; }
 
+  // The page in sight is made with the window, the others after its first paint (or when first
+  // needed): this makes those not made yet at once.
+  void MakeAllPages();
+
  private:
   std::unique_ptr<Ui::MainForm> Ui_;
   std::unique_ptr<TQtMainView> View_;
@@ -37,8 +42,11 @@ class TMainWindow : public QMainWindow {
   // values until the next start.
   TSettings Settings_;
   bool FittedToScreen_ = false;
+  std::array<bool, ControlCount> Connected_{};
 
   void ConnectHandlers();
+  void MakePage(int index);
+  void MakeNextPage();
   void EditSettings();
   // Size, position and the chosen page come back on the next start, from a state file of their
   // own: closing the window leaves the user's orvex.ini alone.

@@ -85,30 +85,64 @@ QStringList ToQtList(const std::vector<std::string>& items) {
 
 }  // namespace
 
-TQtMainView::TQtMainView(QMainWindow& window) : Window_(window) {
+TQtMainView::TQtMainView(QMainWindow& window, std::function<void()> makeAllPages)
+    : Window_(window), MakeAllPages_(std::move(makeAllPages)) {
+  Controls_[static_cast<size_t>(TControl::MainForm)] = &window;
+  PageMade(window);
+}
+
+void TQtMainView::Take(size_t index, QObject* object) {
+  // The model writes plain text; a "<" in a value must not turn a label into rich text.
+  if (auto* label = qobject_cast<QLabel*>(object)) label->setTextFormat(Qt::PlainText);
+  Controls_[index] = object;
+}
+
+void TQtMainView::PageMade(QWidget& page) {
   for (int i = 0; i < ControlCount; ++i) {
+    const auto index = static_cast<size_t>(i);
+    if (Controls_[index] || SeriesCharts_[index]) continue;
     const QString name = ToQt(ControlNames[i]);
-    QObject* object = name == window.objectName() ? &window : window.findChild<QObject*>(name);
-    if (!object) {
+    if (auto* object = page.findChild<QObject*>(name)) {
+      Take(index, object);
+    } else if (const char* chart = ChartOfSeries(ControlNames[i])) {
       // A series is looked up when first used: finding it builds its chart, which waits for
       // its page to be shown.
-      const char* chart = ChartOfSeries(ControlNames[i]);
-      if (auto* view =
-              chart ? window.findChild<QChartView*>(QString::fromLatin1(chart)) : nullptr) {
-        SeriesCharts_[static_cast<size_t>(i)] = view;
-        continue;
-      }
+      SeriesCharts_[index] = page.findChild<QChartView*>(QString::fromLatin1(chart));
     }
-    // A fault of the build, not of the user: the .ui file and controls.h disagree.
-    if (!object) throw std::logic_error("the main window has no control named " + ToCore(name));
-    // The model writes plain text; a "<" in a value must not turn a label into rich text.
-    if (auto* label = qobject_cast<QLabel*>(object)) label->setTextFormat(Qt::PlainText);
-    Controls_[static_cast<size_t>(i)] = object;
   }
+  std::vector<TPendingWrite> waiting;
+  std::vector<TPendingWrite> due;
+  for (TPendingWrite& write : Pending_)
+    (Made(write.Control) ? due : waiting).push_back(std::move(write));
+  Pending_ = std::move(waiting);
+  for (const TPendingWrite& write : due) write.Write();
+}
+
+bool TQtMainView::Made(TControl control) const {
+  const auto i = static_cast<size_t>(control);
+  return Controls_[i] || SeriesCharts_[i];
+}
+
+void TQtMainView::CheckAllControlsFound() const {
+  for (int i = 0; i < ControlCount; ++i)
+    if (!Made(static_cast<TControl>(i)))
+      // A fault of the build, not of the user: the .ui files and controls.h disagree.
+      throw std::logic_error(
+          std::string("the main window has no control named ").append(ControlNames[i]));
+}
+
+bool TQtMainView::Later(TControl control, std::function<void()> write) {
+  if (Made(control)) return false;
+  Pending_.push_back({control, std::move(write)});
+  return true;
 }
 
 QObject& TQtMainView::Control(TControl control) const {
   const auto i = static_cast<size_t>(control);
+  if (!Made(control)) {
+    MakeAllPages_();
+    CheckAllControlsFound();
+  }
   if (!Controls_[i]) {
     Controls_[i] = FindChartSeries(*SeriesCharts_[i], ToQt(ControlNames[i]));
     if (!Controls_[i])
@@ -133,6 +167,8 @@ std::string TQtMainView::Text(TControl control) const {
 }
 
 void TQtMainView::SetText(TControl control, std::string_view text) {
+  if (Later(control, [this, control, value = std::string(text)] { SetText(control, value); }))
+    return;
   QObject* object = &Control(control);
   const QString value = ToQt(text);
   const QSignalBlocker blocker(object);
@@ -176,6 +212,7 @@ int TQtMainView::ItemIndex(TControl control) const {
 }
 
 void TQtMainView::SetItemIndex(TControl control, int index) {
+  if (Later(control, [this, control, index] { SetItemIndex(control, index); })) return;
   QObject* object = &Control(control);
   const QSignalBlocker blocker(object);
   if (auto* combo = qobject_cast<QComboBox*>(object)) {
@@ -194,6 +231,7 @@ void TQtMainView::SetItemIndex(TControl control, int index) {
 }
 
 void TQtMainView::SetItems(TControl control, std::vector<std::string> items) {
+  if (Later(control, [this, control, items] { SetItems(control, items); })) return;
   QObject* object = &Control(control);
   const QSignalBlocker blocker(object);
   const QStringList texts = ToQtList(items);
@@ -250,6 +288,7 @@ bool TQtMainView::Checked(TControl control) const {
 }
 
 void TQtMainView::SetChecked(TControl control, bool checked) {
+  if (Later(control, [this, control, checked] { SetChecked(control, checked); })) return;
   QObject* object = &Control(control);
   const QSignalBlocker blocker(object);
   if (auto* button = qobject_cast<QAbstractButton*>(object)) SetButtonChecked(*button, checked);
@@ -257,6 +296,7 @@ void TQtMainView::SetChecked(TControl control, bool checked) {
 }
 
 void TQtMainView::SetEnabled(TControl control, bool enabled) {
+  if (Later(control, [this, control, enabled] { SetEnabled(control, enabled); })) return;
   QObject* object = &Control(control);
   if (const TTab tab = TabOf(object); tab.Tabs) {
     tab.Tabs->setTabEnabled(tab.Index, enabled);
@@ -268,6 +308,7 @@ void TQtMainView::SetEnabled(TControl control, bool enabled) {
 }
 
 void TQtMainView::SetVisible(TControl control, bool visible) {
+  if (Later(control, [this, control, visible] { SetVisible(control, visible); })) return;
   QObject* object = &Control(control);
   if (const TTab tab = TabOf(object); tab.Tabs) {
     tab.Tabs->setTabVisible(tab.Index, visible);
@@ -296,6 +337,10 @@ std::string TQtMainView::Cell(TControl grid, int column, int row) const {
 }
 
 void TQtMainView::SetCell(TControl grid, int column, int row, std::string_view text) {
+  if (Later(grid, [this, grid, column, row, value = std::string(text)] {
+        SetCell(grid, column, row, value);
+      }))
+    return;
   if (auto* table = qobject_cast<QTableWidget*>(&Control(grid))) {
     const QSignalBlocker blocker(table);
     SetGridCell(*table, column, row, ToQt(text));
@@ -309,6 +354,10 @@ void TQtMainView::SetCell(TControl grid, int column, int row, std::string_view t
 }
 
 void TQtMainView::SetCellNote(TControl grid, int column, int row, std::string_view note) {
+  if (Later(grid, [this, grid, column, row, value = std::string(note)] {
+        SetCellNote(grid, column, row, value);
+      }))
+    return;
   auto* table = qobject_cast<QTableWidget*>(&Control(grid));
   if (!table || row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
     return;
@@ -323,6 +372,7 @@ int TQtMainView::RowCount(TControl grid) const {
 }
 
 void TQtMainView::SetRowCount(TControl grid, int rows) {
+  if (Later(grid, [this, grid, rows] { SetRowCount(grid, rows); })) return;
   if (auto* table = qobject_cast<QTableWidget*>(&Control(grid))) {
     const QSignalBlocker blocker(table);
     SetGridRowCount(*table, rows);
@@ -341,26 +391,32 @@ void FillChart(QObject& control, const TContent& content) {
 }  // namespace
 
 void TQtMainView::ShowChart(TControl chart, const TMonthChart& content) {
+  if (Later(chart, [this, chart, content] { ShowChart(chart, content); })) return;
   FillChart(Control(chart), content);
 }
 
 void TQtMainView::ShowChart(TControl chart, const TDayChart& content) {
+  if (Later(chart, [this, chart, content] { ShowChart(chart, content); })) return;
   FillChart(Control(chart), content);
 }
 
 void TQtMainView::ShowChart(TControl chart, const TPlaneChart& content) {
+  if (Later(chart, [this, chart, content] { ShowChart(chart, content); })) return;
   FillChart(Control(chart), content);
 }
 
 void TQtMainView::ShowChart(TControl chart, const TYearChart& content) {
+  if (Later(chart, [this, chart, content] { ShowChart(chart, content); })) return;
   FillChart(Control(chart), content);
 }
 
 void TQtMainView::ShowChart(TControl chart, const TClimateChart& content) {
+  if (Later(chart, [this, chart, content] { ShowChart(chart, content); })) return;
   FillChart(Control(chart), content);
 }
 
 void TQtMainView::ShowSunPath(TControl chart, const TSunPathChart& diagram) {
+  if (Later(chart, [this, chart, diagram] { ShowSunPath(chart, diagram); })) return;
   if (auto* view = qobject_cast<QChartView*>(&Control(chart)))
     FillWhenBuilt(*view, [diagram](QChartView& built) { FillSunPathView(built, diagram); });
 }
@@ -451,6 +507,7 @@ void TQtMainView::ShowStatus(std::string_view text) {
 }
 
 void TQtMainView::SetInvalid(TControl control, bool invalid) {
+  if (Later(control, [this, control, invalid] { SetInvalid(control, invalid); })) return;
   auto* widget = qobject_cast<QWidget*>(&Control(control));
   if (!widget) return;
   // The property lets a style sheet (and a test) see the mark; the frame is what the user sees.

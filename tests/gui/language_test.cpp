@@ -74,8 +74,13 @@ class TLanguageTest : public QObject {
     QCOMPARE(std::string(orvex::Text(orvex::TMsg::Cancelled)), std::string("Cancelled"));
     // A chart's axis title: the longer English one keeps its unit on a line of its own, so
     // that a small chart elides none of it.
+    // Chart5's page is not in sight: it is made after the window's first paint, from its own
+    // form, and speaks English too.
+    QTRY_VERIFY(window.findChild<QChartView*>(QStringLiteral("Chart5")));
     auto* years = window.findChild<QChartView*>(QStringLiteral("Chart5"));
-    QVERIFY(years);
+    auto* everyYear = window.findChild<QPushButton*>(QStringLiteral("CalcAllYearsButton"));
+    QVERIFY(everyYear);
+    QCOMPARE(everyYear->text(), QStringLiteral("Calculate for every year"));
     QCOMPARE(orvex::BuiltChart(*years).axes(Qt::Vertical).constFirst()->titleText(),
              QStringLiteral("Degree-hours<br>[hK]<br>(not from zero)"));
     window.close();

@@ -103,8 +103,10 @@ class TMainWindowTest : public QObject {
   std::unique_ptr<TMainWindow> Window;
   QList<QUrl> OpenedUrls;
 
+  // A widget of any page: the pages not made yet are made first.
   template <class T>
   T& Find(const char* name) {
+    Window->MakeAllPages();
     T* widget = Window->findChild<T*>(QString::fromLatin1(name));
     if (!widget) qFatal("no %s named %s", T::staticMetaObject.className(), name);
     return *widget;
@@ -132,6 +134,39 @@ class TMainWindowTest : public QObject {
     QCOMPARE(tabs.count(), 8);
     for (int i = 0; i < 8; ++i) QCOMPARE(tabs.widget(i)->objectName(), pages[i]);
     QCOMPARE(tabs.currentIndex(), 0);
+  }
+
+  // Only the page in sight is made with the window. What the model wrote at start to the
+  // others reaches them when they are made: after the window's first paint, when the user turns
+  // to one, or when the model reads one of their controls.
+  void pagesAreMadeWhenNeeded() {
+    const auto made = [this](const char* name) {
+      return Window->findChild<QWidget*>(QString::fromLatin1(name)) != nullptr;
+    };
+    QVERIFY(made("Chart1"));
+    QVERIFY(!made("FromDay"));
+    QVERIFY(!made("ClimateTable"));
+    ShowWindow();
+    QTRY_VERIFY(made("FromDay") && made("ClimateTable") && made("HorizonHeights"));
+    auto& fromDay = *Window->findChild<QComboBox*>(QStringLiteral("FromDay"));
+    auto& toDay = *Window->findChild<QComboBox*>(QStringLiteral("ToDay"));
+    QCOMPARE(fromDay.count(), 31);
+    QCOMPARE(fromDay.currentText(), QStringLiteral("1"));
+    QCOMPARE(toDay.currentText(), QStringLiteral("31"));
+    QCOMPARE(Window->findChild<QComboBox*>(QStringLiteral("ToMonth"))->currentIndex(), 11);
+
+    Window = std::make_unique<TMainWindow>(HungarianLocale(), TSettings{});
+    QVERIFY(!made("FromDay"));
+    Window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
+    QVERIFY(made("FromDay"));
+    QVERIFY(!made("ClimateTable"));
+    QCOMPARE(View().ItemIndex(TControl::ToDay), 30);
+
+    Window = std::make_unique<TMainWindow>(HungarianLocale(), TSettings{});
+    QVERIFY(!made("ClimateTable"));
+    QCOMPARE(View().RowCount(TControl::ClimateTable), 1);
+    QCOMPARE(View().Cell(TControl::ClimateTable, 0, 0), std::string("hónap"));
+    QVERIFY(made("ClimateTable") && made("HorizonHeights"));
   }
 
   void windowOpensAtItsDesignSize() {

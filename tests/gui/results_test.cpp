@@ -34,6 +34,7 @@ class TResultsTest : public QObject {
 
   template <class T>
   T& Find(const char* name) {
+    Window->MakeAllPages();
     T* object = Window->findChild<T*>(QString::fromLatin1(name));
     if (!object) object = qobject_cast<T*>(FindChartSeries(*Window, QString::fromLatin1(name)));
     if (!object) qFatal("no %s", name);

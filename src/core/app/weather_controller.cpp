@@ -38,12 +38,14 @@ TWeatherController::TWeatherController(TPageContext& context, TDataSetState& dat
                                         Context_.Locale.LongMonthNames.end());
   View_.SetItems(TControl::FromMonth, months);
   View_.SetItems(TControl::ToMonth, months);
+  // The whole year: 1 January to 31 December. Written, not read back, so that the window need
+  // not make this page before it is shown.
   View_.SetItemIndex(TControl::FromMonth, 0);
   View_.SetItemIndex(TControl::ToMonth, 11);
-  FromMonthChange();
-  ToMonthChange();
+  View_.SetItems(TControl::FromDay, NumberItems(1, MonthDays[0]));
+  View_.SetItems(TControl::ToDay, NumberItems(1, MonthDays[11]));
   View_.SetItemIndex(TControl::FromDay, 0);
-  View_.SetItemIndex(TControl::ToDay, View_.ItemCount(TControl::ToDay) - 1);
+  View_.SetItemIndex(TControl::ToDay, MonthDays[11] - 1);
 }
 
 void TWeatherController::FillSeasonDays(TControl month, TControl day) {

@@ -45,6 +45,63 @@
     </message>
 </context>
 <context>
+    <name>ApproximationPage</name>
+    <message>
+        <source>Az adott naphoz tartozó közelítő értékek, hibaszámítással.</source>
+        <translation>Approximated values of the chosen day, with their errors.</translation>
+    </message>
+    <message>
+        <source>Adatsor közelítése</source>
+        <translation>Approximate the series</translation>
+    </message>
+    <message>
+        <source>Táblázat másolása a vágólapra</source>
+        <translation>Copy table to the clipboard</translation>
+    </message>
+    <message>
+        <source>Közelítő adatok export XML fájlba...</source>
+        <translation>Export approximation to XML file...</translation>
+    </message>
+</context>
+<context>
+    <name>ClimatePage</name>
+    <message>
+        <source>Mentés CSV-ként…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>Másolás</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Az adatsor havi középhőmérséklete, fűtési hőfokórái (a meteorológia lap helyiség- és határhőmérsékletével) és havi besugárzása (kWh/m²) a vízszintes síkon és a 12 tájolású függőleges síkon, az adatsor éveinek átlaga</source>
+        <translation>The data set&apos;s monthly mean temperature, heating degree-hours (with the room and limit temperatures of the weather page) and monthly irradiation (kWh/m²) on the horizontal plane and on the 12 vertical planes of each orientation, averaged over the years of the set</translation>
+    </message>
+    <message>
+        <source>Számítás</source>
+        <translation>Calculate</translation>
+    </message>
+</context>
+<context>
+    <name>DayPage</name>
+    <message>
+        <source>Napi sugárzás:</source>
+        <translation>Irradiation:</translation>
+    </message>
+    <message>
+        <source>Napi átlaghőmérséklet:</source>
+        <translation>Mean temperature:</translation>
+    </message>
+    <message>
+        <source>A kiválasztott nap adatainak megjelenítése. A hozzá tartozó forrás adatok a vágólapra másolhatók és Excelbe beilleszthetők.</source>
+        <translation>The data of the chosen day. Its source data can be copied to the clipboard and pasted into Excel.</translation>
+    </message>
+    <message>
+        <source>Forrás adatok másolása a vágólapra</source>
+        <translation>Copy source data to the clipboard</translation>
+    </message>
+</context>
+<context>
     <name>GPSListSelectForm</name>
     <message>
         <source>GPS meghatározás eredményei</source>
@@ -65,6 +122,88 @@
     <message>
         <source>Térképen mutat</source>
         <translation>Show on map</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationPage</name>
+    <message>
+        <source>A „diffúz” oszlop első két cellája a modell két diffúz tényezője (égbolt, dőlés), nem sugárzásérték.</source>
+        <translation>The first two cells of the “diffuse” column are the model&apos;s two diffuse factors (sky, tilt), not radiation values.</translation>
+    </message>
+    <message>
+        <source>Időpont:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Közelítő adatok generálása</source>
+        <translation>Approximation</translation>
+    </message>
+    <message>
+        <source>A táblázatban megadott értékekhez közelítő adatsor generálása</source>
+        <translation>Generate an hourly series that fits the values given in the table</translation>
+    </message>
+    <message>
+        <source>Táblázat kitöltése a vágólapról</source>
+        <translation>Fill table from the clipboard</translation>
+    </message>
+    <message>
+        <source>Adatok másolása a vágólapra</source>
+        <translation>Copy data to the clipboard</translation>
+    </message>
+    <message>
+        <source>Érték típusa:</source>
+        <translation>Value type:</translation>
+    </message>
+    <message>
+        <source>átlagos intenzitás [W/m2]</source>
+        <translation>mean irradiance [W/m2]</translation>
+    </message>
+    <message>
+        <source>havi energiahozam [kwh/m2]</source>
+        <translation>monthly irradiation [kwh/m2]</translation>
+    </message>
+    <message>
+        <source>Hiba (min, max, átl, sum):</source>
+        <translation>Error (min, max, mean, sum):</translation>
+    </message>
+    <message>
+        <source>Hibaszámítás</source>
+        <translation>Error calculation</translation>
+    </message>
+    <message>
+        <source>Adatok kis módosítása</source>
+        <translation>Perturb the data slightly</translation>
+    </message>
+    <message>
+        <source>Dőlésszög</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Tájolás</source>
+        <translation>Azimuth</translation>
+    </message>
+</context>
+<context>
+    <name>HorizonPage</name>
+    <message>
+        <source>A pozíció domborzati horizontja (PVGIS) és a napút-diagram: a nap magassága az iránya szerint minden hónap 21-én, valódi napidőben. A letöltések a megadott horizonttal számolnak: vagy a teljes horizont magasságai északtól az óramutató járása szerint, egyenlő közökben (pl. 0,10,20,30,40,15,25,5), vagy takarások kezdő iránnyal, záró iránnyal és magassággal, pontosvesszővel elválasztva (pl. 150,210,25; 300,30,10), amelyeket a program a domborzati horizonttal együtt vesz figyelembe.</source>
+        <translation>The terrain horizon of the position (PVGIS) and the sun-path diagram: the sun&apos;s elevation against its bearing on the 21st of every month, in true solar time. Downloads use the horizon given here: either the heights of the whole horizon from north, clockwise, equally spaced (e.g. 0,10,20,30,40,15,25,5), or obstructions with their from bearing, to bearing and height, separated by semicolons (e.g. 150,210,25; 300,30,10), which the program lays over the terrain horizon.</translation>
+    </message>
+    <message>
+        <source>Teljes horizont (fok):</source>
+        <translation>Whole horizon (degrees):</translation>
+    </message>
+    <message>
+        <source>Takarások (tól, ig, magasság):</source>
+        <translation>Obstructions (from, to, height):</translation>
+    </message>
+    <message>
+        <source>Napút-diagram</source>
+        <translation>Sun-path diagram</translation>
+    </message>
+    <message>
+        <source>Nincs takarás</source>
+        <translation>No obstruction</translation>
     </message>
 </context>
 <context>
@@ -138,10 +277,6 @@
         <translation>Monthly averages</translation>
     </message>
     <message>
-        <source>A „diffúz” oszlop első két cellája a modell két diffúz tényezője (égbolt, dőlés), nem sugárzásérték.</source>
-        <translation>The first two cells of the “diffuse” column are the model's two diffuse factors (sky, tilt), not radiation values.</translation>
-    </message>
-    <message>
         <source>Típusév (TMY), minden sík</source>
         <translation>Typical year (TMY), all planes</translation>
     </message>
@@ -161,6 +296,65 @@
         <source>Havi statisztika</source>
         <translation>Monthly statistics</translation>
     </message>
+    <message>
+        <source>Napi statisztika</source>
+        <translation>Daily statistics</translation>
+    </message>
+    <message>
+        <source>Közelítő adatok generálása</source>
+        <translation>Approximation</translation>
+    </message>
+    <message>
+        <source>Egyedi adatlekérés</source>
+        <translation>Single plane</translation>
+    </message>
+    <message>
+        <source>Meteorológia adatok a Termoplan energetikához</source>
+        <translation>Meteorological data for Termoplan</translation>
+    </message>
+    <message>
+        <source>Havi klímaadatok</source>
+        <translation>Monthly climate data</translation>
+    </message>
+    <message>
+        <source>Egyedi adatgenerálás</source>
+        <translation>Generation</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Forrás adatok betöltése XML fájlból...</source>
+        <translation>Load source data from XML file...</translation>
+    </message>
+    <message>
+        <source>Letöltött forrás adatok mentése XML fájlba...</source>
+        <translation>Save downloaded source data to XML file...</translation>
+    </message>
+    <message>
+        <source>Beállítások…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Több hely…</source>
+        <translation>Many places…</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Névjegy</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+</context>
+<context>
+    <name>MonthPage</name>
     <message>
         <source>A letöltött adatsorok havi áttekintése. A havi diagram egy napján kattintva annak részletei is megjeleníthetők.</source>
         <translation>A monthly overview of the downloaded series. Click a day of the month chart to show its details.</translation>
@@ -185,41 +379,63 @@
         <source>Napi átlaghőmérséklet:</source>
         <translation>Mean temperature:</translation>
     </message>
+</context>
+<context>
+    <name>Orvex</name>
     <message>
-        <source>Napi statisztika</source>
-        <translation>Daily statistics</translation>
+        <source>Ismeretlen hiba.</source>
+        <translation>Unknown error.</translation>
     </message>
     <message>
-        <source>A kiválasztott nap adatainak megjelenítése. A hozzá tartozó forrás adatok a vágólapra másolhatók és Excelbe beilleszthetők.</source>
-        <translation>The data of the chosen day. Its source data can be copied to the clipboard and pasted into Excel.</translation>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>Forrás adatok másolása a vágólapra</source>
-        <translation>Copy source data to the clipboard</translation>
+        <source>XML fájlok (*.xml)</source>
+        <translation>XML files (*.xml)</translation>
     </message>
     <message>
-        <source>Közelítő adatok generálása</source>
-        <translation>Approximation</translation>
+        <source>EPW fájlok (*.epw)</source>
+        <translation>EPW files (*.epw)</translation>
     </message>
     <message>
-        <source>Az adott naphoz tartozó közelítő értékek, hibaszámítással.</source>
-        <translation>Approximated values of the chosen day, with their errors.</translation>
+        <source>CSV fájlok (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <source>Adatsor közelítése</source>
-        <translation>Approximate the series</translation>
+        <source>Minden fájl (*)</source>
+        <translation>All files (*)</translation>
     </message>
     <message>
-        <source>Táblázat másolása a vágólapra</source>
-        <translation>Copy table to the clipboard</translation>
+        <source>A térkép nem nyitható meg böngészőben. A címe: </source>
+        <translation>The map cannot be opened in a browser. Its address: </translation>
     </message>
     <message>
-        <source>Közelítő adatok export XML fájlba...</source>
-        <translation>Export approximation to XML file...</translation>
+        <source>Kép mentése…</source>
+        <translation>Save picture…</translation>
     </message>
     <message>
-        <source>Egyedi adatlekérés</source>
-        <translation>Single plane</translation>
+        <source>Kép másolása</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>PNG kép (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Kép mentése</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG kép (*.png);;SVG rajz (*.svg)</source>
+        <translation>PNG picture (*.png);;SVG drawing (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>PlanePage</name>
+    <message>
+        <source>Adatlekérés</source>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Egy adott síkra vonatkozó adatok lekérése az időszakban megadott első évre.</source>
@@ -237,10 +453,9 @@
         <source>Másolás a vágólapra</source>
         <translation>Copy to the clipboard</translation>
     </message>
-    <message>
-        <source>Meteorológia adatok a Termoplan energetikához</source>
-        <translation>Meteorological data for Termoplan</translation>
-    </message>
+</context>
+<context>
+    <name>WeatherPage</name>
     <message>
         <source>Az időszak első éve alapján a Termoplan energetikai számításhoz meteorológiai adatsor képzése, hőfokhíd számítás</source>
         <translation>A meteorological series for the Termoplan energy calculation from the first year of the period, and degree-hours</translation>
@@ -340,169 +555,6 @@
     <message>
         <source>Másolás</source>
         <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Havi klímaadatok</source>
-        <translation>Monthly climate data</translation>
-    </message>
-    <message>
-        <source>Az adatsor havi középhőmérséklete, fűtési hőfokórái (a meteorológia lap helyiség- és határhőmérsékletével) és havi besugárzása (kWh/m²) a vízszintes síkon és a 12 tájolású függőleges síkon, az adatsor éveinek átlaga</source>
-        <translation>The data set's monthly mean temperature, heating degree-hours (with the room and limit temperatures of the weather page) and monthly irradiation (kWh/m²) on the horizontal plane and on the 12 vertical planes of each orientation, averaged over the years of the set</translation>
-    </message>
-    <message>
-        <source>Számítás</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
-        <source>Egyedi adatgenerálás</source>
-        <translation>Generation</translation>
-    </message>
-    <message>
-        <source>A táblázatban megadott értékekhez közelítő adatsor generálása</source>
-        <translation>Generate an hourly series that fits the values given in the table</translation>
-    </message>
-    <message>
-        <source>Táblázat kitöltése a vágólapról</source>
-        <translation>Fill table from the clipboard</translation>
-    </message>
-    <message>
-        <source>Adatok másolása a vágólapra</source>
-        <translation>Copy data to the clipboard</translation>
-    </message>
-    <message>
-        <source>Érték típusa:</source>
-        <translation>Value type:</translation>
-    </message>
-    <message>
-        <source>átlagos intenzitás [W/m2]</source>
-        <translation>mean irradiance [W/m2]</translation>
-    </message>
-    <message>
-        <source>havi energiahozam [kwh/m2]</source>
-        <translation>monthly irradiation [kwh/m2]</translation>
-    </message>
-    <message>
-        <source>Hiba (min, max, átl, sum):</source>
-        <translation>Error (min, max, mean, sum):</translation>
-    </message>
-    <message>
-        <source>Hibaszámítás</source>
-        <translation>Error calculation</translation>
-    </message>
-    <message>
-        <source>Adatok kis módosítása</source>
-        <translation>Perturb the data slightly</translation>
-    </message>
-    <message>
-        <source>Dőlésszög</source>
-        <translation>Tilt</translation>
-    </message>
-    <message>
-        <source>Tájolás</source>
-        <translation>Azimuth</translation>
-    </message>
-    <message>
-        <source>Fájl</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Forrás adatok betöltése XML fájlból...</source>
-        <translation>Load source data from XML file...</translation>
-    </message>
-    <message>
-        <source>Letöltött forrás adatok mentése XML fájlba...</source>
-        <translation>Save downloaded source data to XML file...</translation>
-    </message>
-    <message>
-        <source>Beállítások…</source>
-        <translation>Settings…</translation>
-    </message>
-    <message>
-        <source>Több hely…</source>
-        <translation>Many places…</translation>
-    </message>
-    <message>
-        <source>Kilépés</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Névjegy</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Horizont</source>
-        <translation>Horizon</translation>
-    </message>
-    <message>
-        <source>A pozíció domborzati horizontja (PVGIS) és a napút-diagram: a nap magassága az iránya szerint minden hónap 21-én, valódi napidőben. A letöltések a megadott horizonttal számolnak: vagy a teljes horizont magasságai északtól az óramutató járása szerint, egyenlő közökben (pl. 0,10,20,30,40,15,25,5), vagy takarások kezdő iránnyal, záró iránnyal és magassággal, pontosvesszővel elválasztva (pl. 150,210,25; 300,30,10), amelyeket a program a domborzati horizonttal együtt vesz figyelembe.</source>
-        <translation>The terrain horizon of the position (PVGIS) and the sun-path diagram: the sun's elevation against its bearing on the 21st of every month, in true solar time. Downloads use the horizon given here: either the heights of the whole horizon from north, clockwise, equally spaced (e.g. 0,10,20,30,40,15,25,5), or obstructions with their from bearing, to bearing and height, separated by semicolons (e.g. 150,210,25; 300,30,10), which the program lays over the terrain horizon.</translation>
-    </message>
-    <message>
-        <source>Teljes horizont (fok):</source>
-        <translation>Whole horizon (degrees):</translation>
-    </message>
-    <message>
-        <source>Takarások (tól, ig, magasság):</source>
-        <translation>Obstructions (from, to, height):</translation>
-    </message>
-    <message>
-        <source>Napút-diagram</source>
-        <translation>Sun-path diagram</translation>
-    </message>
-    <message>
-        <source>Nincs takarás</source>
-        <translation>No obstruction</translation>
-    </message>
-</context>
-<context>
-    <name>Orvex</name>
-    <message>
-        <source>Ismeretlen hiba.</source>
-        <translation>Unknown error.</translation>
-    </message>
-    <message>
-        <source>Mégse</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>XML fájlok (*.xml)</source>
-        <translation>XML files (*.xml)</translation>
-    </message>
-    <message>
-        <source>EPW fájlok (*.epw)</source>
-        <translation>EPW files (*.epw)</translation>
-    </message>
-    <message>
-        <source>CSV fájlok (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>Minden fájl (*)</source>
-        <translation>All files (*)</translation>
-    </message>
-    <message>
-        <source>A térkép nem nyitható meg böngészőben. A címe: </source>
-        <translation>The map cannot be opened in a browser. Its address: </translation>
-    </message>
-    <message>
-        <source>Kép mentése…</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Kép másolása</source>
-        <translation>Copy picture</translation>
-    </message>
-    <message>
-        <source>PNG kép (*.png)</source>
-        <translation>PNG picture (*.png)</translation>
-    </message>
-    <message>
-        <source>Kép mentése</source>
-        <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>PNG kép (*.png);;SVG rajz (*.svg)</source>
-        <translation>PNG picture (*.png);;SVG drawing (*.svg)</translation>
     </message>
 </context>
 <context>

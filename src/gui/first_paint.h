@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+
+class QWidget;
+
+namespace orvex {
+
+// Runs `work` once, after the top-level `window` has first been exposed and its first paint
+// handled: for what need not delay the window's appearance. Installed before the window is
+// shown; `work` does not run if the window is destroyed first.
+void RunAfterFirstPaint(QWidget& window, std::function<void()> work);
+
+}  // namespace orvex
