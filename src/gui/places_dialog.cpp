@@ -31,8 +31,6 @@ namespace orvex {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 std::vector<std::string> Cells(const std::string& line) {
   std::vector<std::string> cells;
   std::string text = line;
@@ -118,7 +116,7 @@ void TPlacesDialog::Start() {
     text << in.rdbuf();
     places = ReadPlaces(text.str());
   } catch (const TOrvexError& e) {
-    QMessageBox::warning(this, windowTitle(), Q(e.what()));
+    QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
     return;
   }
   const std::string serviceRoot =
@@ -141,7 +139,7 @@ void TPlacesDialog::Start() {
   Table_->setRowCount(0);
   Table_->setColumnCount(static_cast<int>(Rows_[0].size()));
   QStringList header;
-  for (const std::string& cell : Rows_[0]) header << Q(cell);
+  for (const std::string& cell : Rows_[0]) header << QString::fromStdString(cell);
   Table_->setHorizontalHeaderLabels(header);
   Progress_->setRange(0, static_cast<int>(places.size()));
   Progress_->setValue(0);
@@ -215,14 +213,15 @@ void TPlacesDialog::TakeLines() {
     const int row = Table_->rowCount();
     Table_->insertRow(row);
     for (size_t c = 0; c < Rows_.back().size(); ++c)
-      Table_->setItem(row, static_cast<int>(c), new QTableWidgetItem(Q(Rows_.back()[c])));
+      Table_->setItem(row, static_cast<int>(c),
+                      new QTableWidgetItem(QString::fromStdString(Rows_.back()[c])));
   }
   Progress_->setValue(static_cast<int>(std::max(done, Rows_.size() - 1)));
   if (!finished) return;
   Timer_->stop();
   if (Worker_.joinable()) Worker_.join();
   Table_->resizeColumnsToContents();
-  Status_->setText(Q(outcome));
+  Status_->setText(QString::fromStdString(outcome));
   Run_->setEnabled(!File_->text().isEmpty());
   Cancel_->setEnabled(false);
   Copy_->setEnabled(Rows_.size() > 1);
@@ -230,7 +229,9 @@ void TPlacesDialog::TakeLines() {
 
 void TPlacesDialog::Cancel() { Cancelled_ = true; }
 
-void TPlacesDialog::Copy() { QApplication::clipboard()->setText(Q(GridText(Rows_))); }
+void TPlacesDialog::Copy() {
+  QApplication::clipboard()->setText(QString::fromStdString(GridText(Rows_)));
+}
 
 void TPlacesDialog::reject() {
   // Closing ends the run first: its thread uses the dialog's cancel flag.

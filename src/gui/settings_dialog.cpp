@@ -18,11 +18,10 @@ namespace orvex {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string Core(const QString& text) { return text.trimmed().toStdString(); }
 
 QLineEdit* AddText(QWidget* owner, const char* name, const std::string& value) {
-  auto* edit = new QLineEdit(Q(value), owner);
+  auto* edit = new QLineEdit(QString::fromStdString(value), owner);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setMinimumWidth(320);
   return edit;
@@ -81,7 +80,7 @@ TSettingsDialog::TSettingsDialog(QWidget* parent, const TSettings& current)
   Language_->addItem(tr("a rendszer nyelve szerint"), QString());
   Language_->addItem(QStringLiteral("magyar"), QStringLiteral("hu"));
   Language_->addItem(QStringLiteral("English"), QStringLiteral("en"));
-  const int language = Language_->findData(Q(current.Language));
+  const int language = Language_->findData(QString::fromStdString(current.Language));
   Language_->setCurrentIndex(language < 0 ? 0 : language);
   auto* caRow = new QHBoxLayout;
   caRow->addWidget(CAFile_, 1);
