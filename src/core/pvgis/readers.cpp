@@ -118,6 +118,10 @@ inline uint64_t LeadingDigits(uint64_t digits, int count) {
   return EightDigitValue(digits << (8 * (8 - count)));
 }
 
+// "0.0," and "0.00," as the first bytes of a little-endian word.
+constexpr uint64_t ZeroField1 = 0x2C302E30;
+constexpr uint64_t ZeroField2 = 0x2C30302E30;
+
 // Inlined into the line loop: a call per field cost a sixth of the reading.
 [[gnu::always_inline]] inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
   const char* const start = p;
@@ -128,6 +132,12 @@ inline uint64_t LeadingDigits(uint64_t digits, int count) {
   if (end - p >= 8) {
     uint64_t x;
     std::memcpy(&x, p, sizeof x);
+    // Half the hours of a year are night: no irradiance, "0.0" or "0.00".
+    if ((x & 0xFFFFFFFF) == ZeroField1 || (x & 0xFFFFFFFFFF) == ZeroField2) {
+      value = negative ? -0.0f : 0.0f;
+      p += (x & 0xFFFFFFFF) == ZeroField1 ? 4 : 5;
+      return true;
+    }
     const uint64_t digits = x ^ 0x3030303030303030;  // digit bytes become 0..9
     // The high bit of every byte that is no digit (a byte above 9 overflows 0x76 into bit 7;
     // a carry out of a byte only spoils bytes after the first stop).

@@ -437,9 +437,14 @@ TEST(ReadPlaneDays, HourlyNumbersReadAsTryParseNumber) {
     texts.push_back(
         fmt::format("{:.{}f}", static_cast<double>(random() % 100000) / 1000.0 * scale, decimals));
   }
-  for (const char* odd : {"1.", ".5", "-.5", "+3", "1e3", " 12", "0012.50", "12345678.25", "-", "",
-                          "x", "16777217", "0.1", "-0.0", "99999.999", "1234567.5", "33554434.0",
-                          "8388608.5", "4194304.25"})  // the last three: halfway between floats
+  for (const char*
+           odd : {"1.",        ".5",         "-.5",         "+3",         "1e3",
+                  " 12",       "0012.50",    "12345678.25", "-",          "",
+                  "x",         "16777217",   "0.1",         "-0.0",       "99999.999",
+                  "1234567.5", "33554434.0", "8388608.5",   "4194304.25",  // these three: halfway
+                                                                           // between floats
+                  "0.0",       "0.00",       "-0.0",        "0.01",       "0.001",
+                  "0.000",     "00.0",       "0.0e1"})
     texts.push_back(odd);
   std::string text;
   size_t lines = 0;
