@@ -118,25 +118,32 @@ inline uint64_t LeadingDigits(uint64_t digits, int count) {
   return EightDigitValue(digits << (8 * (8 - count)));
 }
 
-// "0.0," and "0.00," as the first bytes of a little-endian word.
+// "0.", "0.0," and "0.00," as the first bytes of a little-endian word.
+constexpr uint64_t ZeroStart = 0x2E30;
 constexpr uint64_t ZeroField1 = 0x2C302E30;
 constexpr uint64_t ZeroField2 = 0x2C30302E30;
 
 // Inlined into the line loop: a call per field cost a sixth of the reading.
 [[gnu::always_inline]] inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
-  const char* const start = p;
-  const bool negative = p < end && *p == '-';
-  if (negative) ++p;
   // A number of at most seven characters with its comma in the next eight bytes: found and
   // read without a loop over its characters.
   if (end - p >= 8) {
     uint64_t x;
     std::memcpy(&x, p, sizeof x);
+    const bool negative = (x & 0xFF) == '-';
+    if (negative) {
+      if (end - p < 9) goto general;
+      std::memcpy(&x, p + 1, sizeof x);
+    }
+    const char* const q = p + (negative ? 1 : 0);
     // Half the hours of a year are night: no irradiance, "0.0" or "0.00".
-    if ((x & 0xFFFFFFFF) == ZeroField1 || (x & 0xFFFFFFFFFF) == ZeroField2) {
-      value = negative ? -0.0f : 0.0f;
-      p += (x & 0xFFFFFFFF) == ZeroField1 ? 4 : 5;
-      return true;
+    if ((x & 0xFFFF) == ZeroStart) {
+      const bool short1 = (x & 0xFFFFFFFF) == ZeroField1;
+      if (short1 || (x & 0xFFFFFFFFFF) == ZeroField2) {
+        value = negative ? -0.0f : 0.0f;
+        p = q + (short1 ? 4 : 5);
+        return true;
+      }
     }
     const uint64_t digits = x ^ 0x3030303030303030;  // digit bytes become 0..9
     // The high bit of every byte that is no digit (a byte above 9 overflows 0x76 into bit 7;
@@ -144,12 +151,12 @@ constexpr uint64_t ZeroField2 = 0x2C30302E30;
     uint64_t stops = ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
     const int whole = stops ? std::countr_zero(stops) / 8 : 8;
     int length = whole, decimals = 0;
-    if (whole < 8 && p[whole] == '.') {
+    if (whole < 8 && q[whole] == '.') {
       stops &= stops - 1;
       length = stops ? std::countr_zero(stops) / 8 : 8;
       decimals = length - whole - 1;
     }
-    if (length < 8 && p[length] == ',' && whole + decimals > 0) {
+    if (length < 8 && q[length] == ',' && whole + decimals > 0) {
       // The point taken out: the fraction's digits move down one byte onto it.
       const uint64_t wholeBytes = (uint64_t{1} << (8 * whole)) - 1;
       const uint64_t joined =
@@ -157,10 +164,14 @@ constexpr uint64_t ZeroField2 = 0x2C30302E30;
       const uint64_t mantissa = LeadingDigits(joined, whole + decimals);
       const float magnitude = ShortDecimalFloat(static_cast<uint32_t>(mantissa), decimals);
       value = negative ? -magnitude : magnitude;
-      p += length + 1;
+      p = q + length + 1;
       return true;
     }
   }
+general:  // any other field, and a negative one too near the line's end for a word after its minus
+  const char* const start = p;
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
   float magnitude = 0;
   if (const char* stop = ReadDecimal(p, end, magnitude); stop && (stop == end || *stop == ',')) {
     p = stop == end ? end : stop + 1;
@@ -175,15 +186,15 @@ constexpr uint64_t ZeroField2 = 0x2C30302E30;
   return true;
 }
 
-// The first `count` fields after the stamp into `values`; how many were read before a field
+// The first `Count` fields after the stamp into `values`; how many were read before a field
 // that is no number.
-[[gnu::always_inline]] inline size_t ReadSeriesFields(std::string_view rest, float* values,
-                                                      size_t count) {
+template <size_t Count>
+[[gnu::always_inline]] inline size_t ReadSeriesFields(std::string_view rest, float* values) {
   const char* p = rest.data();
   const char* const end = p + rest.size();
-  for (size_t i = 0; i < count; ++i)
+  for (size_t i = 0; i < Count; ++i)
     if (!NextSeriesNumber(p, end, values[i])) return i;
-  return count;
+  return Count;
 }
 
 // memchr jumps from line to line several bytes at a time; a count of every byte took a
@@ -225,21 +236,30 @@ std::string_view NextTabField(std::string_view& rest) {
 // fields before it stay.
 bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view rest, int plane) {
   const auto p = static_cast<size_t>(plane);
+  float values[5];
   if (plane == HorizontalPlane) {
     const std::optional<float> t = SeriesTime(time);
     if (!t) return false;
     hour.Time = *t;
+    const size_t read = ReadSeriesFields<5>(rest, values);
+    // Stored one by one: a table of targets cost a load and a store through memory per field.
+    if (read > 0) hour.IDIR[p] = values[0];
+    if (read > 1) hour.IDIFF[p] = values[1];
+    if (read > 2) hour.IReflected[p] = values[2];
+    if (read > 3) hour.SunHeight = values[3];
+    if (read > 4) hour.AirTemp = values[4];
+    return read == 5;
   }
-  float values[5];
-  const size_t fields = plane == HorizontalPlane ? 5 : 3;
-  const size_t read = ReadSeriesFields(rest, values, fields);
-  // Stored one by one: a table of targets cost a load and a store through memory per field.
+  const size_t read = ReadSeriesFields<3>(rest, values);
+  if (read == 3) {
+    hour.IDIR[p] = values[0];
+    hour.IDIFF[p] = values[1];
+    hour.IReflected[p] = values[2];
+    return true;
+  }
   if (read > 0) hour.IDIR[p] = values[0];
   if (read > 1) hour.IDIFF[p] = values[1];
-  if (read > 2) hour.IReflected[p] = values[2];
-  if (read > 3) hour.SunHeight = values[3];
-  if (read > 4) hour.AirTemp = values[4];
-  return read == fields;
+  return false;
 }
 
 bool ReadPlaneSeriesLine(TPVGISPlaneHour& hour, std::string_view time, std::string_view rest) {
@@ -247,7 +267,7 @@ bool ReadPlaneSeriesLine(TPVGISPlaneHour& hour, std::string_view time, std::stri
   if (!t) return false;
   hour.Time = *t;
   float values[5];
-  const size_t read = ReadSeriesFields(rest, values, 5);
+  const size_t read = ReadSeriesFields<5>(rest, values);
   float* const targets[] = {&hour.IDIR, &hour.IDIFF, &hour.IReflected, &hour.SunHeight,
                             &hour.AirTemp};
   for (size_t i = 0; i < read; ++i) *targets[i] = values[i];
