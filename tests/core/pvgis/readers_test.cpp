@@ -437,14 +437,11 @@ TEST(ReadPlaneDays, HourlyNumbersReadAsTryParseNumber) {
     texts.push_back(
         fmt::format("{:.{}f}", static_cast<double>(random() % 100000) / 1000.0 * scale, decimals));
   }
-  for (const char*
-           odd : {"1.",        ".5",         "-.5",         "+3",         "1e3",
-                  " 12",       "0012.50",    "12345678.25", "-",          "",
-                  "x",         "16777217",   "0.1",         "-0.0",       "99999.999",
-                  "1234567.5", "33554434.0", "8388608.5",   "4194304.25",  // these three: halfway
-                                                                           // between floats
-                  "0.0",       "0.00",       "-0.0",        "0.01",       "0.001",
-                  "0.000",     "00.0",       "0.0e1"})
+  for (const char* odd : {"1.", ".5", "-.5", "+3", "1e3", " 12", "0012.50", "12345678.25", "-", "",
+                          "x", "16777217", "0.1", "-0.0", "99999.999", "1234567.5", "33554434.0",
+                          "8388608.5", "4194304.25",  // these three: halfway
+                                                      // between floats
+                          "0.0", "0.00", "-0.0", "0.01", "0.001", "0.000", "00.0", "0.0e1"})
     texts.push_back(odd);
   std::string text;
   size_t lines = 0;
@@ -464,6 +461,20 @@ TEST(ReadPlaneDays, HourlyNumbersReadAsTryParseNumber) {
     const std::optional<float> expected = TryParseNumber(TrimBlanks(texts[i]));
     lineEnded = lineEnded || !expected;  // a field that is no number ends its line
     ASSERT_EQ(read[i % 5], lineEnded ? 0.0f : *expected) << "\"" << texts[i] << "\"";
+  }
+}
+
+// The last field read lies within a word of the line's end: the reading takes another way there.
+TEST(ReadPlaneDays, NumbersNearTheLineEnd) {
+  const std::pair<const char*, float> ends[] = {
+      {"-1.5,0.0", -1.5f}, {"-1.5,0.00", -1.5f}, {"-12.5,0", -12.5f},   {"-1.5", -1.5f},
+      {"0.0,0.0", 0.0f},   {"-0.0,1", -0.0f},    {"12.75,1.0", 12.75f}, {"1234567,1", 1234567.0f}};
+  for (const auto& [end, expected] : ends) {
+    std::vector<TPVGISPlaneDay> days;
+    ReadPlaneDays(EmptySet(DataTypeDaily), std::string("20100101:0010,1,2,3,4,") + end, 0, days);
+    ASSERT_EQ(days.size(), 1u) << end;
+    EXPECT_EQ(days[0].HourRecords[0].AirTemp, expected) << end;
+    EXPECT_EQ(std::signbit(days[0].HourRecords[0].AirTemp), std::signbit(expected)) << end;
   }
 }
 
