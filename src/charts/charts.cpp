@@ -168,8 +168,9 @@ const std::vector<TChartDesign>& ChartDesigns() {
          TMsg::ChartTemperatureShort,
          {},
          TemperatureColour}},
-       {TMsg::ChartRadiationAxis, 0.0, {}, true, false},
-       {TMsg::ChartTemperatureAxis, {}, {}, false, false},
+       // Beside the month chart there is room for the units only: the legend names the series.
+       {TMsg::ChartRadiationUnitAxis, 0.0, {}, true, false},
+       {TMsg::ChartTemperatureUnitAxis, {}, {}, false, false},
        {},
        7,
        true},

@@ -422,8 +422,9 @@ class TMainWindowTest : public QObject {
         {"Chart1", Qt::AlignRight, "Napi átlaghőmérséklet<br>[°C]"},
         {"Chart2", Qt::AlignLeft, "Sugárzás [W/m2]"},
         {"Chart2", Qt::AlignRight, "Hőmérséklet [°C]"},
-        {"Chart3", Qt::AlignLeft, "Sugárzás [W/m2]"},
-        {"Chart3", Qt::AlignRight, "Hőmérséklet [°C]"},
+        // Beside the month chart: the units, whole at 1024×600.
+        {"Chart3", Qt::AlignLeft, "W/m2"},
+        {"Chart3", Qt::AlignRight, "°C"},
         {"Chart4", Qt::AlignLeft, "Napi sugárzás (a megadott egységben)"},
         {"Chart5", Qt::AlignLeft, "Fokóra [hK]<br>(nem nulláról)"},
     };

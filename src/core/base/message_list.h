@@ -609,6 +609,8 @@ ORVEX_MESSAGE(ImageGenerationName, "generalas", "generation")
 ORVEX_MESSAGE(ChartDirectShort, "Direkt", "Direct")
 ORVEX_MESSAGE(ChartDiffuseShort, "Diffúz", "Diffuse")
 ORVEX_MESSAGE(ChartTemperatureShort, "Hőm.", "Temp.")
+ORVEX_MESSAGE(ChartRadiationUnitAxis, "W/m2", "W/m2")
+ORVEX_MESSAGE(ChartTemperatureUnitAxis, "°C", "°C")
 ORVEX_MESSAGE(DiffuseSkyCellNote,
               "A modell égbolt-diffúz tényezője (nem sugárzásérték); szerkeszthető, a hibaszámítás "
               "ezzel számol.",

@@ -57,7 +57,11 @@ TEST(Messages, EveryIdHasBothLanguagesWithTheSameFields) {
     const std::string_view english = Text(id, TLanguage::English);
     EXPECT_FALSE(hungarian.empty()) << "id " << i;
     EXPECT_FALSE(english.empty()) << "id " << i << ": " << hungarian;
-    EXPECT_NE(english, hungarian) << "id " << i << " is not translated";
+    // Units alone read the same in both languages.
+    const bool unit = id == TMsg::ChartRadiationUnitAxis || id == TMsg::ChartTemperatureUnitAxis;
+    if (!unit) {
+      EXPECT_NE(english, hungarian) << "id " << i << " is not translated";
+    }
     EXPECT_EQ(Placeholders(english), Placeholders(hungarian))
         << "id " << i << ":\n  " << hungarian << "\n  " << english;
   }
