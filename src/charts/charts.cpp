@@ -82,6 +82,9 @@ struct TAxisDesign {
   // Starts near the smallest value rather than at zero, so that values a few per cent apart
   // look different; the axis title says so.
   bool FromNearSmallest = false;
+  // At most this many labelled ticks after a refit (0: as many as Qt's nice numbers give). Qt
+  // cuts a label to "…" where the axis's height shared among its ticks is below a line of text.
+  int MostTicks = 0;
 };
 
 struct TChartDesign {
@@ -170,7 +173,7 @@ const std::vector<TChartDesign>& ChartDesigns() {
          TemperatureColour}},
        // Beside the month chart there is room for the units only: the legend names the series.
        {TMsg::ChartRadiationUnitAxis, 0.0, {}, true, false},
-       {TMsg::ChartTemperatureUnitAxis, {}, {}, false, false},
+       {TMsg::ChartTemperatureUnitAxis, {}, {}, false, false, nullptr, 0, false, 4},
        {},
        7,
        true},
@@ -319,6 +322,7 @@ QValueAxis* MakeValueAxis(const TAxisDesign& design) {
   }
   // The bounds the design fixes survive every refit; the others follow the data.
   if (design.FromNearSmallest) axis->setProperty("fromNearSmallest", true);
+  if (design.MostTicks > 0) axis->setProperty("mostTicks", design.MostTicks);
   if (design.Min) axis->setProperty("fixedMin", *design.Min);
   if (design.Max) axis->setProperty("fixedMax", *design.Max);
   axis->setRange(design.Min.value_or(0.0), design.Max.value_or(1.0));
@@ -579,6 +583,15 @@ void FitAxes(QChart& chart) {
     if (high <= low) high = low + 1;
     axis->setRange(low, high);
     axis->applyNiceNumbers();
+    // Too many ticks for the axis: every other one, the range widened by a step where their
+    // count is even, so that the ticks stay on the same nice values.
+    for (const int most = axis->property("mostTicks").toInt();
+         most > 1 && axis->tickCount() > most && !fixedMin.isValid() && !fixedMax.isValid();) {
+      const int steps = axis->tickCount() - 1;
+      const double step = (axis->max() - axis->min()) / steps;
+      if (steps % 2 != 0) axis->setMax(axis->max() + step);
+      axis->setTickCount((steps + steps % 2) / 2 + 1);
+    }
     // Nice numbers may move a bound the design fixes; put it back.
     if (fixedMin.isValid()) axis->setMin(fixedMin.toDouble());
     if (fixedMax.isValid()) axis->setMax(fixedMax.toDouble());

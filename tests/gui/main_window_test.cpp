@@ -552,6 +552,23 @@ class TMainWindowTest : public QObject {
     QVERIFY(degreeHours->max() >= 77200);
     SetChartPoints(View().Control(TControl::Series11), {});
     QVERIFY(!degreeHours->labelsVisible() && !degreeHours->isTitleVisible());
+
+    // The small day chart beside the month chart keeps at most four temperature ticks, on nice
+    // values that cover the data: more would be cut to "…" in its height at 1024×600.
+    const auto* temperature = qobject_cast<QValueAxis*>(
+        BuiltChart(Find<QChartView>("Chart3")).axes(Qt::Vertical).constLast());
+    QCOMPARE(temperature->alignment(), Qt::AlignRight);
+    const std::vector<std::pair<double, double>> spans = {
+        {-1.4, 3.7}, {-1.4, 2.7}, {15.2, 31.0}, {-12.0, -11.0}, {0.0, 37.5}};
+    for (const auto& [low, high] : spans) {
+      SetChartPoints(View().Control(TControl::Series8), {{0, low, ""}, {12, high, ""}});
+      const QString span = QString("%1..%2").arg(low).arg(high);
+      QVERIFY2(temperature->tickCount() <= 4, qPrintable(span));
+      QVERIFY2(temperature->min() <= low && temperature->max() >= high, qPrintable(span));
+      const double step =
+          (temperature->max() - temperature->min()) / (temperature->tickCount() - 1);
+      QVERIFY2(std::abs(step - std::round(step)) < 1e-9 || step < 1, qPrintable(span));
+    }
   }
 
   void chartPointerFindsTheBarUnderIt() {
