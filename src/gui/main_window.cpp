@@ -177,7 +177,8 @@ TMainWindow::TMainWindow(TLocaleInfo locale, TSettings settings)
   // time, or at once when the user turns to one of them first.
   QTabWidget& tabs = *Ui_->PageControl1;
   MakePage(tabs.currentIndex());
-  connect(&tabs, &QTabWidget::currentChanged, this, [this](int index) { MakePage(index); });
+  connect(&tabs, &QTabWidget::currentChanged, this,
+          [this](int index) { RunHandler([this, index] { MakePage(index); }); });
   RunAfterFirstPaint(*this, [this] { MakeNextPage(); });
 }
 
