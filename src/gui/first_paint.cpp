@@ -9,46 +9,53 @@ namespace orvex {
 
 namespace {
 
-// When its widget is shown, the native window exists and is watched for its first expose; the
-// work is queued behind that event, whose handling paints the window.
-class TAfterFirstPaint : public QObject {
+// Runs its work on the first event of one type that its object receives (and `accept`, where
+// given, agrees to), then goes. A child of the object, so it goes with it too.
+class TOnFirstEvent : public QObject {
  public:
-  TAfterFirstPaint(QWidget& widget, std::function<void()> work)
-      : QObject(&widget), Work_(std::move(work)) {
-    widget.installEventFilter(this);
+  TOnFirstEvent(QObject& object, QEvent::Type type, std::function<bool(QObject&)> accept,
+                std::function<void()> work)
+      : QObject(&object), Type_(type), Accept_(std::move(accept)), Work_(std::move(work)) {
+    object.installEventFilter(this);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched == parent()) {
-      watched->removeEventFilter(this);
-      QWindow* window = static_cast<QWidget*>(watched)->windowHandle();
-      if (!window || window->isExposed()) {
-        Queue();
-      } else {
-        window->installEventFilter(this);
-      }
-    } else if (event->type() == QEvent::Expose && watched != parent() &&
-               static_cast<QWindow*>(watched)->isExposed()) {
-      watched->removeEventFilter(this);
-      Queue();
-    }
+    if (watched != parent() || event->type() != Type_ || (Accept_ && !Accept_(*watched)))
+      return false;
+    watched->removeEventFilter(this);
+    const std::function<void()> work = std::move(Work_);
+    deleteLater();
+    work();
     return false;
   }
 
  private:
+  QEvent::Type Type_;
+  std::function<bool(QObject&)> Accept_;
   std::function<void()> Work_;
-
-  void Queue() {
-    // The widget is this object's parent: a timer bound to it does not fire once it is gone.
-    QTimer::singleShot(0, parent(), std::move(Work_));
-    deleteLater();
-  }
 };
 
 }  // namespace
 
+void RunOnFirstShow(QWidget& widget, std::function<void()> work) {
+  new TOnFirstEvent(widget, QEvent::Show, {}, std::move(work));
+}
+
 void RunAfterFirstPaint(QWidget& window, std::function<void()> work) {
-  new TAfterFirstPaint(window, std::move(work));
+  // Once the widget is shown its native window exists, and is watched for its first expose;
+  // the work is queued behind that event, whose handling paints the window. A timer bound to
+  // the widget does not fire once it is gone.
+  RunOnFirstShow(window, [&window, work = std::move(work)] {
+    const auto queue = [&window, work] { QTimer::singleShot(0, &window, work); };
+    QWindow* native = window.windowHandle();
+    if (!native || native->isExposed()) {
+      queue();
+    } else {
+      new TOnFirstEvent(
+          *native, QEvent::Expose,
+          [](QObject& exposed) { return static_cast<QWindow&>(exposed).isExposed(); }, queue);
+    }
+  });
 }
 
 }  // namespace orvex

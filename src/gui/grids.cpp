@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "first_paint.h"
+
 namespace orvex {
 
 namespace {
@@ -103,28 +105,6 @@ class TFrozenHeaderRow : public QTableView {
   }
 };
 
-// Makes the frozen header row on the grid's first show: most grids sit on pages not in sight
-// at start, and a second table view for each took a tenth of the time the window took to make.
-class TFrozenHeaderOnShow : public QObject {
- public:
-  explicit TFrozenHeaderOnShow(QTableWidget& grid) : QObject(&grid), Grid_(grid) {
-    grid.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &Grid_ && event->type() == QEvent::Show) {
-      Grid_.removeEventFilter(this);
-      new TFrozenHeaderRow(Grid_);
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  QTableWidget& Grid_;
-};
-
 }  // namespace
 
 bool IsFixedCell(const QTableWidget& grid, int column, int row) {
@@ -145,7 +125,9 @@ void PrepareGrid(QTableWidget& grid) {
   // A grid whose columns widen to their results ("TMY 2005–2023") widens with them.
   if (grid.property("fitColumns").toBool())
     QObject::connect(grid.horizontalHeader(), &QHeaderView::sectionResized, &grid, fitWidth);
-  new TFrozenHeaderOnShow(grid);
+  // Made on the grid's first show: most grids sit on pages not in sight at start, and a second
+  // table view for each took a tenth of the time the window took to make.
+  RunOnFirstShow(grid, [&grid] { new TFrozenHeaderRow(grid); });
 }
 
 void SetGridCell(QTableWidget& grid, int column, int row, const QString& text) {

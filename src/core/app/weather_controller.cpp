@@ -42,18 +42,20 @@ TWeatherController::TWeatherController(TPageContext& context, TDataSetState& dat
   // not make this page before it is shown.
   View_.SetItemIndex(TControl::FromMonth, 0);
   View_.SetItemIndex(TControl::ToMonth, 11);
-  View_.SetItems(TControl::FromDay, NumberItems(1, MonthDays[0]));
-  View_.SetItems(TControl::ToDay, NumberItems(1, MonthDays[11]));
-  View_.SetItemIndex(TControl::FromDay, 0);
-  View_.SetItemIndex(TControl::ToDay, MonthDays[11] - 1);
+  ShowSeasonDays(TControl::FromDay, 0, 0);
+  ShowSeasonDays(TControl::ToDay, 11, MonthDays[11] - 1);
 }
 
 void TWeatherController::FillSeasonDays(TControl month, TControl day) {
   const int monthIndex = View_.ItemIndex(month);
   if (monthIndex < 0 || monthIndex >= 12) return;
-  const int dayIndex = View_.ItemIndex(day);
-  View_.SetItems(day, NumberItems(1, MonthDays[static_cast<size_t>(monthIndex)]));
-  View_.SetItemIndex(day, dayIndex < View_.ItemCount(day) ? dayIndex : -1);
+  ShowSeasonDays(day, monthIndex, View_.ItemIndex(day));
+}
+
+void TWeatherController::ShowSeasonDays(TControl day, int monthIndex, int dayIndex) {
+  const int days = MonthDays[static_cast<size_t>(monthIndex)];
+  View_.SetItems(day, NumberItems(1, days));
+  View_.SetItemIndex(day, dayIndex < days ? dayIndex : -1);
 }
 
 void TWeatherController::FromMonthChange() {

@@ -61,6 +61,9 @@ class TWeatherController {
   std::string SeasonText(const TDegreeHourOptions& options) const;
 
   void FillSeasonDays(TControl month, TControl day);
+  // The days of month `monthIndex` (0..11) in `day`, the day `dayIndex` chosen where the month
+  // has it, else none.
+  void ShowSeasonDays(TControl day, int monthIndex, int dayIndex);
   void GetTypicalYear();
   // The season and limits of the page; nullopt when a season day is not chosen.
   std::optional<TDegreeHourOptions> ReadDegreeHourOptions();
