@@ -9,6 +9,9 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/error.h"
 #include "base/messages.h"
@@ -54,6 +57,24 @@ inline bool IsSeriesLine(std::string_view line) {
   if (line.size() <= 10 || line[8] != ':') return false;
   return EightDigits(line.data()) ||
          line.substr(0, 8).find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The usual stamp "YYYYMMDD:HHMM," at `p`, with 16 bytes there to read: every byte within its
+// bounds at once.
+inline bool UsualSeriesStamp(const char* p) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i low = _mm_setr_epi8('0', '0', '0', '0', '0', '0', '0', '0', ':', '0', '0', '0',
+                                    '0', ',', 0, 0);
+  const __m128i high = _mm_setr_epi8('9', '9', '9', '9', '9', '9', '9', '9', ':', '9', '9', '9',
+                                     '9', ',', -1, -1);
+  const __m128i within = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(bytes, low), bytes),
+                                       _mm_cmpeq_epi8(_mm_min_epu8(bytes, high), bytes));
+  return _mm_movemask_epi8(within) == 0xFFFF;
+#else
+  return EightDigits(p) && p[8] == ':' && IsDigit(p[9]) && IsDigit(p[10]) && IsDigit(p[11]) &&
+         IsDigit(p[12]) && p[13] == ',';
+#endif
 }
 
 std::string MonthDate(int month) { return fmt::format("2000{:02}15", month); }
@@ -123,17 +144,23 @@ constexpr uint64_t ZeroStart = 0x2E30;
 constexpr uint64_t ZeroField1 = 0x2C302E30;
 constexpr uint64_t ZeroField2 = 0x2C30302E30;
 
-// Inlined into the line loop: a call per field cost a sixth of the reading.
+// Inlined into the line loop: a call per field cost a sixth of the reading. `Signed`: the field
+// may be negative (a temperature); an irradiance never is, and a minus there takes the general
+// way below.
+template <bool Signed>
 [[gnu::always_inline]] inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
   // A number of at most seven characters with its comma in the next eight bytes: found and
   // read without a loop over its characters.
   if (end - p >= 8) {
     uint64_t x;
     std::memcpy(&x, p, sizeof x);
-    const bool negative = (x & 0xFF) == '-';
-    if (negative) {
-      if (end - p < 9) goto general;
-      std::memcpy(&x, p + 1, sizeof x);
+    bool negative = false;
+    if constexpr (Signed) {
+      negative = (x & 0xFF) == '-';
+      if (negative) {
+        if (end - p < 9) goto general;
+        std::memcpy(&x, p + 1, sizeof x);
+      }
     }
     const char* const q = p + (negative ? 1 : 0);
     // Half the hours of a year are night: no irradiance, "0.0" or "0.00".
@@ -169,6 +196,7 @@ constexpr uint64_t ZeroField2 = 0x2C30302E30;
     }
   }
 general:  // any other field, and a negative one too near the line's end for a word after its minus
+  __attribute__((unused));
   const char* const start = p;
   const bool negative = p < end && *p == '-';
   if (negative) ++p;
@@ -188,12 +216,18 @@ general:  // any other field, and a negative one too near the line's end for a w
 
 // The first `Count` fields after the stamp into `values`; how many were read before a field
 // that is no number.
+// (The first three are irradiances, never below zero.)
 template <size_t Count>
 [[gnu::always_inline]] inline size_t ReadSeriesFields(std::string_view rest, float* values) {
   const char* p = rest.data();
   const char* const end = p + rest.size();
-  for (size_t i = 0; i < Count; ++i)
-    if (!NextSeriesNumber(p, end, values[i])) return i;
+  if (!NextSeriesNumber<false>(p, end, values[0])) return 0;
+  if (!NextSeriesNumber<false>(p, end, values[1])) return 1;
+  if (!NextSeriesNumber<false>(p, end, values[2])) return 2;
+  if constexpr (Count > 3) {
+    if (!NextSeriesNumber<true>(p, end, values[3])) return 3;
+    if (!NextSeriesNumber<true>(p, end, values[4])) return 4;
+  }
   return Count;
 }
 
@@ -361,30 +395,32 @@ template <typename TNewDate, typename TRead>
 TSeriesWalk WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& readHour) {
   TSeriesWalk walk;
   TLineCursor cursor(text);
+  const char* const textEnd = text.data() + text.size();
   std::string_view line, currentDate;  // as the reading starts: no date
   bool data = false;
   while (cursor.Next(line)) {
-    if (!IsSeriesLine(line)) {
-      if (!data && StartsWithTime(line)) {
-        if (!line.starts_with(SeriesColumns))
-          throw TOrvexError(Msg(TMsg::UnexpectedHourlyColumns, SeriesColumns, BodyExcerpt(line)));
-        walk.Header = true;
-      }
-      continue;
-    }
-    data = true;
     std::string_view date, hhmm, rest;
-    // The usual stamp "YYYYMMDD:HHMM," needs no search and no trimming.
-    if (line.size() > 14 && line[13] == ',' && line[0] != ' ' && line[12] > ' ' && line[9] > ' ') {
+    if (line.size() > 14 && textEnd - line.data() >= 16 && UsualSeriesStamp(line.data())) {
+      // The usual stamp "YYYYMMDD:HHMM," needs no search and no trimming.
       date = line.substr(0, 8);
       hhmm = line.substr(9, 4);
       rest = line.substr(14);
     } else {
+      if (!IsSeriesLine(line)) {
+        if (!data && StartsWithTime(line)) {
+          if (!line.starts_with(SeriesColumns))
+            throw TOrvexError(
+                Msg(TMsg::UnexpectedHourlyColumns, SeriesColumns, BodyExcerpt(line)));
+          walk.Header = true;
+        }
+        continue;
+      }
       rest = line;
       std::string_view stamp = CutFieldView(rest, ",", true);
       date = CutFieldView(stamp, ":", true);
       hhmm = stamp;
     }
+    data = true;
     // Eight-byte dates compare as one word; the general compare is a call per line.
     const bool sameDate = date.size() == 8 && currentDate.size() == 8
                               ? std::memcmp(date.data(), currentDate.data(), 8) == 0
