@@ -134,11 +134,6 @@ inline uint64_t EightDigitValue(uint64_t v) {
   return (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
 }
 
-// The first `count` (1..8) digit bytes of `digits` as a number.
-inline uint64_t LeadingDigits(uint64_t digits, int count) {
-  return EightDigitValue(digits << (8 * (8 - count)));
-}
-
 // "0.", "0.0," and "0.00," as the first bytes of a little-endian word.
 constexpr uint64_t ZeroStart = 0x2E30;
 constexpr uint64_t ZeroField1 = 0x2C302E30;
@@ -175,21 +170,21 @@ template <bool Signed>
     const uint64_t digits = x ^ 0x3030303030303030;  // digit bytes become 0..9
     // The high bit of every byte that is no digit (a byte above 9 overflows 0x76 into bit 7;
     // a carry out of a byte only spoils bytes after the first stop).
-    uint64_t stops = ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
-    const int whole = stops ? std::countr_zero(stops) / 8 : 8;
-    int length = whole, decimals = 0;
-    if (whole < 8 && q[whole] == '.') {
-      stops &= stops - 1;
-      length = stops ? std::countr_zero(stops) / 8 : 8;
-      decimals = length - whole - 1;
-    }
-    if (length < 8 && q[length] == ',' && whole + decimals > 0) {
-      // The point taken out: the fraction's digits move down one byte onto it.
+    const uint64_t stops = ((digits + 0x7676767676767676) | digits) & 0x8080808080808080;
+    const uint64_t after = stops & (stops - 1);
+    const int whole = std::countr_zero(stops) / 8;  // 8 where no byte stops
+    const int length = std::countr_zero(after) / 8;
+    // The form the service prints: digits, a point, digits and the comma. Any other takes the
+    // general way.
+    if (length < 8 && whole > 0 && length > whole + 1 && q[whole] == '.' && q[length] == ',')
+        [[likely]] {
+      // The point taken out: the fraction's digits move down one byte onto it. Bytes beyond
+      // the number leave at the shift to the top.
       const uint64_t wholeBytes = (uint64_t{1} << (8 * whole)) - 1;
-      const uint64_t joined =
-          decimals > 0 ? (digits & wholeBytes) | ((digits >> 8) & ~wholeBytes) : digits;
-      const uint64_t mantissa = LeadingDigits(joined, whole + decimals);
-      const float magnitude = ShortDecimalFloat(static_cast<uint32_t>(mantissa), decimals);
+      const uint64_t joined = (digits & wholeBytes) | ((digits >> 8) & ~wholeBytes);
+      const uint64_t mantissa = EightDigitValue(joined << (8 * (9 - length)));
+      const float magnitude =
+          ShortDecimalFloat(static_cast<uint32_t>(mantissa), length - whole - 1);
       value = negative ? -magnitude : magnitude;
       p = q + length + 1;
       return true;
@@ -266,24 +261,31 @@ std::string_view NextTabField(std::string_view& rest) {
   return TrimBlanks(field);
 }
 
-// One hourly line into one hour of the set. False where a field ended the line early; the
-// fields before it stay.
-bool ReadSeriesLine(TPVGISMetHour& hour, std::string_view time, std::string_view rest, int plane) {
-  const auto p = static_cast<size_t>(plane);
+// One hourly line into one hour of the set: the horizontal plane's, with the hour's time, sun
+// height and air temperature, or a vertical plane's three irradiances. False where a field ended
+// the line early; the fields before it stay. Inlined into the walk of each: a call per line, with
+// the values passed through memory, cost a tenth of the reading.
+[[gnu::always_inline]] inline bool ReadHorizontalSeriesLine(TPVGISMetHour& hour,
+                                                            std::string_view time,
+                                                            std::string_view rest) {
+  constexpr auto p = static_cast<size_t>(HorizontalPlane);
+  const std::optional<float> t = SeriesTime(time);
+  if (!t) return false;
+  hour.Time = *t;
   float values[5];
-  if (plane == HorizontalPlane) {
-    const std::optional<float> t = SeriesTime(time);
-    if (!t) return false;
-    hour.Time = *t;
-    const size_t read = ReadSeriesFields<5>(rest, values);
-    // Stored one by one: a table of targets cost a load and a store through memory per field.
-    if (read > 0) hour.IDIR[p] = values[0];
-    if (read > 1) hour.IDIFF[p] = values[1];
-    if (read > 2) hour.IReflected[p] = values[2];
-    if (read > 3) hour.SunHeight = values[3];
-    if (read > 4) hour.AirTemp = values[4];
-    return read == 5;
-  }
+  const size_t read = ReadSeriesFields<5>(rest, values);
+  // Stored one by one: a table of targets cost a load and a store through memory per field.
+  if (read > 0) hour.IDIR[p] = values[0];
+  if (read > 1) hour.IDIFF[p] = values[1];
+  if (read > 2) hour.IReflected[p] = values[2];
+  if (read > 3) hour.SunHeight = values[3];
+  if (read > 4) hour.AirTemp = values[4];
+  return read == 5;
+}
+
+[[gnu::always_inline]] inline bool ReadVerticalSeriesLine(TPVGISMetHour& hour, size_t p,
+                                                          std::string_view rest) {
+  float values[3];
   const size_t read = ReadSeriesFields<3>(rest, values);
   if (read == 3) {
     hour.IDIR[p] = values[0];
@@ -398,14 +400,26 @@ TSeriesWalk WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& r
   const char* const textEnd = text.data() + text.size();
   std::string_view line, currentDate;  // as the reading starts: no date
   bool data = false;
+  uint64_t currentWord = 0;  // the current date's eight bytes, where it has eight
   while (cursor.Next(line)) {
-    std::string_view date, hhmm, rest;
     if (line.size() > 14 && textEnd - line.data() >= 16 && UsualSeriesStamp(line.data())) {
-      // The usual stamp "YYYYMMDD:HHMM," needs no search and no trimming.
-      date = line.substr(0, 8);
-      hhmm = line.substr(9, 4);
-      rest = line.substr(14);
-    } else {
+      // The usual stamp "YYYYMMDD:HHMM," needs no search, no trimming and no check of its
+      // hour's digits; its date compares as one word.
+      uint64_t dateWord;
+      std::memcpy(&dateWord, line.data(), sizeof dateWord);
+      if (dateWord != currentWord || currentDate.size() != 8) {
+        if (!newDate(line.substr(0, 8))) return walk;
+        currentDate = line.substr(0, 8);
+        currentWord = dateWord;
+      }
+      data = true;
+      const auto h = static_cast<size_t>((line[9] - '0') * 10 + (line[10] - '0'));
+      if (h <= 23) readHour(h, line.substr(9, 4), line.substr(14));
+      walk.EndedOnData = cursor.AtEnd();
+      continue;
+    }
+    std::string_view date, hhmm, rest;
+    {
       if (!IsSeriesLine(line)) {
         if (!data && StartsWithTime(line)) {
           if (!line.starts_with(SeriesColumns))
@@ -421,13 +435,10 @@ TSeriesWalk WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& r
       hhmm = stamp;
     }
     data = true;
-    // Eight-byte dates compare as one word; the general compare is a call per line.
-    const bool sameDate = date.size() == 8 && currentDate.size() == 8
-                              ? std::memcmp(date.data(), currentDate.data(), 8) == 0
-                              : date == currentDate;
-    if (!sameDate) {
+    if (date != currentDate) {
       if (!newDate(date)) return walk;
       currentDate = date;
+      if (date.size() == 8) std::memcpy(&currentWord, date.data(), sizeof currentWord);
     }
     int h = 0;
     if (hhmm.size() >= 2 && IsDigit(hhmm[0]) && IsDigit(hhmm[1])) {
@@ -558,17 +569,26 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
         const size_t lines = CountLineFeeds(text);
         data.Days.reserve(data.Days.size() + std::min(MaxSeriesDays, lines / 24 + 2));
       }
-      const TSeriesWalk walk = WalkSeriesLines(
-          text,
-          [&](std::string_view date) {
-            // Only the horizontal plane adds days; the vertical ones end with the set anyway.
-            if (!reading.Date.empty() && horizontal && data.Days.size() >= MaxSeriesDays)
-              FailTooManyDays();
-            return begin(std::string(date));
-          },
-          [&](size_t h, std::string_view hhmm, std::string_view rest) {
-            ReadSeriesLine(reading.Day->HourRecords[h], hhmm, rest, plane);
-          });
+      const auto newDate = [&](std::string_view date) {
+        // Only the horizontal plane adds days; the vertical ones end with the set anyway.
+        if (!reading.Date.empty() && horizontal && data.Days.size() >= MaxSeriesDays)
+          FailTooManyDays();
+        return begin(std::string(date));
+      };
+      // A walk for each kind of plane, so that neither asks per line which one it reads.
+      const TSeriesWalk walk =
+          horizontal
+              ? WalkSeriesLines(text, newDate,
+                                [&](size_t h, std::string_view hhmm, std::string_view rest)
+                                    __attribute__((always_inline)) {
+                                  ReadHorizontalSeriesLine(reading.Day->HourRecords[h], hhmm,
+                                                           rest);
+                                })
+              : WalkSeriesLines(text, newDate,
+                                [&](size_t h, std::string_view, std::string_view rest)
+                                    __attribute__((always_inline)) {
+                                  ReadVerticalSeriesLine(reading.Day->HourRecords[h], p, rest);
+                                });
       CheckSeriesEnd(walk);
     }
     if (!reading.Date.empty()) reading.StoreDay();
