@@ -142,18 +142,20 @@ constexpr uint64_t ZeroField2 = 0x2C30302E30;
 // Inlined into the line loop: a call per field cost a sixth of the reading. `Signed`: the field
 // may be negative (a temperature); an irradiance never is, and a minus there takes the general
 // way below.
-template <bool Signed>
+// `Roomy`: nine bytes or more follow the line's end, so that a word read anywhere in the line
+// stays within the reply.
+template <bool Signed, bool Roomy>
 [[gnu::always_inline]] inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
   // A number of at most seven characters with its comma in the next eight bytes: found and
   // read without a loop over its characters.
-  if (end - p >= 8) {
+  if (Roomy || end - p >= 8) {
     uint64_t x;
     std::memcpy(&x, p, sizeof x);
     bool negative = false;
     if constexpr (Signed) {
       negative = (x & 0xFF) == '-';
       if (negative) {
-        if (end - p < 9) goto general;
+        if (!Roomy && end - p < 9) goto general;
         std::memcpy(&x, p + 1, sizeof x);
       }
     }
@@ -209,34 +211,53 @@ general:  // any other field, and a negative one too near the line's end for a w
   return true;
 }
 
-// The first `Count` fields after the stamp into `values`; how many were read before a field
-// that is no number.
-// (The first three are irradiances, never below zero.)
-template <size_t Count>
-[[gnu::always_inline]] inline size_t ReadSeriesFields(std::string_view rest, float* values) {
-  const char* p = rest.data();
-  const char* const end = p + rest.size();
-  if (!NextSeriesNumber<false>(p, end, values[0])) return 0;
-  if (!NextSeriesNumber<false>(p, end, values[1])) return 1;
-  if (!NextSeriesNumber<false>(p, end, values[2])) return 2;
-  if constexpr (Count > 3) {
-    if (!NextSeriesNumber<true>(p, end, values[3])) return 3;
-    if (!NextSeriesNumber<true>(p, end, values[4])) return 4;
-  }
-  return Count;
+// The three irradiances after the stamp (never below zero) into their targets; false at a field
+// that is no number, with the fields before it stored.
+template <bool Roomy>
+[[gnu::always_inline]] inline bool ReadSeriesFields(const char*& p, const char* end, float& beam,
+                                                    float& diffuse, float& reflected) {
+  return NextSeriesNumber<false, Roomy>(p, end, beam) &&
+         NextSeriesNumber<false, Roomy>(p, end, diffuse) &&
+         NextSeriesNumber<false, Roomy>(p, end, reflected);
 }
 
-// memchr jumps from line to line several bytes at a time; a count of every byte took a
-// fourteenth of the whole reading.
-size_t CountLineFeeds(std::string_view text) {
-  size_t total = 0;
-  const char* p = text.data();
-  const char* const end = p + text.size();
+// The same and then the sun height and the air temperature.
+template <bool Roomy>
+[[gnu::always_inline]] inline bool ReadSeriesFields(const char*& p, const char* end, float& beam,
+                                                    float& diffuse, float& reflected,
+                                                    float& sunHeight, float& airTemp) {
+  return ReadSeriesFields<Roomy>(p, end, beam, diffuse, reflected) &&
+         NextSeriesNumber<true, Roomy>(p, end, sunHeight) &&
+         NextSeriesNumber<true, Roomy>(p, end, airTemp);
+}
+
+// The fields of `rest`, a line of `text`: away from the reply's end without a bound check for each
+// field.
+template <typename... TTargets>
+[[gnu::always_inline]] inline bool ReadSeriesFields(std::string_view text, std::string_view rest,
+                                                    TTargets&... targets) {
+  const char* p = rest.data();
+  const char* const end = p + rest.size();
+  return text.data() + text.size() - end >= 9 ? ReadSeriesFields<true>(p, end, targets...)
+                                               : ReadSeriesFields<false>(p, end, targets...);
+}
+
+// The days a reply of 24 lines a day may hold, judged from the length of its lines at the
+// start: a count of all its line feeds took a thirteenth of the reading. The first weeks of a
+// series are winter days, whose short nights of "0.0" make the lines shorter than the year's
+// mean, so the estimate errs upwards; a quarter more covers the rest.
+size_t EstimateSeriesDays(std::string_view text) {
+  const std::string_view start = text.substr(0, 64 * 1024);
+  size_t lines = 1;
+  const char* p = start.data();
+  const char* const end = p + start.size();
   while (const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
-    ++total;
+    ++lines;
     p = static_cast<const char*>(lf) + 1;
   }
-  return total;
+  const double perLine = static_cast<double>(start.size()) / static_cast<double>(lines);
+  const double days = static_cast<double>(text.size()) / perLine / 24.0;
+  return std::min(MaxSeriesDays, static_cast<size_t>(days * 1.25) + 2);
 }
 
 // Sun height from the beam on the plane and the beam normal to the sun. The ratio is the sine of
@@ -265,49 +286,31 @@ std::string_view NextTabField(std::string_view& rest) {
 // height and air temperature, or a vertical plane's three irradiances. False where a field ended
 // the line early; the fields before it stay. Inlined into the walk of each: a call per line, with
 // the values passed through memory, cost a tenth of the reading.
-[[gnu::always_inline]] inline bool ReadHorizontalSeriesLine(TPVGISMetHour& hour,
+[[gnu::always_inline]] inline bool ReadHorizontalSeriesLine(std::string_view text,
+                                                            TPVGISMetHour& hour,
                                                             std::string_view time,
                                                             std::string_view rest) {
   constexpr auto p = static_cast<size_t>(HorizontalPlane);
   const std::optional<float> t = SeriesTime(time);
   if (!t) return false;
   hour.Time = *t;
-  float values[5];
-  const size_t read = ReadSeriesFields<5>(rest, values);
-  // Stored one by one: a table of targets cost a load and a store through memory per field.
-  if (read > 0) hour.IDIR[p] = values[0];
-  if (read > 1) hour.IDIFF[p] = values[1];
-  if (read > 2) hour.IReflected[p] = values[2];
-  if (read > 3) hour.SunHeight = values[3];
-  if (read > 4) hour.AirTemp = values[4];
-  return read == 5;
+  return ReadSeriesFields(text, rest, hour.IDIR[p], hour.IDIFF[p], hour.IReflected[p],
+                          hour.SunHeight, hour.AirTemp);
 }
 
-[[gnu::always_inline]] inline bool ReadVerticalSeriesLine(TPVGISMetHour& hour, size_t p,
+[[gnu::always_inline]] inline bool ReadVerticalSeriesLine(std::string_view text,
+                                                          TPVGISMetHour& hour, size_t p,
                                                           std::string_view rest) {
-  float values[3];
-  const size_t read = ReadSeriesFields<3>(rest, values);
-  if (read == 3) {
-    hour.IDIR[p] = values[0];
-    hour.IDIFF[p] = values[1];
-    hour.IReflected[p] = values[2];
-    return true;
-  }
-  if (read > 0) hour.IDIR[p] = values[0];
-  if (read > 1) hour.IDIFF[p] = values[1];
-  return false;
+  return ReadSeriesFields(text, rest, hour.IDIR[p], hour.IDIFF[p], hour.IReflected[p]);
 }
 
-bool ReadPlaneSeriesLine(TPVGISPlaneHour& hour, std::string_view time, std::string_view rest) {
+bool ReadPlaneSeriesLine(std::string_view text, TPVGISPlaneHour& hour, std::string_view time,
+                         std::string_view rest) {
   const std::optional<float> t = SeriesTime(time);
   if (!t) return false;
   hour.Time = *t;
-  float values[5];
-  const size_t read = ReadSeriesFields<5>(rest, values);
-  float* const targets[] = {&hour.IDIR, &hour.IDIFF, &hour.IReflected, &hour.SunHeight,
-                            &hour.AirTemp};
-  for (size_t i = 0; i < read; ++i) *targets[i] = values[i];
-  return read == 5;
+  return ReadSeriesFields(text, rest, hour.IDIR, hour.IDIFF, hour.IReflected, hour.SunHeight,
+                          hour.AirTemp);
 }
 
 // The day in progress of a data-set reading, worked on where it is stored: a vertical plane
@@ -565,9 +568,8 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
           });
     } else {
       if (horizontal) {
-        // Room for the days of 24 lines each, so the set is not moved while it grows.
-        const size_t lines = CountLineFeeds(text);
-        data.Days.reserve(data.Days.size() + std::min(MaxSeriesDays, lines / 24 + 2));
+        // Room for the days, so the set is not moved while it grows.
+        data.Days.reserve(data.Days.size() + EstimateSeriesDays(text));
       }
       const auto newDate = [&](std::string_view date) {
         // Only the horizontal plane adds days; the vertical ones end with the set anyway.
@@ -581,13 +583,13 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
               ? WalkSeriesLines(text, newDate,
                                 [&](size_t h, std::string_view hhmm, std::string_view rest)
                                     __attribute__((always_inline)) {
-                                  ReadHorizontalSeriesLine(reading.Day->HourRecords[h], hhmm,
+                                  ReadHorizontalSeriesLine(text, reading.Day->HourRecords[h], hhmm,
                                                            rest);
                                 })
               : WalkSeriesLines(text, newDate,
                                 [&](size_t h, std::string_view, std::string_view rest)
                                     __attribute__((always_inline)) {
-                                  ReadVerticalSeriesLine(reading.Day->HourRecords[h], p, rest);
+                                  ReadVerticalSeriesLine(text, reading.Day->HourRecords[h], p, rest);
                                 });
       CheckSeriesEnd(walk);
     }
@@ -649,7 +651,7 @@ void ReadPlaneDays(const TPVGISMetData& data, std::string_view text, float tilt,
             return true;
           },
           [&](size_t h, std::string_view hhmm, std::string_view rest) {
-            ReadPlaneSeriesLine(day.HourRecords[h], hhmm, rest);
+            ReadPlaneSeriesLine(text, day.HourRecords[h], hhmm, rest);
           });
       CheckSeriesEnd(walk);
     }

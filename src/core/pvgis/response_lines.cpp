@@ -47,7 +47,6 @@ __attribute__((target("avx2"))) const char* FindLineEndAvx2(const char* p, const
   return FindLineEndPortable(p, end);
 }
 
-using TFindLineEnd = const char* (*)(const char*, const char*);
 const TFindLineEnd FindLineEndBest =
     __builtin_cpu_supports("avx2") ? FindLineEndAvx2 : FindLineEndPortable;
 #endif
@@ -59,6 +58,14 @@ const char* FindLineEnd(const char* p, const char* end) {
   return FindLineEndBest(p, end);
 #else
   return FindLineEndPortable(p, end);
+#endif
+}
+
+TFindLineEnd LineEndFinder() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  return FindLineEndBest;
+#else
+  return FindLineEndPortable;
 #endif
 }
 

@@ -8,6 +8,10 @@ namespace orvex {
 // The first CR or LF in [p, end), or end. One pass for all three kinds of line end.
 const char* FindLineEnd(const char* p, const char* end);
 
+// FindLineEnd's implementation for this processor, for a caller that calls it per line.
+using TFindLineEnd = const char* (*)(const char*, const char*);
+TFindLineEnd LineEndFinder();
+
 // Walks a response body line by line (lines end at CR, LF or CR LF) without building a list,
 // so a body of any size or shape costs no more memory than the body itself.
 class TLineCursor {
@@ -16,7 +20,7 @@ class TLineCursor {
   // The next line without its end; false after the last line.
   bool Next(std::string_view& line) {
     if (Done_) return false;
-    const char* lineEnd = FindLineEnd(Pos_, End_);
+    const char* lineEnd = Find_(Pos_, End_);
     line = std::string_view(Pos_, static_cast<size_t>(lineEnd - Pos_));
     if (lineEnd == End_) {
       Done_ = true;
@@ -32,6 +36,7 @@ class TLineCursor {
  private:
   const char* Pos_;
   const char* End_;
+  TFindLineEnd Find_ = LineEndFinder();
   bool Done_ = false;
 };
 
