@@ -64,10 +64,10 @@ inline bool IsSeriesLine(std::string_view line) {
 inline bool UsualSeriesStamp(const char* p) {
 #if defined(__SSE2__)
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i low = _mm_setr_epi8('0', '0', '0', '0', '0', '0', '0', '0', ':', '0', '0', '0',
-                                    '0', ',', 0, 0);
-  const __m128i high = _mm_setr_epi8('9', '9', '9', '9', '9', '9', '9', '9', ':', '9', '9', '9',
-                                     '9', ',', -1, -1);
+  const __m128i low =
+      _mm_setr_epi8('0', '0', '0', '0', '0', '0', '0', '0', ':', '0', '0', '0', '0', ',', 0, 0);
+  const __m128i high =
+      _mm_setr_epi8('9', '9', '9', '9', '9', '9', '9', '9', ':', '9', '9', '9', '9', ',', -1, -1);
   const __m128i within = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(bytes, low), bytes),
                                        _mm_cmpeq_epi8(_mm_min_epu8(bytes, high), bytes));
   return _mm_movemask_epi8(within) == 0xFFFF;
@@ -231,15 +231,17 @@ template <bool Roomy>
          NextSeriesNumber<true, Roomy>(p, end, airTemp);
 }
 
-// The fields of `rest`, a line of `text`: away from the reply's end without a bound check for each
-// field.
+// The fields of `rest`, a part of a line of `text`: away from the reply's end without a bound
+// check for each field. An empty rest may point anywhere (a field cut off the whole line leaves
+// it so), so only a rest with bytes in it counts as a place in the reply.
 template <typename... TTargets>
 [[gnu::always_inline]] inline bool ReadSeriesFields(std::string_view text, std::string_view rest,
                                                     TTargets&... targets) {
   const char* p = rest.data();
   const char* const end = p + rest.size();
-  return text.data() + text.size() - end >= 9 ? ReadSeriesFields<true>(p, end, targets...)
-                                               : ReadSeriesFields<false>(p, end, targets...);
+  const bool roomy = !rest.empty() && text.data() + text.size() - end >= 9;
+  return roomy ? ReadSeriesFields<true>(p, end, targets...)
+               : ReadSeriesFields<false>(p, end, targets...);
 }
 
 // The days a reply of 24 lines a day may hold, judged from the length of its lines at the
@@ -426,8 +428,7 @@ TSeriesWalk WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& r
       if (!IsSeriesLine(line)) {
         if (!data && StartsWithTime(line)) {
           if (!line.starts_with(SeriesColumns))
-            throw TOrvexError(
-                Msg(TMsg::UnexpectedHourlyColumns, SeriesColumns, BodyExcerpt(line)));
+            throw TOrvexError(Msg(TMsg::UnexpectedHourlyColumns, SeriesColumns, BodyExcerpt(line)));
           walk.Header = true;
         }
         continue;
@@ -580,17 +581,18 @@ void ReadPlaneLines(TPVGISMetData& data, std::string_view text, int plane) {
       // A walk for each kind of plane, so that neither asks per line which one it reads.
       const TSeriesWalk walk =
           horizontal
-              ? WalkSeriesLines(text, newDate,
-                                [&](size_t h, std::string_view hhmm, std::string_view rest)
-                                    __attribute__((always_inline)) {
-                                  ReadHorizontalSeriesLine(text, reading.Day->HourRecords[h], hhmm,
-                                                           rest);
-                                })
-              : WalkSeriesLines(text, newDate,
-                                [&](size_t h, std::string_view, std::string_view rest)
-                                    __attribute__((always_inline)) {
-                                  ReadVerticalSeriesLine(text, reading.Day->HourRecords[h], p, rest);
-                                });
+              ? WalkSeriesLines(
+                    text, newDate,
+                    [&](size_t h, std::string_view hhmm, std::string_view rest)
+                        __attribute__((always_inline)) {
+                          ReadHorizontalSeriesLine(text, reading.Day->HourRecords[h], hhmm, rest);
+                        })
+              : WalkSeriesLines(
+                    text, newDate,
+                    [&](size_t h, std::string_view, std::string_view rest)
+                        __attribute__((always_inline)) {
+                          ReadVerticalSeriesLine(text, reading.Day->HourRecords[h], p, rest);
+                        });
       CheckSeriesEnd(walk);
     }
     if (!reading.Date.empty()) reading.StoreDay();

@@ -156,6 +156,39 @@ TEST(ReadPlaneLines, BlankDatesAreReadButNeverStored) {
   EXPECT_EQ(days[1].HourRecords[0].IDIR, 2);
 }
 
+// A line cut short in the middle of a reply: the number words read there reach into the next
+// line, whose bytes must neither end up in the short line nor be lost to the next.
+TEST(ReadPlaneLines, ShortLinesInsideAReply) {
+  for (const char* lineEnd : {"\n", "\r\n"}) {
+    const std::string text = fmt::format(
+        "20100101:0010,1.5,2.5{0}"
+        "20100101:0110,7.25,{0}"
+        "20100101:0210{0}"
+        "20100101:0310,12.5,0.0,3.75,1.0,2.0{0}"
+        "20100101:0410,-1.5,6.0,7.0,8.0,9.0{0}"
+        "20100101:0510,4.5,5.5,6.5,7.5,8.5{0}",
+        lineEnd);
+    TPVGISMetData data = EmptySet(DataTypeDaily);
+    ReadPlaneLines(data, text, HorizontalPlane);
+    ReadPlaneLines(data, text, 4);
+    ASSERT_EQ(data.DayCount(), 1);
+    const struct {
+      size_t Hour;
+      float Beam, Diffuse, Reflected;
+    } expected[] = {{0, 1.5f, 2.5f, 0},   {1, 7.25f, 0, 0}, {2, 0, 0, 0},
+                    {3, 12.5f, 0, 3.75f}, {4, -1.5f, 6, 7}, {5, 4.5f, 5.5f, 6.5f}};
+    for (const auto& e : expected)
+      for (const size_t plane : {size_t{4}, size_t{HorizontalPlane}}) {
+        const TPVGISMetHour& hour = data.DayAt(0).HourRecords[e.Hour];
+        EXPECT_EQ(hour.IDIR[plane], e.Beam) << e.Hour << " " << plane;
+        EXPECT_EQ(hour.IDIFF[plane], e.Diffuse) << e.Hour << " " << plane;
+        EXPECT_EQ(hour.IReflected[plane], e.Reflected) << e.Hour << " " << plane;
+      }
+    EXPECT_EQ(data.DayAt(0).HourRecords[3].AirTemp, 2.0f);
+    EXPECT_EQ(data.DayAt(0).HourRecords[5].SunHeight, 7.5f);
+  }
+}
+
 TEST(ReadPlaneLines, VerticalPlanesFillDaysByPosition) {
   TPVGISMetData data = EmptySet(DataTypeDaily);
   const auto horizontal = [](int, int hour) { return fmt::format("{},1,1,{},2", hour, hour); };
