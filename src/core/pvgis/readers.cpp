@@ -139,11 +139,12 @@ constexpr uint64_t ZeroStart = 0x2E30;
 constexpr uint64_t ZeroField1 = 0x2C302E30;
 constexpr uint64_t ZeroField2 = 0x2C30302E30;
 
-// Inlined into the line loop: a call per field cost a sixth of the reading. `Signed`: the field
-// may be negative (a temperature); an irradiance never is, and a minus there takes the general
-// way below.
-// `Roomy`: nine bytes or more follow the line's end, so that a word read anywhere in the line
-// stays within the reply.
+// Inlined into the line loop: a call per field cost a sixth of the reading.
+// `Signed`: the field may be negative (a temperature); an irradiance never is, and a minus there
+// takes the general way below.
+// `Roomy`: nine bytes or more of the reply follow `end`, so that a word read at any place up to
+// `end` stays within the reply. (The short way never passes `end`: the bytes after it are blanks
+// or a line end, which stop a number before its comma.)
 template <bool Signed, bool Roomy>
 [[gnu::always_inline]] inline bool NextSeriesNumber(const char*& p, const char* end, float& value) {
   // A number of at most seven characters with its comma in the next eight bytes: found and
@@ -249,6 +250,7 @@ template <typename... TTargets>
 // series are winter days, whose short nights of "0.0" make the lines shorter than the year's
 // mean, so the estimate errs upwards; a quarter more covers the rest.
 size_t EstimateSeriesDays(std::string_view text) {
+  if (text.empty()) return 0;
   const std::string_view start = text.substr(0, 64 * 1024);
   size_t lines = 1;
   const char* p = start.data();
@@ -423,21 +425,18 @@ TSeriesWalk WalkSeriesLines(std::string_view text, TNewDate&& newDate, TRead&& r
       walk.EndedOnData = cursor.AtEnd();
       continue;
     }
-    std::string_view date, hhmm, rest;
-    {
-      if (!IsSeriesLine(line)) {
-        if (!data && StartsWithTime(line)) {
-          if (!line.starts_with(SeriesColumns))
-            throw TOrvexError(Msg(TMsg::UnexpectedHourlyColumns, SeriesColumns, BodyExcerpt(line)));
-          walk.Header = true;
-        }
-        continue;
+    if (!IsSeriesLine(line)) {
+      if (!data && StartsWithTime(line)) {
+        if (!line.starts_with(SeriesColumns))
+          throw TOrvexError(Msg(TMsg::UnexpectedHourlyColumns, SeriesColumns, BodyExcerpt(line)));
+        walk.Header = true;
       }
-      rest = line;
-      std::string_view stamp = CutFieldView(rest, ",", true);
-      date = CutFieldView(stamp, ":", true);
-      hhmm = stamp;
+      continue;
     }
+    std::string_view rest = line;
+    std::string_view stamp = CutFieldView(rest, ",", true);
+    const std::string_view date = CutFieldView(stamp, ":", true);
+    const std::string_view hhmm = stamp;
     data = true;
     if (date != currentDate) {
       if (!newDate(date)) return walk;
