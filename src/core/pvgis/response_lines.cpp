@@ -53,14 +53,6 @@ const TFindLineEnd FindLineEndBest =
 
 }  // namespace
 
-const char* FindLineEnd(const char* p, const char* end) {
-#if defined(__x86_64__) && defined(__GNUC__)
-  return FindLineEndBest(p, end);
-#else
-  return FindLineEndPortable(p, end);
-#endif
-}
-
 TFindLineEnd LineEndFinder() {
 #if defined(__x86_64__) && defined(__GNUC__)
   return FindLineEndBest;

@@ -5,11 +5,10 @@
 
 namespace orvex {
 
-// The first CR or LF in [p, end), or end. One pass for all three kinds of line end.
-const char* FindLineEnd(const char* p, const char* end);
-
-// FindLineEnd's implementation for this processor, for a caller that calls it per line.
+// A search for the first CR or LF in [p, end), giving end where there is none: one pass for all
+// three kinds of line end.
 using TFindLineEnd = const char* (*)(const char*, const char*);
+// That search as fast as this processor does it. Taken once by a caller that searches per line.
 TFindLineEnd LineEndFinder();
 
 // Walks a response body line by line (lines end at CR, LF or CR LF) without building a list,
