@@ -1,7 +1,9 @@
-// Reading a 10-year hourly response for 13 planes against a plain line split of the same bytes.
+// Reading a 10-year hourly response for 13 planes against a plain line split of the same bytes;
+// ReadAgainstSplit gives the ratio of the two, which the reading is to keep within 2.5.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include <string>
@@ -64,21 +66,24 @@ size_t Bytes(int64_t crLf) {
   return n;
 }
 
+// The floor: the replies' lines found with memchr and nothing else.
+size_t SplitLines(const std::vector<std::string>& responses) {
+  size_t lines = 0;
+  for (const std::string& r : responses) {
+    const char* p = r.data();
+    const char* end = p + r.size();
+    while (const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
+      ++lines;
+      p = static_cast<const char*>(lf) + 1;
+    }
+  }
+  return lines;
+}
+
 void LineSplitMemchr(benchmark::State& state) {
   Responses();  // built once, outside the timing
   Responses(1);
-  for (auto _ : state) {
-    size_t lines = 0;
-    for (const std::string& r : Responses(state.range(0))) {
-      const char* p = r.data();
-      const char* end = p + r.size();
-      while (const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
-        ++lines;
-        p = static_cast<const char*>(lf) + 1;
-      }
-    }
-    benchmark::DoNotOptimize(lines);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(SplitLines(Responses(state.range(0))));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(state.range(0))));
 }
 
@@ -106,6 +111,33 @@ void ReadThirteenPlanes(benchmark::State& state) {
     benchmark::DoNotOptimize(data.Days.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes(state.range(0))));
+}
+
+// The reading against the split as one figure: each round times the split and the reading of
+// the same bytes one right after the other, so that a busy minute of a shared machine slows
+// both and leaves their ratio. ratio_median is the median of the rounds' ratios; ratio_of_min
+// the fastest reading over the fastest split.
+void ReadAgainstSplit(benchmark::State& state) {
+  const std::vector<std::string>& responses = Responses(state.range(0));
+  using TClock = std::chrono::steady_clock;
+  std::vector<double> splits, reads, ratios;
+  for (auto _ : state) {
+    const TClock::time_point start = TClock::now();
+    benchmark::DoNotOptimize(SplitLines(responses));
+    const TClock::time_point split = TClock::now();
+    orvex::TPVGISMetData data = DaysOf(responses[0]);
+    ReadVerticals(data, responses);
+    benchmark::DoNotOptimize(data.Days.data());
+    const TClock::time_point read = TClock::now();
+    splits.push_back(std::chrono::duration<double>(split - start).count());
+    reads.push_back(std::chrono::duration<double>(read - split).count());
+    ratios.push_back(reads.back() / splits.back());
+  }
+  if (ratios.empty()) return;
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["ratio_median"] = ratios[ratios.size() / 2];
+  state.counters["ratio_of_min"] = *std::min_element(reads.begin(), reads.end()) /
+                                   *std::min_element(splits.begin(), splits.end());
 }
 
 // The two parts of ReadThirteenPlanes apart: the horizontal reply, which creates the days, and
@@ -148,6 +180,7 @@ void BothLineEnds(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(LineSplitMemchr)->Apply(BothLineEnds);
 BENCHMARK(ReadThirteenPlanes)->Apply(BothLineEnds);
+BENCHMARK(ReadAgainstSplit)->Apply(BothLineEnds);
 BENCHMARK(ReadHorizontalPlane)->Apply(BothLineEnds);
 BENCHMARK(ReadVerticalPlanes)->Apply(BothLineEnds);
 
