@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -120,7 +121,7 @@ void ReadThirteenPlanes(benchmark::State& state) {
 void ReadAgainstSplit(benchmark::State& state) {
   const std::vector<std::string>& responses = Responses(state.range(0));
   using TClock = std::chrono::steady_clock;
-  std::vector<double> splits, reads, ratios;
+  std::vector<double> splits, reads;
   for (auto _ : state) {
     const TClock::time_point start = TClock::now();
     benchmark::DoNotOptimize(SplitLines(responses));
@@ -131,9 +132,10 @@ void ReadAgainstSplit(benchmark::State& state) {
     const TClock::time_point read = TClock::now();
     splits.push_back(std::chrono::duration<double>(split - start).count());
     reads.push_back(std::chrono::duration<double>(read - split).count());
-    ratios.push_back(reads.back() / splits.back());
   }
-  if (ratios.empty()) return;
+  if (reads.empty()) return;
+  std::vector<double> ratios(reads.size());
+  std::transform(reads.begin(), reads.end(), splits.begin(), ratios.begin(), std::divides<>());
   std::sort(ratios.begin(), ratios.end());
   state.counters["ratio_median"] = ratios[ratios.size() / 2];
   state.counters["ratio_of_min"] = *std::min_element(reads.begin(), reads.end()) /
